@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+class Window;
+
+// Every malformed-entry notice ends with this text.
+inline constexpr std::string_view kMalformedSuffix =
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
+    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+
+// One row of a command's field table: the field and its two notices (the
+// malformed-entry text without the common suffix).
+struct FieldRow {
+    std::string_view field;
+    std::string_view missing;
+    std::string_view malformed;
+};
+
+// The numbers read from the fields a check step accepted, by field name.
+class Entries {
+  public:
+    double operator[](std::string_view field) const { return values_.at(std::string(field)); }
+    void set(std::string_view field, double value) { values_[std::string(field)] = value; }
+
+  private:
+    std::map<std::string, double> values_;
+};
+
+// Runs the check step on each row in order and stops at the first refusal.
+// Returns false when a field was refused (its notice has been shown);
+// otherwise fills `entries` with every field's number.
+bool checkFields(Window& window, std::span<const FieldRow> rows, Entries& entries);
+
+} // namespace calc

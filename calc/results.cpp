@@ -1,0 +1,84 @@
+#include "results.h"
+
+#include "number_rules.h"
+#include "window.h"
+
+#include <string>
+
+namespace calc {
+
+void say(Window& window, std::string_view text) {
+    window.showNotice(std::string(text));
+}
+
+void setRsaGroupVisible(Window& window, bool visible) {
+    for (std::string_view label : {"Label19", "Label20", "Label21", "Label22"})
+        window.setLabelVisible(label, visible);
+}
+
+bool allShowable(std::initializer_list<TemperatureOutput> outputs) {
+    for (const TemperatureOutput& output : outputs)
+        if (!wholeNumberText(output.value))
+            return false;
+    return true;
+}
+
+namespace {
+
+void write(Window& window, const TemperatureOutput& output, const std::string& text) {
+    if (output.kind == TemperatureOutput::Kind::Field)
+        window.setFieldText(output.control, text);
+    else
+        window.setLabelText(output.control, text);
+}
+
+} // namespace
+
+void clearTemperatures(Window& window, std::initializer_list<TemperatureOutput> outputs) {
+    for (const TemperatureOutput& output : outputs)
+        write(window, output, "");
+}
+
+bool writeTemperatures(Window& window, std::initializer_list<TemperatureOutput> outputs) {
+    if (!allShowable(outputs)) {
+        say(window, notice::kTemperatureOutOfRange);
+        clearTemperatures(window, outputs);
+        return false;
+    }
+    for (const TemperatureOutput& output : outputs)
+        write(window, output, *wholeNumberText(output.value));
+    return true;
+}
+
+bool passesDesignTests(Window& window, double pd, double tjMax, double taMax) {
+    if (pd == 0) {
+        say(window, notice::kPdZero);
+        return false;
+    }
+    if (tjMax > 200) {
+        say(window, notice::kTjAbove200);
+        return false;
+    }
+    if (taMax < 40)
+        say(window, notice::kTaBelow40); // a warning: the command goes on
+    if (tjMax <= taMax) {
+        say(window, notice::kTaNotBelowTj);
+        return false;
+    }
+    return true;
+}
+
+void refuseNegativeRsa(Window& window) {
+    say(window, notice::kRsaNegative);
+    window.setLabelText(kRsaDisplay, "Rsa negativa!");
+    window.setLabelText(kTjDisplay, "");
+    window.setFieldText(kTcField, "");
+}
+
+void refuseOutOfRange(Window& window, std::initializer_list<TemperatureOutput> temperatures) {
+    say(window, notice::kTemperatureOutOfRange);
+    window.setLabelText(kRsaDisplay, "");
+    clearTemperatures(window, temperatures);
+}
+
+} // namespace calc

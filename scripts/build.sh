@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the program and its tests into build/ (the packages it needs first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh \
+    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 \
+    fonts-dejavu-core locales
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --parallel "$(nproc)"
