@@ -1,0 +1,58 @@
+// Saves a picture of every window, empty and after its example run, so that
+// the windows can be looked at (and the user guide's pictures remade).
+// Usage: calvento_screenshots OUTPUT_DIR
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Dismisses every notice the example runs show.
+void dismissNotices() {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    timer->start(20);
+}
+
+void save(QWidget* window, const QString& dir, const QString& name) {
+    window->show();
+    QApplication::processEvents();
+    window->grab().save(dir + '/' + name + ".png");
+}
+
+void runExample(QWidget* window) {
+    QTest::mouseClick(window->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(dir);
+    dismissNotices();
+
+    auto* main = new Form1;
+    save(main, dir, "form1");
+    QWidget* forms[] = {new Form2, new Form3, new Form4};
+    for (QWidget* form : forms) {
+        const QString name = form->objectName().toLower();
+        save(form, dir, name + "-empty");
+        runExample(form);
+        save(form, dir, name + "-example");
+    }
+    return 0;
+}

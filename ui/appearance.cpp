@@ -1,0 +1,103 @@
+#include "appearance.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+
+void setBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setButtonColour(QPushButton* button, const QColor& colour) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void setBold(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+void styleCalculator(QWidget* form, const QStringList& displays) {
+    QFont font = form->font();
+    font.setPointSizeF(kDesignPointSize);
+    form->setFont(font);
+
+    for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
+        setBold(field);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        field->setPalette(palette);
+    }
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QString name = label->objectName();
+        if (name.endsWith(QLatin1String("Symbol")) || name.endsWith(QLatin1String("Unit")))
+            setBold(label);
+    }
+    // Displays keep the toolkit's own label background on the coloured window.
+    const QColor plain = QApplication::palette().color(QPalette::Window);
+    for (const QString& name : displays) {
+        auto* display = form->findChild<QLabel*>(name);
+        Q_ASSERT(display);
+        setBold(display);
+        setBackground(display, plain);
+        setTextColour(display, Qt::black);
+        display->setFrameStyle(QFrame::Box | QFrame::Plain);
+        display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        display->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        display->setMargin(2);
+    }
+}
+
+void describeRows(QWidget* form, const QMap<QString, QStringList>& rows) {
+    auto label = [form](const QString& name) { return form->findChild<QLabel*>(name); };
+    const auto controls = form->findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        const QString name = control->objectName();
+        QStringList parts = rows.value(name);
+        if (parts.isEmpty())
+            parts = {name + "Symbol", name + "Unit", name + "Description"};
+        QLabel* symbol = label(parts[0]);
+        QLabel* unit = label(parts[1]);
+        QLabel* description = label(parts[2]);
+        if (!symbol || !unit)
+            continue;
+        control->setAccessibleName(symbol->text().trimmed() + ' ' + unit->text());
+        if (description)
+            control->setAccessibleDescription(description->text().trimmed());
+        symbol->setBuddy(control);
+    }
+}
+
+void placeWindow(QWidget* window, QPoint topLeft, QSize outerSize) {
+    // The designed outer size includes a frame of about 4 pixels and a
+    // caption of about 26.
+    const QSize designed = outerSize - QSize(8, 34);
+    window->ensurePolished();
+    const int width = qMax(designed.width(), window->minimumSizeHint().width());
+    int height = qMax(designed.height(), window->minimumSizeHint().height());
+    if (QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
+        height = qMax(height, layout->totalHeightForWidth(width));
+    window->resize(width, height);
+    window->move(topLeft);
+}
+
+} // namespace ui

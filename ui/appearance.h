@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QMap>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+inline const QColor kOrange(0xFF, 0x80, 0x00);
+inline const QColor kGreen(0x00, 0xC0, 0x00);
+inline const QColor kBlue(0x00, 0x00, 0xFF);
+inline const QColor kYellow(0xFF, 0xFF, 0x00);
+
+// The size of the calculator windows' text: 8.25 point, as designed.
+inline constexpr qreal kDesignPointSize = 8.25;
+
+void setBackground(QWidget* widget, const QColor& colour);
+void setButtonColour(QPushButton* button, const QColor& colour);
+void setTextColour(QWidget* widget, const QColor& colour);
+void setBold(QWidget* widget);
+
+// The common look of a calculator window: design font size, bold right-aligned
+// fields, and displays that are bordered, bold, right-aligned and selectable.
+void styleCalculator(QWidget* form, const QStringList& displays);
+
+// Gives each field and display the accessible name "<symbol> <unit>" and the
+// description of its row, and makes its symbol label its buddy. Rows are
+// found by name: "<control>Symbol", "<control>Unit", "<control>Description",
+// unless `rows` names the three labels of a control.
+void describeRows(QWidget* form, const QMap<QString, QStringList>& rows = {});
+
+// Opens the window at its designed place and outer size (at 96 dpi), or
+// larger where its texts need more room.
+void placeWindow(QWidget* window, QPoint topLeft, QSize outerSize);
+
+} // namespace ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace ui {
+
+// The application icon, drawn from its vector source at 16 and 32 pixels and
+// at the larger sizes a scaled desktop asks for.
+QIcon applicationIcon();
+
+// The thermal circuit picture (366 x 84 at scale 1), rendered for a screen
+// with the given device pixel ratio so that it stays crisp.
+QPixmap circuitPicture(qreal devicePixelRatio);
+
+} // namespace ui
