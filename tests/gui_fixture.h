@@ -1,0 +1,154 @@
+#pragma once
+
+// What every window test shares: the offscreen platform unless one is set,
+// and a watchdog for modal dialogs, so that a notice nobody expected fails
+// the test instead of hanging it.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+// A notice as the user saw it.
+struct SeenNotice {
+    QString caption;
+    QString text;
+    int buttonCount = 0;
+    bool okButton = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool applicationModal = false;
+};
+
+// Dismisses every modal dialog soon after it opens and remembers it. A test
+// that expects notices takes them with take(); whatever is left when the test
+// ends is a failure (see GUI_TEST_CLEANUP).
+class ModalWatchdog : public QObject {
+  public:
+    ModalWatchdog() {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::poll);
+        timer_.start();
+    }
+
+    QList<SeenNotice> take() { return std::exchange(seen_, {}); }
+
+    QStringList takeTexts() {
+        QStringList texts;
+        for (const SeenNotice& notice : take())
+            texts << notice.text;
+        return texts;
+    }
+
+    QStringList leftOver() const {
+        QStringList texts;
+        for (const SeenNotice& notice : seen_)
+            texts << notice.text;
+        return texts;
+    }
+
+  private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        SeenNotice notice;
+        notice.applicationModal = modal->windowModality() == Qt::ApplicationModal;
+        notice.caption = modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            notice.text = box->text();
+            notice.buttonCount = int(box->buttons().size());
+            notice.icon = box->icon();
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            notice.okButton = ok != nullptr;
+            seen_ << notice;
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                box->reject();
+        } else {
+            notice.text = QStringLiteral("<unexpected %1>").arg(modal->metaObject()->className());
+            seen_ << notice;
+            modal->close();
+        }
+    }
+
+    QTimer timer_;
+    QList<SeenNotice> seen_;
+};
+
+// Releases a mouse button on a control, as the options react to.
+inline void releaseOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::mousePress(widget, button, modifiers);
+    QTest::mouseRelease(widget, button, modifiers);
+}
+
+inline void clickOn(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Types text at the end of a field, key by key.
+inline void typeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->end(false);
+    QTest::keyClicks(field, text);
+}
+
+template <class T = QWidget> T* control(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+inline QString textOf(QWidget* window, const char* name) {
+    if (auto* field = window->findChild<QLineEdit*>(QString::fromLatin1(name)))
+        return field->text();
+    return control<QLabel>(window, name)->text();
+}
+
+// The calculator windows that are open (not closed and waiting for deletion).
+inline QWidgetList openWindows() {
+    QWidgetList open;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (!widget->isHidden() && !qobject_cast<QMessageBox*>(widget))
+            open << widget;
+    return open;
+}
+
+inline QWidget* openWindow(const char* className) {
+    for (QWidget* widget : openWindows())
+        if (widget->inherits(className))
+            return widget;
+    return nullptr;
+}
+
+// Closes every window and lets the deferred deletions run.
+inline void closeAllWindows() {
+    QApplication::closeAllWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+#define GUI_TEST_CLEANUP(watchdog)                                                                 \
+    do {                                                                                           \
+        const QStringList left = (watchdog).leftOver();                                            \
+        (watchdog).take();                                                                         \
+        closeAllWindows();                                                                         \
+        QVERIFY2(left.isEmpty(), qPrintable("unexpected notice: " + left.join(" | ")));            \
+    } while (false)
+
+#define GUI_TEST_MAIN(TestClass)                                                                   \
+    int main(int argc, char* argv[]) {                                                             \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        QApplication::setQuitOnLastWindowClosed(false); /* the test decides when to end */         \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

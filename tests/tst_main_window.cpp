@@ -1,0 +1,187 @@
+// The main window: start, navigation between the calculator windows, and the
+// end of the program.
+#include "form1.h"
+#include "gui_fixture.h"
+
+#include <QSignalSpy>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { GUI_TEST_CLEANUP(watchdog); }
+
+    void startsAlone();
+    void releaseOpensItsWindow_data();
+    void releaseOpensItsWindow();
+    void keyboardSelectionOpensNothing();
+    void choosingAnotherWindowDiscardsTheFirst();
+    void choosingTheOpenWindowKeepsItsData();
+    void closedWindowReopensEmpty();
+    void exitLeavesCalculatorRunning();
+    void programEndsWithItsLastWindow();
+
+  private:
+    Form1* startProgram();
+    ModalWatchdog watchdog;
+};
+
+Form1* TestMainWindow::startProgram() {
+    auto* main = new Form1;
+    main->show();
+    return main;
+}
+
+void TestMainWindow::startsAlone() {
+    Form1* main = startProgram();
+    QCOMPARE(openWindows(), QWidgetList{main});
+    QCOMPARE(main->windowTitle(), QString("Calvento"));
+    QVERIFY(control<QRadioButton>(main, "Option1")->isChecked());
+    QVERIFY(!control<QRadioButton>(main, "Option2")->isChecked());
+    QVERIFY(!control<QRadioButton>(main, "Option3")->isChecked());
+    QVERIFY(!main->windowIcon().isNull());
+}
+
+void TestMainWindow::releaseOpensItsWindow_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+
+    const QString resistances = "Calcolo con resistenze termiche";
+    const QString powers = "Calcolo con potenze dissipabili";
+    const QString verification = "Verifica con dissipatore di resistenza termica nota";
+    QTest::newRow("green") << "Option1" << int(Qt::LeftButton) << 0 << "Form2" << resistances;
+    QTest::newRow("blue") << "Option2" << int(Qt::LeftButton) << 0 << "Form3" << powers;
+    QTest::newRow("yellow") << "Option3" << int(Qt::LeftButton) << 0 << "Form4" << verification;
+    QTest::newRow("green right button")
+        << "Option1" << int(Qt::RightButton) << 0 << "Form2" << resistances;
+    QTest::newRow("blue middle button")
+        << "Option2" << int(Qt::MiddleButton) << 0 << "Form3" << powers;
+    QTest::newRow("yellow with shift and control")
+        << "Option3" << int(Qt::LeftButton) << int(Qt::ShiftModifier | Qt::ControlModifier)
+        << "Form4" << verification;
+}
+
+void TestMainWindow::releaseOpensItsWindow() {
+    QFETCH(QString, option);
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+
+    Form1* main = startProgram();
+    releaseOn(control(main, option.toLatin1()), Qt::MouseButton(button),
+              Qt::KeyboardModifiers(modifiers));
+    QWidget* opened = openWindow(window.toLatin1());
+    QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), caption);
+    QVERIFY(opened->isWindow());
+    QVERIFY(!opened->parentWidget()); // closing the main window must not take it along
+    QVERIFY(!opened->isModal());
+    QCOMPARE(openWindows().size(), 2);
+}
+
+void TestMainWindow::keyboardSelectionOpensNothing() {
+    Form1* main = startProgram();
+    auto* option2 = control<QRadioButton>(main, "Option2");
+    option2->setFocus();
+    QTest::keyClick(option2, Qt::Key_Space);
+    QVERIFY(option2->isChecked());
+    QTest::keyClick(option2, Qt::Key_Down);
+    QCOMPARE(openWindows(), QWidgetList{main});
+}
+
+void TestMainWindow::choosingAnotherWindowDiscardsTheFirst() {
+    Form1* main = startProgram();
+    releaseOn(control(main, "Option1"));
+    QPointer<QWidget> green = openWindow("Form2");
+    releaseOn(control(green, "Option1")); // its 2N3055 data
+    QCOMPARE(textOf(green, "Text1"), QString("39.7"));
+
+    releaseOn(control(main, "Option2"));
+    QVERIFY(openWindow("Form3"));
+    QVERIFY(!openWindow("Form2"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(green.isNull()); // discarded, not hidden
+
+    releaseOn(control(main, "Option1"));
+    QWidget* again = openWindow("Form2");
+    QVERIFY(again);
+    QVERIFY(!openWindow("Form3"));
+    QCOMPARE(textOf(again, "Text1"), QString());
+    QCOMPARE(textOf(again, "Text6"), QString("1"));
+}
+
+void TestMainWindow::choosingTheOpenWindowKeepsItsData() {
+    Form1* main = startProgram();
+    releaseOn(control(main, "Option3"));
+    QWidget* yellow = openWindow("Form4");
+    releaseOn(control(yellow, "Option2"));
+    clickOn(control(yellow, "Command1"));
+    QCOMPARE(textOf(yellow, "Label27"), QString("73"));
+
+    main->activateWindow();
+    releaseOn(control(main, "Option3"));
+    QCOMPARE(openWindow("Form4"), yellow);
+    QCOMPARE(textOf(yellow, "Text1"), QString("15"));
+    QCOMPARE(textOf(yellow, "Label27"), QString("73"));
+    QCOMPARE(openWindows().size(), 2);
+}
+
+void TestMainWindow::closedWindowReopensEmpty() {
+    Form1* main = startProgram();
+    releaseOn(control(main, "Option3"));
+    QWidget* yellow = openWindow("Form4");
+    releaseOn(control(yellow, "Option1"));
+    yellow->close(); // the window frame's close control
+    // Chosen again before the closed one is deleted: a new, empty window.
+    releaseOn(control(main, "Option3"));
+    QWidget* fresh = openWindow("Form4");
+    QVERIFY(fresh && fresh != yellow);
+    QCOMPARE(textOf(fresh, "Text1"), QString());
+}
+
+void TestMainWindow::exitLeavesCalculatorRunning() {
+    QPointer<Form1> main = startProgram();
+    releaseOn(control(main, "Option3"));
+    clickOn(control(main, "Command1"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main.isNull());
+    QWidget* yellow = openWindow("Form4");
+    QVERIFY(yellow);
+    // Still usable on its own.
+    releaseOn(control(yellow, "Option1"));
+    clickOn(control(yellow, "Command1"));
+    QCOMPARE(textOf(yellow, "Label27"), QString("115"));
+}
+
+void TestMainWindow::programEndsWithItsLastWindow() {
+    // As the program runs: the event loop ends when the last window closes,
+    // here the verification window after the main window's "Esci".
+    QApplication::setQuitOnLastWindowClosed(true);
+    bool stillRunning = false;
+    QTimer::singleShot(0, this, [&] {
+        Form1* main = startProgram();
+        releaseOn(control(main, "Option3"));
+        clickOn(control(main, "Command1"));
+        QTimer::singleShot(50, this, [&] {
+            QWidget* yellow = openWindow("Form4");
+            stillRunning = yellow != nullptr;
+            if (yellow)
+                clickOn(control(yellow, "Command3")); // its "Esci"
+        });
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QApplication::exit(1); });
+    guard.start(10000);
+    const int code = QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(false);
+    QVERIFY(stillRunning);
+    QCOMPARE(code, 0);
+}
+
+GUI_TEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
