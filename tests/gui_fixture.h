@@ -143,6 +143,17 @@ inline void closeAllWindows() {
         QVERIFY2(left.isEmpty(), qPrintable("unexpected notice: " + left.join(" | ")));            \
     } while (false)
 
+// The offscreen platform warns each time a window's minimum size changes;
+// call from initTestCase, after QtTest has installed its own message handler.
+inline QtMessageHandler qtTestHandler = nullptr;
+inline void quietOffscreenWarnings() {
+    qtTestHandler = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("does not support propagateSizeHints")))
+                qtTestHandler(type, context, message);
+        });
+}
+
 #define GUI_TEST_MAIN(TestClass)                                                                   \
     int main(int argc, char* argv[]) {                                                             \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \

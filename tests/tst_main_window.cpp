@@ -9,6 +9,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { quietOffscreenWarnings(); }
     void cleanup() { GUI_TEST_CLEANUP(watchdog); }
 
     void startsAlone();

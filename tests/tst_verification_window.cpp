@@ -6,6 +6,7 @@ class TestVerificationWindow : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { quietOffscreenWarnings(); }
     void init();
     void cleanup() { GUI_TEST_CLEANUP(watchdog); }
 
