@@ -10,7 +10,8 @@ constexpr int kMargin = 4; // between the text and the button's edges
 }
 
 WrappingOption::WrappingOption(QWidget* parent) : QRadioButton(parent) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Not Fixed vertically: a fixed policy would cap the height at one line.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
