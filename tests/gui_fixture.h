@@ -30,9 +30,18 @@ struct SeenNotice {
 class ModalWatchdog : public QObject {
   public:
     ModalWatchdog() {
-        timer_.setInterval(5);
+        // Dismissed as soon as it shows; the timer is there for whatever slips by.
+        qApp->installEventFilter(this);
+        timer_.setInterval(20);
         connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::poll);
         timer_.start();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isModal())
+            QTimer::singleShot(0, this, &ModalWatchdog::poll);
+        return false;
     }
 
     QList<SeenNotice> take() { return std::exchange(seen_, {}); }
@@ -128,11 +137,13 @@ inline QWidget* openWindow(const char* className) {
     return nullptr;
 }
 
-// Closes every window and lets the deferred deletions run.
+// Closes every window and lets the deferred deletions run; windows a test
+// made but never showed are deleted too.
 inline void closeAllWindows() {
     QApplication::closeAllWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
+    qDeleteAll(QApplication::topLevelWidgets());
 }
 
 #define GUI_TEST_CLEANUP(watchdog)                                                                 \
