@@ -1,9 +1,40 @@
 #!/usr/bin/env bash
-# Builds Calvento and runs every test.
+# Builds Calvento and runs every test: the test suite in a normal build and in
+# a build with the address and undefined-behaviour sanitizers, then the fuzzer
+# on the calculation core for about a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
+bash scripts/install-deps.sh clang-14 libclang-rt-14-dev
 
+jobs="$(nproc)"
 # Windows are tested on Qt's offscreen platform: no display needed.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+echo "== Sanitizer build"
+cmake -S . -B build-asan -G Ninja -DCALVENTO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-asan --parallel "$jobs"
+
+echo "== Fuzzer build"
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCALVENTO_FUZZ_ONLY=ON \
+    -DCALVENTO_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-fuzz --parallel "$jobs"
+
+echo "== Fuzzing the calculation core for ${CALVENTO_FUZZ_SECONDS:=60} s"
+mkdir -p build-fuzz/corpus
+if ! build-fuzz/fuzz/fuzz_calvento -max_total_time="$CALVENTO_FUZZ_SECONDS" -print_final_stats=1 \
+    build-fuzz/corpus fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+    tail -n 60 build-fuzz/fuzz.log
+    echo "The fuzzer found a fault; the input that shows it is named in the log above." >&2
+    exit 1
+fi
+grep -E '^(Done|stat::)' build-fuzz/fuzz.log
+
+echo "== Tests, sanitizer build"
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+    ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+
+echo "== Tests"
+ctest --test-dir build --output-on-failure --parallel "$jobs"

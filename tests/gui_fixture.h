@@ -154,13 +154,15 @@ inline void closeAllWindows() {
         QVERIFY2(left.isEmpty(), qPrintable("unexpected notice: " + left.join(" | ")));            \
     } while (false)
 
-// The offscreen platform warns each time a window's minimum size changes;
+// The offscreen platform warns each time a window's minimum size changes or
+// a window is raised;
 // call from initTestCase, after QtTest has installed its own message handler.
 inline QtMessageHandler qtTestHandler = nullptr;
 inline void quietOffscreenWarnings() {
     qtTestHandler = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(QLatin1String("does not support propagateSizeHints")))
+            if (!message.contains(QLatin1String("does not support propagateSizeHints")) &&
+                !message.contains(QLatin1String("does not support raise()")))
                 qtTestHandler(type, context, message);
         });
 }

@@ -36,7 +36,7 @@ std::optional<double> reference(const std::string& text, locale_t cLocale) {
 class TestExhaustiveParsing : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void everyShortText();
 };
 
@@ -68,11 +68,11 @@ void TestExhaustiveParsing::everyShortText() {
             ++compared;
             if (accepted != shouldAccept || bits(value) != bits(expected)) {
                 if (++mismatches <= 10)
-                    firstMismatches << QStringLiteral("'%1': %2, reference %3")
-                                           .arg(QString::fromStdString(text))
-                                           .arg(value ? QString::number(*value, 'g', 17) : "none")
-                                           .arg(expected ? QString::number(*expected, 'g', 17)
-                                                         : "none");
+                    firstMismatches
+                        << QStringLiteral("'%1': %2, reference %3")
+                               .arg(QString::fromStdString(text))
+                               .arg(value ? QString::number(*value, 'g', 17) : "none")
+                               .arg(expected ? QString::number(*expected, 'g', 17) : "none");
             }
 
             // The next text of this length, like counting in base 15.

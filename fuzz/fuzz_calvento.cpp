@@ -1,0 +1,172 @@
+// libFuzzer target: arbitrary texts into the check and the number reader,
+// arbitrary doubles into both displays, arbitrary field texts into each of the
+// four calculation commands. Beyond "no crash, no sanitizer report" it checks
+// what the program promises about what it shows.
+//
+// Input: the first byte chooses the target; the rest is its data. For the
+// commands the rest is split at '\n' into the texts of the window's fields.
+#include "check_entry.h"
+#include "commands.h"
+#include "number_rules.h"
+
+#include "../tests/fake_window.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void require(bool condition, const char* what, std::string_view detail = {}) {
+    if (condition)
+        return;
+    std::fprintf(stderr, "broken promise: %s [%.*s]\n", what, int(detail.size()), detail.data());
+    std::abort();
+}
+
+// Digits only, with at most one leading '-' (std::regex would be too slow here).
+bool isSignedDigits(std::string_view text) {
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool isWholeNumberText(const std::string& text) {
+    if (!isSignedDigits(text) || text == "-0" || text.size() > 6)
+        return false;
+    const size_t digits = text.size() - (text.front() == '-');
+    if (digits > 1 && text[text.size() - digits] == '0')
+        return false; // no leading zeros
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return value >= -32768 && value <= 32767;
+}
+
+bool isOneDecimalText(const std::string& text, std::string_view separator) {
+    if (text.size() < separator.size() + 2)
+        return false;
+    const size_t at = text.size() - 1 - separator.size();
+    if (text.compare(at, separator.size(), separator) != 0)
+        return false;
+    const std::string digits = text.substr(0, at) + text.back();
+    return isSignedDigits(digits) && text != "-0" + std::string(separator) + "0";
+}
+
+void fuzzText(const std::string& text) {
+    FakeWindow window;
+    calc::CheckEntry(text, window);
+    const std::optional<double> value = calc::textToNumber(text);
+    if (calc::EntryRejected == 0) {
+        require(value.has_value() && std::isfinite(*value), "accepted text reads as finite", text);
+        require(window.log.empty(), "an accepted text shows no notice", text);
+    } else {
+        require(window.log.size() == 1, "a refusal shows exactly one notice", text);
+    }
+    if (value)
+        require(std::isfinite(*value), "a number is finite", text);
+}
+
+void fuzzDisplays(const uint8_t* data, size_t size) {
+    for (size_t i = 0; i + sizeof(double) <= size; i += sizeof(double)) {
+        double value;
+        std::memcpy(&value, data + i, sizeof value);
+        if (auto whole = calc::wholeNumberText(value))
+            require(isWholeNumberText(*whole), "whole-number display", *whole);
+        else
+            require(!std::isfinite(value) || std::fabs(value) > 32767, "whole-number refusal");
+        for (std::string_view separator : {".", ",", "\xd9\xab"}) {
+            if (auto text = calc::oneDecimalText(value, separator))
+                require(isOneDecimalText(*text, separator), "one-decimal display", *text);
+            else
+                require(!std::isfinite(value), "one-decimal refusal");
+        }
+    }
+}
+
+// What a command may leave in a display or in the Tc field.
+void checkWindow(const FakeWindow& window) {
+    for (const auto& [label, text] : window.labels) {
+        if (text.empty())
+            continue;
+        if (label == "Label19")
+            require(text == "Rsa negativa!" || isOneDecimalText(text, window.separator),
+                    "Rsa display", text);
+        else if (label == "Label27")
+            require(text == "Tj >= Tj max!" || isWholeNumberText(text), "Tj display", text);
+        else
+            require(isWholeNumberText(text), "temperature display", text);
+    }
+    const auto tc = window.fields.find("Text8");
+    if (tc != window.fields.end())
+        for (const std::string& entry : window.log)
+            if (entry.rfind("field Text8=", 0) == 0) {
+                const std::string text = entry.substr(12);
+                require(text.empty() || isWholeNumberText(text), "Tc field", text);
+            }
+    for (const std::string& entry : window.log) {
+        require(entry.find("nan") == std::string::npos && entry.find("inf") == std::string::npos,
+                "no nan or inf shown", entry);
+    }
+}
+
+void fuzzCommand(int which, std::string_view data) {
+    static const char* const fields[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
+                                         "Text6", "Text7", "Text8", "Text9", "Text10"};
+    FakeWindow window;
+    window.separator = (which & 8) ? "," : ".";
+    size_t field = 0;
+    while (field < std::size(fields)) {
+        const size_t end = data.find('\n');
+        window.fields[fields[field++]] = std::string(data.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        data.remove_prefix(end + 1);
+    }
+    switch (which & 7) {
+    case 0:
+        calc::verifyWithKnownSink(window);
+        break;
+    case 1:
+        calc::sizeFromResistances(window);
+        break;
+    case 2:
+        calc::sizeFromPowers(window);
+        break;
+    case 3:
+        calc::recalculateRsaFromResistances(window);
+        break;
+    default:
+        calc::recalculateRsaFromPowers(window);
+        break;
+    }
+    checkWindow(window);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return 0;
+    const uint8_t target = data[0];
+    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (target % 3) {
+    case 0:
+        fuzzText(std::string(rest));
+        break;
+    case 1:
+        fuzzDisplays(data + 1, size - 1);
+        break;
+    default:
+        fuzzCommand(target / 3, rest);
+        break;
+    }
+    return 0;
+}
