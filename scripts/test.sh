@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-bash scripts/install-deps.sh clang-14 libclang-rt-14-dev
+bash scripts/install-deps.sh clang-14 libclang-rt-14-dev desktop-file-utils appstream lintian dpkg-dev file
 
 jobs="$(nproc)"
 # Windows are tested on Qt's offscreen platform: no display needed.

@@ -1,6 +1,7 @@
-// Saves a picture of every window, empty and after its example run, so that
-// the windows can be looked at (and the user guide's pictures remade).
-// Usage: calvento_screenshots OUTPUT_DIR
+// Saves a picture of the main window and of each calculator window after its
+// 2N3055 example run, for the user guide; with --empty, of each calculator
+// window as it opens, too.
+// Usage: calvento_screenshots OUTPUT_DIR [--empty]
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -42,6 +43,7 @@ void runExample(QWidget* window) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const bool withEmpty = argc > 2 && QByteArray(argv[2]) == "--empty";
     QDir().mkpath(dir);
     dismissNotices();
 
@@ -50,9 +52,10 @@ int main(int argc, char* argv[]) {
     QWidget* forms[] = {new Form2, new Form3, new Form4};
     for (QWidget* form : forms) {
         const QString name = form->objectName().toLower();
-        save(form, dir, name + "-empty");
+        if (withEmpty)
+            save(form, dir, name + "-empty");
         runExample(form);
-        save(form, dir, name + "-example");
+        save(form, dir, name);
     }
     return 0;
 }

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Start-up benchmark: time from exec to the first top-level window mapped and
+# peak resident memory, for Calvento (Release build), a minimal Qt Widgets
+# program (the toolkit's floor) and xcalc, side by side in one run on a
+# private Xvfb display; then, for Calvento, the time from a mouse release on
+# each option of the main window to its calculator window mapped.
+# Usage: bash bench/startup.sh [RUNS]   (default 15, after one warm-up each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-15}"
+
+bash scripts/install-deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 \
+    fonts-dejavu-core xvfb x11-utils x11-apps xdotool time coreutils
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-release --target calvento calvento_qt_floor >/dev/null
+
+display=:73
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+work="$(mktemp -d)"
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
+
+# Waits until the watcher's log shows a MapNotify, then prints the time.
+wait_for_map() {
+    local log="$1"
+    until grep -q MapNotify "$log" 2>/dev/null; do sleep 0.0005; done
+    now_us
+}
+
+watch_maps() {
+    stdbuf -oL xev -root -event substructure >"$1" 2>/dev/null &
+    echo $!
+}
+
+# One start: prints "<microseconds to first map> <peak RSS in KiB>".
+start_once() {
+    local log="$work/xev.log" mem="$work/mem.txt" watcher t0 t1 pid
+    : >"$log"
+    watcher=$(watch_maps "$log")
+    sleep 0.3 # let xev select the events before the program starts
+    t0=$(now_us)
+    /usr/bin/time -v -o "$mem" "$@" >/dev/null 2>&1 &
+    pid=$!
+    t1=$(wait_for_map "$log")
+    sleep 0.5 # let it finish painting before the memory is read
+    pkill -TERM -P "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    kill "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
+    echo "$((t1 - t0)) $(awk -F': ' '/Maximum resident/ {print $2}' "$mem")"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+declare -A map_us rss_kb
+programs=(calvento floor xcalc)
+declare -A command=(
+    [calvento]="build-release/app/calvento"
+    [floor]="build-release/bench/calvento_qt_floor"
+    [xcalc]="xcalc"
+)
+for name in "${programs[@]}"; do start_once ${command[$name]} >/dev/null; done # warm-up
+for run in $(seq "$runs"); do
+    for name in "${programs[@]}"; do # interleaved, so that drifts hit all three alike
+        read -r us kb < <(start_once ${command[$name]})
+        map_us[$name]+="$us "
+        rss_kb[$name]+="$kb "
+    done
+done
+
+# Option release to calculator window mapped, with the program running.
+declare -A option_us
+build-release/app/calvento >/dev/null 2>&1 &
+app=$!
+until main=$(xdotool search --name '^Calvento$' 2>/dev/null | head -n 1) && [ -n "$main" ]; do sleep 0.05; done
+sleep 0.5
+declare -A option_y=([green]=70 [blue]=108 [yellow]=138)
+for run in $(seq $((runs + 1))); do
+    for option in green blue yellow; do
+        log="$work/option.log"
+        : >"$log"
+        watcher=$(watch_maps "$log")
+        sleep 0.3
+        xdotool mousemove --window "$main" 300 "${option_y[$option]}" mousedown 1
+        t0=$(now_us)
+        xdotool mouseup 1
+        t1=$(wait_for_map "$log")
+        kill "$watcher"; wait "$watcher" 2>/dev/null || true
+        [ "$run" -gt 1 ] && option_us[$option]+="$((t1 - t0)) " # the first round warms up
+    done
+done
+kill "$app"
+
+ms() { awk -v us="$1" 'BEGIN {printf "%.1f", us / 1000}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+declare -A map_median rss_median
+for name in "${programs[@]}"; do
+    map_median[$name]=$(tr ' ' '\n' <<<"${map_us[$name]}" | grep . | median)
+    rss_median[$name]=$(tr ' ' '\n' <<<"${rss_kb[$name]}" | grep . | median)
+done
+
+echo "Start-up, median of $runs runs after a warm-up (Xvfb, $(nproc) cores)"
+printf '%-10s %16s %18s\n' program "time to map (ms)" "peak RSS (MiB)"
+for name in "${programs[@]}"; do
+    printf '%-10s %16s %18s\n' "$name" "$(ms "${map_median[$name]}")" \
+        "$(awk -v k="${rss_median[$name]}" 'BEGIN {printf "%.1f", k / 1024}')"
+done
+echo "calvento / Qt floor: time $(ratio "${map_median[calvento]}" "${map_median[floor]}"), memory $(ratio "${rss_median[calvento]}" "${rss_median[floor]}")"
+echo "calvento / xcalc:    time $(ratio "${map_median[calvento]}" "${map_median[xcalc]}"), memory $(ratio "${rss_median[calvento]}" "${rss_median[xcalc]}")"
+echo "Option release to calculator window mapped, median of $runs:"
+for option in green blue yellow; do
+    echo "  $option: $(ms "$(tr ' ' '\n' <<<"${option_us[$option]}" | grep . | median)") ms"
+done

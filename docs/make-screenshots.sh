@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Remakes the user guide's pictures of the windows from the real program, on
+# a virtual display. Run after building (bash scripts/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh xvfb xauth
+cmake --build build --target calvento_screenshots >/dev/null
+xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/calvento_screenshots docs "$@"
+ls docs/*.png
