@@ -22,35 +22,46 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-now_us() { echo $(( $(date +%s%N) / 1000 )); }
+# Microseconds, without forking a process (bash 5).
+now_us() { echo "${EPOCHREALTIME/./}"; }
 
-# Waits until the watcher's log shows a MapNotify, then prints the time.
-wait_for_map() {
-    local log="$1"
-    until grep -q MapNotify "$log" 2>/dev/null; do sleep 0.0005; done
-    now_us
+# Watches the root window in the background; at the first MapNotify the
+# reader stamps the time into the file $1 at once. Prints the watcher's pid.
+watch_maps() {
+    local stamp="$1"
+    rm -f "$stamp"
+    (
+        stdbuf -oL xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
+            if [[ $line == MapNotify* ]]; then
+                now_us >"$stamp.part" && mv "$stamp.part" "$stamp"
+                break
+            fi
+        done
+    ) >/dev/null &
+    echo $!
+    sleep 0.3 # let xev select the events before anything is mapped
 }
 
-watch_maps() {
-    stdbuf -oL xev -root -event substructure >"$1" 2>/dev/null &
-    echo $!
+# Waits for the stamp, then stops the watcher and prints the stamp.
+wait_for_map() {
+    local stamp="$1" watcher="$2"
+    until [ -s "$stamp" ]; do sleep 0.01; done
+    pkill -P "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
+    cat "$stamp"
 }
 
 # One start: prints "<microseconds to first map> <peak RSS in KiB>".
 start_once() {
-    local log="$work/xev.log" mem="$work/mem.txt" watcher t0 t1 pid
-    : >"$log"
-    watcher=$(watch_maps "$log")
-    sleep 0.3 # let xev select the events before the program starts
+    local stamp="$work/map" mem="$work/mem.txt" watcher t0 t1 pid
+    watcher=$(watch_maps "$stamp")
     t0=$(now_us)
     /usr/bin/time -v -o "$mem" "$@" >/dev/null 2>&1 &
     pid=$!
-    t1=$(wait_for_map "$log")
+    t1=$(wait_for_map "$stamp" "$watcher")
     sleep 0.5 # let it finish painting before the memory is read
     pkill -TERM -P "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    kill "$watcher" 2>/dev/null || true
-    wait "$watcher" 2>/dev/null || true
     echo "$((t1 - t0)) $(awk -F': ' '/Maximum resident/ {print $2}' "$mem")"
 }
 
@@ -76,20 +87,16 @@ done
 declare -A option_us
 build-release/app/calvento >/dev/null 2>&1 &
 app=$!
-until main=$(xdotool search --name '^Calvento$' 2>/dev/null | head -n 1) && [ -n "$main" ]; do sleep 0.05; done
+until main=$(xdotool search --classname '^calvento$' 2>/dev/null | head -n 1) && [ -n "$main" ]; do sleep 0.05; done
 sleep 0.5
 declare -A option_y=([green]=70 [blue]=108 [yellow]=138)
 for run in $(seq $((runs + 1))); do
     for option in green blue yellow; do
-        log="$work/option.log"
-        : >"$log"
-        watcher=$(watch_maps "$log")
-        sleep 0.3
-        xdotool mousemove --window "$main" 300 "${option_y[$option]}" mousedown 1
+        watcher=$(watch_maps "$work/option")
+        xdotool windowraise "$main" mousemove --window "$main" 300 "${option_y[$option]}" mousedown 1
         t0=$(now_us)
         xdotool mouseup 1
-        t1=$(wait_for_map "$log")
-        kill "$watcher"; wait "$watcher" 2>/dev/null || true
+        t1=$(wait_for_map "$work/option" "$watcher")
         [ "$run" -gt 1 ] && option_us[$option]+="$((t1 - t0)) " # the first round warms up
     done
 done

@@ -1,7 +1,10 @@
 #include "artwork.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <map>
 
 namespace ui {
 namespace {
@@ -17,15 +20,36 @@ QPixmap render(const QString& resource, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
+// Draws the icon only at the sizes asked for, when they are asked for: the
+// designed 16 and 32 pixels, or larger ones on a scaled desktop.
+class IconEngine : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer(QStringLiteral(":/calvento.svg")).render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap& cached = cache_[{size.width(), size.height()}];
+        if (cached.isNull()) {
+            cached = QPixmap(size);
+            cached.fill(Qt::transparent);
+            QPainter painter(&cached);
+            paint(&painter, QRect(QPoint(), size), mode, state);
+        }
+        return cached;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(32, 32)};
+    }
+    QIconEngine* clone() const override { return new IconEngine; }
+
+  private:
+    std::map<std::pair<int, int>, QPixmap> cache_;
+};
+
 } // namespace
 
 QIcon applicationIcon() {
-    static const QIcon icon = [] {
-        QIcon result;
-        for (int size : {16, 32, 48, 64})
-            result.addPixmap(render(QStringLiteral(":/calvento.svg"), QSize(size, size), 1.0));
-        return result;
-    }();
+    static const QIcon icon(new IconEngine);
     return icon;
 }
 

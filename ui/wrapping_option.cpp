@@ -1,5 +1,6 @@
 #include "wrapping_option.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QStyleOptionButton>
@@ -24,8 +25,19 @@ int WrappingOption::textIndent() const {
 }
 
 QSize WrappingOption::wrappedTextSize(int width) const {
-    const QRect bounds(0, 0, qMax(1, width - textIndent() - kMargin), 100000);
-    return fontMetrics().boundingRect(bounds, Qt::TextWordWrap, text()).size();
+    if (width != cachedWidth_ || text() != cachedText_) {
+        const QRect bounds(0, 0, qMax(1, width - textIndent() - kMargin), 100000);
+        cachedSize_ = fontMetrics().boundingRect(bounds, Qt::TextWordWrap, text()).size();
+        cachedWidth_ = width;
+        cachedText_ = text();
+    }
+    return cachedSize_;
+}
+
+void WrappingOption::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        cachedWidth_ = -1;
+    QRadioButton::changeEvent(event);
 }
 
 QSize WrappingOption::sizeHint() const {

@@ -17,9 +17,16 @@ class WrappingOption : public QRadioButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
   private:
     int textIndent() const;
     QSize wrappedTextSize(int width) const;
+
+    // Layouts ask for the same width again and again; wrapping the text is
+    // the expensive part, so the last answer is kept.
+    mutable int cachedWidth_ = -1;
+    mutable QSize cachedSize_;
+    mutable QString cachedText_;
 };
