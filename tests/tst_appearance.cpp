@@ -204,6 +204,10 @@ void TestAppearance::fonts() {
         QCOMPARE(widget->font().pointSizeF(), 8.25);
     }
     QVERIFY(!control(window, "Text1Description")->font().bold());
+    // The main window's header.
+    auto* main = new Form1;
+    QVERIFY(control(main, "Label1")->font().bold());
+    QCOMPARE(control(main, "Label1")->font().pointSizeF(), 18.0);
     auto* field = control<QLineEdit>(window, "Text1");
     QVERIFY(field->alignment() & Qt::AlignRight);
     QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
