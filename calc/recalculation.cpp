@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "number_rules.h"
 #include "power_fields.h"
+#include "resistance_fields.h"
 #include "results.h"
 #include "window.h"
 
@@ -17,19 +18,12 @@ constexpr FieldRow kTcRow = {
     "condizioni di lavoro indicate ."};
 
 constexpr FieldRow kResistanceFields[] = {
-    {"Text2",
-     "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni "
-     "di lavoro (Pd)",
-     "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive "
-     "condizioni di lavoro."},
+    kResistanceSizingFields[1], // Pd
     {"Text3", "Hai dimenticato di scrivere la temperatura massima ammessa per la giunzione(Tj)",
      "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) ."},
-    {"Text4", "Hai dimenticato di scrivere la temperatura massima ammessa per l'ambiente (Ta)",
-     "Errore di inserimento dati per la temperatura massima ammessa per l'ambiente (Ta) ."},
-    {"Text5", "Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc)",
-     "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) ."},
-    {"Text6", "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)",
-     "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) ."},
+    kResistanceSizingFields[3], // Ta max
+    kResistanceSizingFields[4], // Rjc
+    kResistanceSizingFields[5], // Rcs
     kTcRow,
 };
 

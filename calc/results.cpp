@@ -75,6 +75,29 @@ void refuseNegativeRsa(Window& window) {
     window.setFieldText(kTcField, "");
 }
 
+bool sizeHeatSink(Window& window, std::string_view notice, const HeatSinkData& data) {
+    say(window, notice);
+    setRsaGroupVisible(window, true);
+    const double rsa = data.rjaMax - data.rjc - data.rcs;
+    if (rsa <= 0) {
+        refuseNegativeRsa(window);
+        return false;
+    }
+    const double tc = data.taMax + (rsa + data.rcs) * data.pd;
+    using Kind = TemperatureOutput::Kind;
+    const auto temperatures = {
+        TemperatureOutput{Kind::Field, kTcField, tc},
+        TemperatureOutput{Kind::Display, kTjDisplay, tc + data.rjc * data.pd}};
+    // Checked before anything is written: an Rsa shown beside emptied
+    // temperatures would pass for a result.
+    if (!allShowable(temperatures)) {
+        refuseOutOfRange(window, temperatures);
+        return false;
+    }
+    window.setLabelText(kRsaDisplay, oneDecimalText(rsa, window.decimalSeparator()).value_or(""));
+    return writeTemperatures(window, temperatures);
+}
+
 void refuseOutOfRange(Window& window, std::initializer_list<TemperatureOutput> temperatures) {
     say(window, notice::kTemperatureOutOfRange);
     window.setLabelText(kRsaDisplay, "");

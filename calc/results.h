@@ -71,6 +71,14 @@ bool passesDesignTests(Window& window, double pd, double tjMax, double taMax);
 // The end of the heat-sink branch when Rsa came out zero or negative.
 void refuseNegativeRsa(Window& window);
 
+// The heat-sink branch of both sizings: the notice, the Rsa row shown, Rsa
+// from Rja max, then Rsa, Tc and Tj written. Returns false when the command
+// must end there (Rsa not above 0, or results that cannot be shown).
+struct HeatSinkData {
+    double rjaMax, rjc, rcs, taMax, pd;
+};
+bool sizeHeatSink(Window& window, std::string_view notice, const HeatSinkData& data);
+
 // The end of a heat-sink run whose temperatures cannot be shown: the Rsa
 // display is emptied with them, since an Rsa beside empty temperatures would
 // pass for a result.

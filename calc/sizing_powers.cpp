@@ -1,5 +1,4 @@
 #include "commands.h"
-#include "number_rules.h"
 #include "power_fields.h"
 #include "results.h"
 #include "window.h"
@@ -45,23 +44,8 @@ void sizeFromPowers(Window& window) {
                 window, {{Kind::Display, kTjDisplay, tj}, {Kind::Field, kTcField, tj - rjc * pd}}))
             return;
     } else {
-        say(window, kSinkNeeded);
-        setRsaGroupVisible(window, true);
-        const double rsa = rjaMax - rjc - rcs;
-        if (rsa <= 0) {
-            refuseNegativeRsa(window);
+        if (!sizeHeatSink(window, kSinkNeeded, {rjaMax, rjc, rcs, taMax, pd}))
             return;
-        }
-        const double tc = taMax + (rsa + rcs) * pd;
-        const auto temperatures = {TemperatureOutput{Kind::Field, kTcField, tc},
-                                   TemperatureOutput{Kind::Display, kTjDisplay, tc + rjc * pd}};
-        if (!allShowable(temperatures)) {
-            refuseOutOfRange(window, temperatures);
-            return;
-        }
-        window.setLabelText(kRsaDisplay,
-                            oneDecimalText(rsa, window.decimalSeparator()).value_or(""));
-        writeTemperatures(window, temperatures);
     }
     window.setCommandEnabled(kRecalculate, true);
 }

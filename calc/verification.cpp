@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "field_table.h"
+#include "resistance_fields.h"
 #include "results.h"
 #include "window.h"
 
@@ -9,17 +10,11 @@ namespace {
 constexpr FieldRow kFields[] = {
     {"Text1", "Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa",
      "Errore di inserimento dati per la resistenza termica dissipatore ambiente Rsa."},
-    {"Text2",
-     "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni "
-     "di lavoro (Pd)",
-     "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive "
-     "condizioni di lavoro."},
+    kResistanceSizingFields[1], // Pd
     {"Text4", "Hai dimenticato di scrivere la temperatura ambiente (Ta)",
      "Errore di inserimento dati per la temperatura ambiente (Ta) ."},
-    {"Text5", "Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc)",
-     "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) ."},
-    {"Text6", "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)",
-     "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) ."},
+    kResistanceSizingFields[4], // Rjc
+    kResistanceSizingFields[5], // Rcs
 };
 
 constexpr std::string_view kTjAbove200 =
