@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 
 namespace ui {
 
@@ -26,7 +27,12 @@ class CalculatorWindow : public QWidget {
 
     // After setupUi: colours, fonts, icon, picture, accessibility and place.
     void finishSetUp(const QColor& background, QPoint topLeft, QSize outerSize,
-                     const QStringList& displays, const QMap<QString, QStringList>& rows = {});
+                     const QStringList& displays);
+
+    // The sizing windows' change rule: a change of any input disables the
+    // recalculation, a change of Tc enables it (program writes included).
+    void applyChangeRule(std::initializer_list<QLineEdit*> inputs, QLineEdit* tc,
+                         QAbstractButton* recalculate);
 
     // Binds an option's example or clear action to the mouse-up on it.
     void onRelease(QAbstractButton* option, std::function<void()> action);
@@ -42,8 +48,5 @@ class CalculatorWindow : public QWidget {
 
     WidgetWindow operations_;
 };
-
-// Lets a hidden label keep its place, so that hiding it moves nothing.
-void keepPlaceWhenHidden(QLabel* label);
 
 } // namespace ui

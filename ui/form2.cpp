@@ -5,19 +5,13 @@
 
 Form2::Form2() {
     ui.setupUi(this);
-    finishSetUp(ui::kGreen, {76, 116}, {708, 547}, {"Label19", "Label27"},
-                {{"Label19", {"Label20", "Label21", "Label22"}}});
+    finishSetUp(ui::kGreen, {76, 116}, {708, 547}, {"Label19", "Label27"});
     ui::setButtonColour(ui.Command1, ui::kGreen);
-    ui::setBold(ui.Label20);
-    ui::setBold(ui.Label21);
-    ui::setBold(ui.Label23);
     ui::setTextColour(ui.Label23, ui::kYellow);
 
     // The Rsa row is hidden until a sizing needs it.
-    for (QLabel* label : {ui.Label19, ui.Label20, ui.Label21, ui.Label22}) {
-        ui::keepPlaceWhenHidden(label);
+    for (QLabel* label : {ui.Label19, ui.Label20, ui.Label21, ui.Label22})
         label->hide();
-    }
 
     onRelease(ui.Option1, [this] {
         writeFields({{"Text1", "39.7"},
@@ -47,9 +41,8 @@ Form2::Form2() {
     });
 
     // The change rule: new input data disarms the recalculation, a new Tc arms it.
-    for (QLineEdit* input : {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6})
-        connect(input, &QLineEdit::textChanged, this, [this] { ui.Command2->setEnabled(false); });
-    connect(ui.Text8, &QLineEdit::textChanged, this, [this] { ui.Command2->setEnabled(true); });
+    applyChangeRule({ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6}, ui.Text8,
+                    ui.Command2);
 
     connect(ui.Command1, &QPushButton::clicked, this,
             [this] { calc::sizeFromResistances(operations()); });

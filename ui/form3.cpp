@@ -5,11 +5,8 @@
 
 Form3::Form3() {
     ui.setupUi(this);
-    finishSetUp(ui::kBlue, {76, 116}, {797, 563}, {"Label19", "Label27"},
-                {{"Label19", {"Label20", "Label21", "Label22"}}});
+    finishSetUp(ui::kBlue, {76, 116}, {797, 563}, {"Label19", "Label27"});
     ui::setButtonColour(ui.Command1, ui::kGreen);
-    for (QLabel* label : {ui.Label20, ui.Label21, ui.Label23})
-        ui::setBold(label);
 
     // White letters on the blue ground; the fields and displays keep theirs.
     for (QWidget* widget : findChildren<QWidget*>()) {
@@ -18,10 +15,6 @@ Form3::Form3() {
     }
     for (QLabel* display : {ui.Label19, ui.Label27})
         ui::setTextColour(display, Qt::black);
-
-    // The Rsa row starts visible here; hiding it later moves nothing.
-    for (QLabel* label : {ui.Label19, ui.Label20, ui.Label21, ui.Label22})
-        ui::keepPlaceWhenHidden(label);
 
     onRelease(ui.Option1, [this] {
         writeFields({{"Text10", "200"},
@@ -58,10 +51,9 @@ Form3::Form3() {
         clearLabels({"Label19", "Label27"});
     });
 
-    for (QLineEdit* input : {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7,
-                             ui.Text9, ui.Text10})
-        connect(input, &QLineEdit::textChanged, this, [this] { ui.Command2->setEnabled(false); });
-    connect(ui.Text8, &QLineEdit::textChanged, this, [this] { ui.Command2->setEnabled(true); });
+    applyChangeRule(
+        {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text9, ui.Text10},
+        ui.Text8, ui.Command2);
 
     connect(ui.Command1, &QPushButton::clicked, this,
             [this] { calc::sizeFromPowers(operations()); });
