@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Calvento"));
-    QApplication::setWindowIcon(ui::applicationIcon());
+    QApplication::setWindowIcon(view::applicationIcon());
 
     // The program ends when its last window closes, whichever it is.
     auto* main = new Form1;

@@ -11,8 +11,7 @@ class Window;
 
 // Every malformed-entry notice ends with this text.
 inline constexpr std::string_view kMalformedSuffix =
-    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 // One row of a command's field table: the field and its two notices (the
 // malformed-entry text without the common suffix).
@@ -20,6 +19,11 @@ struct FieldRow {
     std::string_view field;
     std::string_view missing;
     std::string_view malformed;
+
+    // The same notices for a field of another window.
+    constexpr FieldRow on(std::string_view otherField) const {
+        return {otherField, missing, malformed};
+    }
 };
 
 // The numbers read from the fields a check step accepted, by field name.

@@ -1,7 +1,9 @@
+// "Ricalcola Rsa ...": Rsa and Tj again for the case temperature the user typed,
+// on either sizing window.
 #include "commands.h"
+#include "field_rows.h"
+#include "notices.h"
 #include "number_rules.h"
-#include "power_fields.h"
-#include "resistance_fields.h"
 #include "results.h"
 #include "window.h"
 
@@ -10,124 +12,122 @@
 namespace calc {
 namespace {
 
-constexpr FieldRow kTcRow = {
-    "Text8",
-    "Hai dimenticato di scrivere la temperatura del contenitore (case) del dispositivo nelle "
-    "condizioni di lavoro indicate",
-    "Errore di inserimento dati per la temperatura del contenitore (case) del dispositivo nelle "
-    "condizioni di lavoro indicate ."};
+namespace field = controls::sizing;
+
+// An entry the command divides by, and the notice that refuses it when zero.
+struct Divisor {
+    std::string_view field;
+    notice::Text whenZero;
+};
+
+// What sets one window's recalculation apart from the other's.
+struct Recalculation {
+    std::span<const FieldRow> fields; // in the order they are checked
+    std::span<const Divisor> divisors;
+    double (*rjc)(const Entries&);
+    // When Rsa comes out zero or negative: the labels of the Rsa row shown
+    // after its display.
+    std::span<const std::string_view> rsaLabelsOnRefusal;
+    // Whether Rsa is written before Tj is known to stay below Tj max.
+    bool rsaBeforeTjTest;
+};
 
 constexpr FieldRow kResistanceFields[] = {
-    kResistanceSizingFields[1], // Pd
-    {"Text3", "Hai dimenticato di scrivere la temperatura massima ammessa per la giunzione(Tj)",
-     "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) ."},
-    kResistanceSizingFields[3], // Ta max
-    kResistanceSizingFields[4], // Rjc
-    kResistanceSizingFields[5], // Rcs
-    kTcRow,
+    rows::resistances::kPdRow,    rows::resistances::kTjMaxRecalculationRow,
+    rows::resistances::kTaMaxRow, rows::resistances::kRjcRow,
+    rows::resistances::kRcsRow,   rows::kTcRow,
 };
 
 // The manufacturer's rows of the sizing (Ta costruttore and Pd aria libera are
 // checked although the result does not use them), then the working data.
 constexpr FieldRow kPowerFields[] = {
-    kPowerSizingFields[0],
-    kPowerSizingFields[1],
-    kPowerSizingFields[2],
-    kPowerSizingFields[3],
-    kPowerSizingFields[4],
-    kTcRow,
-    kPowerSizingFields[5], // Pd
-    kPowerSizingFields[7], // Ta max
-    kPowerSizingFields[8], // Rcs
-    {"Text3",
-     "Hai dimenticato di scrivere la temperatura massima desiderata per la giunzione (Tj max)",
-     "Errore di inserimento dati per la temperatura massima desiderata per la giunzione (Tj max) "
-     "."},
+    rows::powers::kTjMaxMakerRow, rows::powers::kTaMakerRow,
+    rows::powers::kTcMakerRow,    rows::powers::kPdFreeAirRow,
+    rows::powers::kPdCaseRow,     rows::kTcRow,
+    rows::powers::kPdRow,         rows::powers::kTaMaxRow,
+    rows::powers::kRcsRow,        rows::powers::kTjMaxRecalculationRow,
 };
 
-constexpr std::string_view kTcTooLow =
-    "Funzionamento impossibile.Temperatura imposta al case troppo bassa, temperatura ambiente o "
-    "potenza dissipata troppo elevate";
-constexpr std::string_view kTcTooHigh =
-    "Funzionamento impossibile.Temperatura imposta al case troppo alta, temperatura ambiente o "
-    "potenza dissipata troppo elevate";
+constexpr Divisor kResistanceDivisors[] = {{field::kPd, notice::kPdZero}};
+constexpr Divisor kPowerDivisors[] = {{field::kPd, notice::kPdZero},
+                                      {controls::powers::kPdCase, notice::kPdCaseZero}};
 
-enum class Variant { Resistances, Powers };
+double rjcOfResistances(const Entries& in) {
+    return in[controls::resistances::kRjc];
+}
 
-void recalculate(Window& window, Variant variant) {
-    const bool powers = variant == Variant::Powers;
+double rjcOfPowers(const Entries& in) {
+    namespace field = controls::powers;
+    return (in[field::kTjMaxMaker] - in[field::kTcMaker]) / in[field::kPdCase];
+}
+
+constexpr std::string_view kRsaRowButDisplay[] = {field::kRsaSymbol, field::kRsaUnit,
+                                                  field::kRsaDescription};
+
+constexpr Recalculation kResistances = {kResistanceFields, kResistanceDivisors, rjcOfResistances,
+                                        kRsaRowButDisplay, false};
+constexpr Recalculation kPowers = {kPowerFields, kPowerDivisors, rjcOfPowers, {}, true};
+
+void recalculate(Window& window, const Recalculation& variant) {
     Entries in;
-    if (!checkFields(window,
-                     powers ? std::span<const FieldRow>(kPowerFields)
-                            : std::span<const FieldRow>(kResistanceFields),
-                     in))
+    if (!checkFields(window, variant.fields, in))
         return;
-    const double tc = in["Text8"], pd = in["Text2"];
-    if (pd == 0) {
-        say(window, notice::kPdZero);
-        return;
-    }
-    if (powers && in["Text5"] == 0) {
-        say(window, notice::kPdCaseZero);
-        return;
-    }
-    const double taMax = in["Text4"], rcs = in["Text6"];
-    const double rsa = (tc - taMax - rcs * pd) / pd;
+    for (const Divisor& divisor : variant.divisors)
+        if (in[divisor.field] == 0) {
+            window.showNotice(divisor.whenZero);
+            return;
+        }
+    const double tc = in[field::kTc], pd = in[field::kPd];
+    const double rsa = (tc - in[field::kTaMax] - in[field::kRcs] * pd) / pd;
 
     if (rsa <= 0) {
-        say(window, kTcTooLow);
-        window.setLabelVisible(kRsaDisplay, true);
-        window.setLabelText(kRsaDisplay, "Rsa negativa!");
-        if (!powers) {
-            for (std::string_view label : {"Label20", "Label21", "Label22"})
-                window.setLabelVisible(label, true);
-        }
-        window.setLabelText(kTjDisplay, "");
+        window.showNotice(notice::kTcTooLow);
+        window.setLabelVisible(field::kRsa, true);
+        window.setLabelText(field::kRsa, notice::kRsaNegativeDisplay);
+        for (std::string_view label : variant.rsaLabelsOnRefusal)
+            window.setLabelVisible(label, true);
+        window.setLabelText(field::kTj, "");
         return; // stays enabled, so the user can try another Tc
     }
     if (!std::isfinite(rsa)) {
-        say(window, notice::kRsaOutOfRange);
-        setRsaGroupVisible(window, true);
-        window.setLabelText(kRsaDisplay, "");
-        window.setLabelText(kTjDisplay, "");
+        window.showNotice(notice::kRsaOutOfRange);
+        setRsaRowVisible(window, true);
+        window.setLabelText(field::kRsa, "");
+        window.setLabelText(field::kTj, "");
         return;
     }
 
-    setRsaGroupVisible(window, true);
+    setRsaRowVisible(window, true);
     const std::string rsaText = oneDecimalText(rsa, window.decimalSeparator()).value_or("");
-    if (powers)
-        window.setLabelText(kRsaDisplay, rsaText);
+    if (variant.rsaBeforeTjTest)
+        window.setLabelText(field::kRsa, rsaText);
 
-    const double tjMax = in["Text3"];
-    const double rjc = powers ? (in["Text10"] - in["Text7"]) / in["Text5"] : in["Text5"];
-    const double tj = tc + rjc * pd;
-
-    if (tj < tjMax) {
-        using Kind = TemperatureOutput::Kind;
-        const auto temperatures = {TemperatureOutput{Kind::Display, kTjDisplay, tj}};
-        if (!allShowable(temperatures)) {
-            refuseOutOfRange(window, temperatures);
-            return;
-        }
-        if (!powers) // the other window wrote it above
-            window.setLabelText(kRsaDisplay, rsaText);
-        writeTemperatures(window, temperatures);
-        window.setCommandEnabled(kRecalculate, false);
-    } else {
-        say(window, kTcTooHigh);
-        window.setLabelText(kRsaDisplay, "");
-        window.setLabelText(kTjDisplay, "Tj >= Tj max!");
+    const double tj = tc + variant.rjc(in) * pd;
+    if (!(tj < in[field::kTjMax])) { // a Tj that is not a number is refused too
+        window.showNotice(notice::kTcTooHigh);
+        window.setLabelText(field::kRsa, "");
+        window.setLabelText(field::kTj, notice::kTjNotBelowMaxDisplay);
+        return;
     }
+    const auto temperatures = {TemperatureOutput{TemperatureOutput::Kind::Display, field::kTj, tj}};
+    if (!allShowable(temperatures)) {
+        refuseOutOfRange(window, temperatures);
+        return;
+    }
+    if (!variant.rsaBeforeTjTest)
+        window.setLabelText(field::kRsa, rsaText);
+    writeTemperatures(window, temperatures);
+    window.setCommandEnabled(field::kRecalculate, false);
 }
 
 } // namespace
 
 void recalculateRsaFromResistances(Window& window) {
-    recalculate(window, Variant::Resistances);
+    recalculate(window, kResistances);
 }
 
 void recalculateRsaFromPowers(Window& window) {
-    recalculate(window, Variant::Powers);
+    recalculate(window, kPowers);
 }
 
 } // namespace calc

@@ -6,20 +6,21 @@
 namespace calc {
 
 // What a calculation command may do to the window it runs on. Controls are
-// named as on the window ("Text1", "Label19", "Command2"), so one implementation
-// can serve every window, and the tests can record what a command did.
+// named by their object names (controls.h gives each its meaning), so one
+// implementation serves every window and the tests can record what a command
+// did.
 class Window {
   public:
     virtual ~Window() = default;
 
     virtual std::string fieldText(std::string_view field) const = 0;
     // A write into a field counts as a change of that field (the change rule).
-    virtual void setFieldText(std::string_view field, const std::string& text) = 0;
-    virtual void setLabelText(std::string_view label, const std::string& text) = 0;
+    virtual void setFieldText(std::string_view field, std::string_view text) = 0;
+    virtual void setLabelText(std::string_view label, std::string_view text) = 0;
     virtual void setLabelVisible(std::string_view label, bool visible) = 0;
     virtual void setCommandEnabled(std::string_view command, bool enabled) = 0;
     // Shows a modal notice and returns once the user has dismissed it.
-    virtual void showNotice(const std::string& text) = 0;
+    virtual void showNotice(std::string_view text) = 0;
 
     // The user's decimal separator, used only when showing Rsa.
     virtual std::string decimalSeparator() const { return "."; }

@@ -7,9 +7,11 @@
 // commands the rest is split at '\n' into the texts of the window's fields.
 #include "check_entry.h"
 #include "commands.h"
+#include "controls.h"
+#include "notices.h"
 #include "number_rules.h"
 
-#include "../tests/fake_window.h"
+#include "fake_window.h"
 
 #include <cmath>
 #include <cstdint>
@@ -96,15 +98,17 @@ void checkWindow(const FakeWindow& window) {
     for (const auto& [label, text] : window.labels) {
         if (text.empty())
             continue;
-        if (label == "Label19")
-            require(text == "Rsa negativa!" || isOneDecimalText(text, window.separator),
+        if (label == calc::controls::sizing::kRsa)
+            require(text == calc::notice::kRsaNegativeDisplay ||
+                        isOneDecimalText(text, window.separator),
                     "Rsa display", text);
-        else if (label == "Label27")
-            require(text == "Tj >= Tj max!" || isWholeNumberText(text), "Tj display", text);
+        else if (label == calc::controls::sizing::kTj)
+            require(text == calc::notice::kTjNotBelowMaxDisplay || isWholeNumberText(text),
+                    "Tj display", text);
         else
             require(isWholeNumberText(text), "temperature display", text);
     }
-    const auto tc = window.fields.find("Text8");
+    const auto tc = window.fields.find(calc::controls::sizing::kTc);
     if (tc != window.fields.end())
         for (const std::string& entry : window.log)
             if (entry.rfind("field Text8=", 0) == 0) {

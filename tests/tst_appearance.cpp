@@ -248,40 +248,39 @@ void TestAppearance::fieldsAndDisplaysHaveNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("Form2 Rja") << "Form2"
-                               << "Text1"
-                               << "Rja [°C / W]"
-                               << "Resistenza termica giunzione-ambiente del dispositivo in "
-                                  "aria libera";
+    QTest::newRow("Form2 Rja")
+        << "Form2"
+        << "Text1"
+        << "Rja [°C / W]"
+        << "Resistenza termica giunzione-ambiente del dispositivo in aria libera";
     QTest::newRow("Form2 Rsa") << "Form2"
                                << "Label19"
                                << "Rsa [°C / W]"
                                << "Resistenza termica dissipatore-ambiente max necessaria";
-    QTest::newRow("Form2 Tc") << "Form2"
-                              << "Text8"
-                              << "Tc [°C]"
-                              << "Temperatura del contenitore (case) del dispositivo nelle "
-                                 "condizioni di lavoro indicate";
+    QTest::newRow("Form2 Tc")
+        << "Form2"
+        << "Text8"
+        << "Tc [°C]"
+        << "Temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate";
     QTest::newRow("Form3 Tj max costruttore")
         << "Form3"
         << "Text10"
         << "Tj max costruttore [°C]"
-        << "Temperatura max della giunzione per cui il costruttore fornisce le potenze max "
-           "dissipabili: Pd aria libera o Pd case";
-    QTest::newRow("Form3 Pd case") << "Form3"
-                                   << "Text5"
-                                   << "Pd case [W]"
-                                   << "Potenza dissipabile massima con il contenitore mantenuto "
-                                      "a Tc costruttore e giunzione a Tj max costruttore";
+        << "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case";
+    QTest::newRow("Form3 Pd case")
+        << "Form3"
+        << "Text5"
+        << "Pd case [W]"
+        << "Potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore";
     QTest::newRow("Form4 Ta") << "Form4"
                               << "Text4"
                               << "Ta [°C]"
                               << "Temperatura ambiente (aria)";
-    QTest::newRow("Form4 Tj") << "Form4"
-                              << "Label27"
-                              << "Tj [°C]"
-                              << "Temperatura della giunzione del dispositivo nelle condizioni "
-                                 "di lavoro indicate";
+    QTest::newRow("Form4 Tj")
+        << "Form4"
+        << "Label27"
+        << "Tj [°C]"
+        << "Temperatura della giunzione del dispositivo nelle condizioni di lavoro indicate";
 }
 
 void TestAppearance::fieldsAndDisplaysHaveNames() {

@@ -9,35 +9,31 @@ namespace {
 const QString kPdZero = "notice La potenza dissipata Pd non può essere zero!";
 const QString kPdAriaZero = "notice La potenza dissipabile Pd aria libera non può essere zero!";
 const QString kPdCaseZero = "notice La potenza dissipabile Pd case non può essere zero!";
-const QString kAbove200 = "notice Non esiste ancora un dispositivo che sopporti temperature della "
-                          "giunzione maggiori di 200 °C";
+const QString kAbove200 =
+    "notice Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C";
 const QString kVerifyAbove200 =
-    "notice Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di "
-    "200 °C. Per abbassare Tj: diminuisci Rsa! (dissipatore più grande)";
+    "notice Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C. Per abbassare Tj: diminuisci Rsa! (dissipatore più grande)";
 const QString kVerifyAt200 =
-    "notice Temperature della giunzione uguali a 200 °C sono al limite di funzionamento. Per "
-    "abbassare Tj: diminuisci Rsa! (dissipatore più grande)";
+    "notice Temperature della giunzione uguali a 200 °C sono al limite di funzionamento. Per abbassare Tj: diminuisci Rsa! (dissipatore più grande)";
 const QString kBelow40 =
     "notice Sei sicuro che la temperatura ambiente sia sempre minore di 40 °C ?";
 const QString kImpossible = "notice Funzionamento impossibile. Deve essere Ta max < Tj max";
-const QString kNoSink = "notice Non occorre dissipatore, il dispositivo può funzionare in aria "
-                        "libera senza aletta di raffreddamento";
+const QString kNoSink =
+    "notice Non occorre dissipatore, il dispositivo può funzionare in aria libera senza aletta di raffreddamento";
 const QString kSinkR =
     "notice Occorre dissipatore,per calcolarne la resistenza termica inserisci Rjc e Rcs";
 const QString kSinkP =
     "notice Occorre dissipatore,per calcolarne la resistenza termica inserisci Rcs";
-const QString kNegative = "notice Funzionamento impossibile.Temperatura ambiente o potenza "
-                          "dissipata troppo elevata ";
-const QString kTcTooLow = "notice Funzionamento impossibile.Temperatura imposta al case troppo "
-                          "bassa, temperatura ambiente o potenza dissipata troppo elevate";
-const QString kTcTooHigh = "notice Funzionamento impossibile.Temperatura imposta al case troppo "
-                           "alta, temperatura ambiente o potenza dissipata troppo elevate";
+const QString kNegative =
+    "notice Funzionamento impossibile.Temperatura ambiente o potenza dissipata troppo elevata ";
+const QString kTcTooLow =
+    "notice Funzionamento impossibile.Temperatura imposta al case troppo bassa, temperatura ambiente o potenza dissipata troppo elevate";
+const QString kTcTooHigh =
+    "notice Funzionamento impossibile.Temperatura imposta al case troppo alta, temperatura ambiente o potenza dissipata troppo elevate";
 const QString kOutOfRange =
-    "notice Risultato fuori scala: la temperatura calcolata non è compresa tra -32768 e 32767 °C. "
-    "Controlla i dati inseriti.";
+    "notice Risultato fuori scala: la temperatura calcolata non è compresa tra -32768 e 32767 °C. Controlla i dati inseriti.";
 const QString kRsaOutOfRange =
-    "notice Risultato fuori scala: la resistenza termica Rsa calcolata è troppo grande per essere "
-    "mostrata. Controlla i dati inseriti.";
+    "notice Risultato fuori scala: la resistenza termica Rsa calcolata è troppo grande per essere mostrata. Controlla i dati inseriti.";
 
 const QStringList kShowGroup = {"show Label19", "show Label20", "show Label21", "show Label22"};
 const QStringList kHideGroup = {"hide Label19", "hide Label20", "hide Label21", "hide Label22"};

@@ -8,8 +8,7 @@ using namespace calc;
 
 namespace {
 const std::string kSuffix =
-    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 }
 
 class TestCheckStep : public QObject {

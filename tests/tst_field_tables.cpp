@@ -5,8 +5,7 @@
 
 namespace {
 const QString kSuffix =
-    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in "
-    "forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 struct Row {
     const char* field;
@@ -21,33 +20,25 @@ const std::map<QString, std::vector<Row>>& tables() {
          {{"Text1", "Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa",
            "Errore di inserimento dati per la resistenza termica dissipatore ambiente Rsa."},
           {"Text2",
-           "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive "
-           "condizioni di lavoro (Pd)",
-           "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive "
-           "condizioni di lavoro."},
+           "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)",
+           "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."},
           {"Text4", "Hai dimenticato di scrivere la temperatura ambiente (Ta)",
            "Errore di inserimento dati per la temperatura ambiente (Ta) ."},
           {"Text5", "Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc)",
            "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) ."},
           {"Text6",
            "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)",
-           "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) "
-           "."}}},
+           "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) ."}}},
         {"sizeR",
          {{"Text1",
-           "Hai dimenticato di scrivere la resistenza termica giunzione ambiente in aria libera "
-           "Rja  ",
-           "Errore di inserimento dati per la resistenza termica giunzione ambiente in aria libera "
-           "Rja."},
+           "Hai dimenticato di scrivere la resistenza termica giunzione ambiente in aria libera Rja  ",
+           "Errore di inserimento dati per la resistenza termica giunzione ambiente in aria libera Rja."},
           {"Text2",
-           "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive "
-           "condizioni di lavoro (Pd)",
-           "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive "
-           "condizioni di lavoro."},
+           "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)",
+           "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."},
           {"Text3",
            "Hai dimenticato di scrivere la temperatura desiderata massima della giunzione (Tj)",
-           "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) "
-           "."},
+           "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) ."},
           {"Text4",
            "Hai dimenticato di scrivere la temperatura massima ammessa per l'ambiente (Ta)",
            "Errore di inserimento dati per la temperatura massima ammessa per l'ambiente (Ta) ."},
@@ -55,58 +46,40 @@ const std::map<QString, std::vector<Row>>& tables() {
            "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) ."},
           {"Text6",
            "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)",
-           "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) "
-           "."}}},
+           "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) ."}}},
         {"sizeP",
          {{"Text10",
-           "Hai dimenticato di scrivere la temperatura max della giunzione per cui il costruttore "
-           "fornisce le potenze max dissipabili: Pd aria libera o Pd case",
-           "Errore di inserimento dati per la temperatura max della giunzione per cui il "
-           "costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ."},
+           "Hai dimenticato di scrivere la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case",
+           "Errore di inserimento dati per la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ."},
           {"Text9",
-           "Hai dimenticato di scrivere la temperatura ambiente (aria libera) per cui il "
-           "costruttore fornisce la potenza max dissipabile: Pd aria libera ",
-           "Errore di inserimento dati per la temperatura ambiente (aria libera) per cui il "
-           "costruttore fornisce la potenza max dissipabile: Pd aria libera ."},
+           "Hai dimenticato di scrivere la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ",
+           "Errore di inserimento dati per la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ."},
           {"Text7",
-           "Hai dimenticato di scrivere la temperatura del case o del tab per cui il costruttore "
-           "fornisce la potenza max dissipabile: Pd case",
-           "Errore di inserimento dati per la Temperatura del case o del tab per cui il "
-           "costruttore fornisce la potenza max dissipabile: Pd case."},
+           "Hai dimenticato di scrivere la temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case",
+           "Errore di inserimento dati per la Temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case."},
           {"Text1",
-           "Hai dimenticato di scrivere la potenza dissipabile massima in aria libera a Ta "
-           "costruttore e giunzione a Tj max costruttore",
-           "Errore di inserimento dati per la potenza dissipabile massima in aria libera a Ta "
-           "costruttore e giunzione a Tj max costruttore ."},
+           "Hai dimenticato di scrivere la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore",
+           "Errore di inserimento dati per la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore ."},
           {"Text5",
-           "Hai dimenticato di scrivere la potenza dissipabile massima con il contenitore "
-           "mantenuto a Tc costruttore e giunzione a Tj max costruttore  ",
-           "Errore di inserimento dati per la potenza dissipabile massima con il contenitore "
-           "mantenuto a Tc costruttore e giunzione a Tj max costruttore ."},
+           "Hai dimenticato di scrivere la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore  ",
+           "Errore di inserimento dati per la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore ."},
           {"Text2",
-           "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive "
-           "condizioni di lavoro",
-           "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive "
-           "condizioni di lavoro."},
+           "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro",
+           "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."},
           {"Text3", "Hai dimenticato di scrivere la temperatura max desiderata per la giunzione",
            "Errore di inserimento dati per la temperatura max desiderata per la giunzione ."},
           {"Text4", "Hai dimenticato di scrivere la temperatura max ammessa per l'ambiente (aria)",
            "Errore di inserimento dati per la temperatura max ammessa per l'ambiente (aria) ."},
           {"Text6",
-           "Hai dimenticato di scrivere la resistenza termica contenitore-dissipatore ( circa 1 °C "
-           "/ W )",
-           "Errore di inserimento dati per la resistenza termica contenitore-dissipatore ( circa 1 "
-           "°C / W )."}}},
+           "Hai dimenticato di scrivere la resistenza termica contenitore-dissipatore ( circa 1 °C / W )",
+           "Errore di inserimento dati per la resistenza termica contenitore-dissipatore ( circa 1 °C / W )."}}},
         {"recalcR",
          {{"Text2",
-           "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive "
-           "condizioni di lavoro (Pd)",
-           "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive "
-           "condizioni di lavoro."},
+           "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)",
+           "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."},
           {"Text3",
            "Hai dimenticato di scrivere la temperatura massima ammessa per la giunzione(Tj)",
-           "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) "
-           "."},
+           "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) ."},
           {"Text4",
            "Hai dimenticato di scrivere la temperatura massima ammessa per l'ambiente (Ta)",
            "Errore di inserimento dati per la temperatura massima ammessa per l'ambiente (Ta) ."},
@@ -116,10 +89,8 @@ const std::map<QString, std::vector<Row>>& tables() {
            "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)",
            "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) ."},
           {"Text8",
-           "Hai dimenticato di scrivere la temperatura del contenitore (case) del dispositivo "
-           "nelle condizioni di lavoro indicate",
-           "Errore di inserimento dati per la temperatura del contenitore (case) del dispositivo "
-           "nelle condizioni di lavoro indicate ."}}},
+           "Hai dimenticato di scrivere la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate",
+           "Errore di inserimento dati per la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate ."}}},
     };
     return t;
 }
@@ -135,8 +106,7 @@ std::vector<Row> recalcPowerRows() {
     rows.push_back(
         {"Text3",
          "Hai dimenticato di scrivere la temperatura massima desiderata per la giunzione (Tj max)",
-         "Errore di inserimento dati per la temperatura massima desiderata per la giunzione (Tj "
-         "max) ."});
+         "Errore di inserimento dati per la temperatura massima desiderata per la giunzione (Tj max) ."});
     return rows;
 }
 

@@ -14,8 +14,7 @@ namespace {
 const QStringList kCompletedSizing = {
     "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rjc e Rcs",
     "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rcs",
-    "Non occorre dissipatore, il dispositivo può funzionare in aria libera senza aletta di "
-    "raffreddamento",
+    "Non occorre dissipatore, il dispositivo può funzionare in aria libera senza aletta di raffreddamento",
 };
 
 struct WindowKind {

@@ -9,12 +9,12 @@ const QString kSinkR =
     "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rjc e Rcs";
 const QString kSinkP = "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rcs";
 const QString kBelow40 = "Sei sicuro che la temperatura ambiente sia sempre minore di 40 °C ?";
-const QString kNoSink = "Non occorre dissipatore, il dispositivo può funzionare in aria libera "
-                        "senza aletta di raffreddamento";
-const QString kTcTooHigh = "Funzionamento impossibile.Temperatura imposta al case troppo alta, "
-                           "temperatura ambiente o potenza dissipata troppo elevate";
-const QString kTcTooLow = "Funzionamento impossibile.Temperatura imposta al case troppo bassa, "
-                          "temperatura ambiente o potenza dissipata troppo elevate";
+const QString kNoSink =
+    "Non occorre dissipatore, il dispositivo può funzionare in aria libera senza aletta di raffreddamento";
+const QString kTcTooHigh =
+    "Funzionamento impossibile.Temperatura imposta al case troppo alta, temperatura ambiente o potenza dissipata troppo elevate";
+const QString kTcTooLow =
+    "Funzionamento impossibile.Temperatura imposta al case troppo bassa, temperatura ambiente o potenza dissipata troppo elevate";
 const char* const kRsaGroup[] = {"Label19", "Label20", "Label21", "Label22"};
 } // namespace
 
@@ -243,9 +243,9 @@ void TestSizingWindows::changeRule() {
 void TestSizingWindows::clearAfterRunKeepsRecalculationArmed_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("missingPd");
-    QTest::newRow("Form2") << "Form2"
-                           << "Hai dimenticato di scrivere la potenza dissipata dal dispositivo "
-                              "nelle effettive condizioni di lavoro (Pd)";
+    QTest::newRow("Form2")
+        << "Form2"
+        << "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)";
     // The powers window clears Text6 after Text8: Command2 ends disarmed.
     QTest::newRow("Form3") << "Form3" << QString();
 }
@@ -295,8 +295,10 @@ void TestSizingWindows::powerExampleAfterClearMissesRcs() {
     releaseOn(control(window, "Option1"));
     QCOMPARE(textOf(window, "Text6"), QString()); // the 2N3055 example leaves Rcs alone
     clickOn(control(window, "Command1"));
-    QCOMPARE(watchdog.takeTexts(), QStringList{"Hai dimenticato di scrivere la resistenza termica "
-                                               "contenitore-dissipatore ( circa 1 °C / W )"});
+    QCOMPARE(
+        watchdog.takeTexts(),
+        QStringList{
+            "Hai dimenticato di scrivere la resistenza termica contenitore-dissipatore ( circa 1 °C / W )"});
     QCOMPARE(textOf(window, "Text8"), QString());
 }
 

@@ -142,10 +142,10 @@ void TestVerificationWindow::typedValuesAreUsed() {
     rjc->clear();
     typeInto(rjc, "1");
     clickOn(control(window, "Command1"));
-    QCOMPARE(watchdog.takeTexts(),
-             QStringList{"Temperature della giunzione uguali a 200 °C sono al limite di "
-                         "funzionamento. Per abbassare Tj: diminuisci Rsa! (dissipatore più "
-                         "grande)"});
+    QCOMPARE(
+        watchdog.takeTexts(),
+        QStringList{
+            "Temperature della giunzione uguali a 200 °C sono al limite di funzionamento. Per abbassare Tj: diminuisci Rsa! (dissipatore più grande)"});
     QCOMPARE(textOf(window, "Label27"), QString("200"));
     QCOMPARE(textOf(window, "Label7"), QString("190"));
 }

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace ui {
+namespace view {
 
 void setBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -34,7 +34,7 @@ void setBold(QWidget* widget) {
     widget->setFont(font);
 }
 
-void styleCalculator(QWidget* form, const QStringList& displays) {
+void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays) {
     QFont font = form->font();
     font.setPointSizeF(kDesignPointSize);
     form->setFont(font);
@@ -54,9 +54,7 @@ void styleCalculator(QWidget* form, const QStringList& displays) {
     }
     // Displays keep the toolkit's own label background on the coloured window.
     const QColor plain = QApplication::palette().color(QPalette::Window);
-    for (const QString& name : displays) {
-        auto* display = form->findChild<QLabel*>(name);
-        Q_ASSERT(display);
+    for (QLabel* display : displays) {
         setBold(display);
         setBackground(display, plain);
         setTextColour(display, Qt::black);
@@ -67,23 +65,22 @@ void styleCalculator(QWidget* form, const QStringList& displays) {
     }
 }
 
-void describeRows(QWidget* form, const QMap<QString, QStringList>& rows) {
+void describeRow(QWidget* control, QLabel* symbol, QLabel* unit, QLabel* description) {
+    control->setAccessibleName(symbol->text().trimmed() + ' ' + unit->text());
+    if (description)
+        control->setAccessibleDescription(description->text().trimmed());
+    symbol->setBuddy(control);
+}
+
+void describeRows(QWidget* form) {
     auto label = [form](const QString& name) { return form->findChild<QLabel*>(name); };
     const auto controls = form->findChildren<QWidget*>();
     for (QWidget* control : controls) {
         const QString name = control->objectName();
-        QStringList parts = rows.value(name);
-        if (parts.isEmpty())
-            parts = {name + "Symbol", name + "Unit", name + "Description"};
-        QLabel* symbol = label(parts[0]);
-        QLabel* unit = label(parts[1]);
-        QLabel* description = label(parts[2]);
-        if (!symbol || !unit)
-            continue;
-        control->setAccessibleName(symbol->text().trimmed() + ' ' + unit->text());
-        if (description)
-            control->setAccessibleDescription(description->text().trimmed());
-        symbol->setBuddy(control);
+        QLabel* symbol = label(name + "Symbol");
+        QLabel* unit = label(name + "Unit");
+        if (symbol && unit)
+            describeRow(control, symbol, unit, label(name + "Description"));
     }
 }
 
@@ -100,4 +97,4 @@ void placeWindow(QWidget* window, QPoint topLeft, QSize outerSize) {
     window->move(topLeft);
 }
 
-} // namespace ui
+} // namespace view

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QColor>
-#include <QMap>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace ui {
+namespace view {
 
 inline const QColor kOrange(0xFF, 0x80, 0x00);
 inline const QColor kGreen(0x00, 0xC0, 0x00);
@@ -28,16 +28,18 @@ void setBold(QWidget* widget);
 
 // The common look of a calculator window: design font size, bold right-aligned
 // fields, and displays that are bordered, bold, right-aligned and selectable.
-void styleCalculator(QWidget* form, const QStringList& displays);
+void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays);
 
-// Gives each field and display the accessible name "<symbol> <unit>" and the
-// description of its row, and makes its symbol label its buddy. Rows are
-// found by name: "<control>Symbol", "<control>Unit", "<control>Description",
-// unless `rows` names the three labels of a control.
-void describeRows(QWidget* form, const QMap<QString, QStringList>& rows = {});
+// Gives a field or display the accessible name "<symbol> <unit>" and the
+// description of its row, and makes its symbol label its buddy.
+void describeRow(QWidget* control, QLabel* symbol, QLabel* unit, QLabel* description);
+
+// Describes every row whose labels are named after its control:
+// "<control>Symbol", "<control>Unit", "<control>Description".
+void describeRows(QWidget* form);
 
 // Opens the window at its designed place and outer size (at 96 dpi), or
 // larger where its texts need more room.
 void placeWindow(QWidget* window, QPoint topLeft, QSize outerSize);
 
-} // namespace ui
+} // namespace view

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace ui {
+namespace view {
 namespace {
 
 QPixmap render(const QString& resource, QSize size, qreal devicePixelRatio) {
@@ -57,4 +57,4 @@ QPixmap circuitPicture(qreal devicePixelRatio) {
     return render(QStringLiteral(":/circuit.svg"), QSize(366, 84), devicePixelRatio);
 }
 
-} // namespace ui
+} // namespace view

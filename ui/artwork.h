@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace ui {
+namespace view {
 
 // The application icon, drawn from its vector source at 16 and 32 pixels and
 // at the larger sizes a scaled desktop asks for.
@@ -13,4 +13,4 @@ QIcon applicationIcon();
 // with the given device pixel ratio so that it stays crisp.
 QPixmap circuitPicture(qreal devicePixelRatio);
 
-} // namespace ui
+} // namespace view

@@ -3,75 +3,107 @@
 #include "appearance.h"
 #include "artwork.h"
 #include "mouse_release.h"
-#include "notice.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 
-namespace ui {
+namespace view {
 namespace {
 
-// Lets a hidden label keep its place, so that hiding it moves nothing.
-void keepPlaceWhenHidden(QLabel* label) {
-    QSizePolicy policy = label->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    label->setSizePolicy(policy);
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow()
-    : QWidget(nullptr), operations_(this, [this](const QString& text) { notify(text); }) {
+CalculatorWindow::CalculatorWindow() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void CalculatorWindow::finishSetUp(const QColor& background, QPoint topLeft, QSize outerSize,
-                                   const QStringList& displays) {
+void CalculatorWindow::setUp(const CalculatorDesign& design) {
+    prepare(design);
+    place(design);
+}
+
+void CalculatorWindow::prepare(const CalculatorDesign& design) {
     setWindowIcon(applicationIcon());
-    setBackground(this, background);
-    styleCalculator(this, displays);
-    // The Rsa row's labels carry the names the calculations use; hiding the
-    // row must move nothing else.
-    describeRows(this, {{"Label19", {"Label20", "Label21", "Label22"}}});
-    for (const char* name : {"Label20", "Label21", "Label23"}) // symbol, unit, hint
-        if (auto* label = findChild<QLabel*>(name))
-            setBold(label);
-    for (const char* name : {"Label19", "Label20", "Label21", "Label22"})
-        if (auto* label = findChild<QLabel*>(name))
-            keepPlaceWhenHidden(label);
-    if (auto* picture = findChild<QLabel*>(QStringLiteral("Picture1")))
-        picture->setPixmap(circuitPicture(devicePixelRatioF()));
-    placeWindow(this, topLeft, outerSize);
+    setBackground(this, design.background);
+    styleCalculator(this, design.displays);
+    describeRows(this);
+    design.picture->setPixmap(circuitPicture(devicePixelRatioF()));
+
+    auto write = [](const std::vector<FieldText>& texts) {
+        for (const FieldText& entry : texts)
+            entry.field->setText(QString::fromUtf8(entry.text)); // a change of the field
+    };
+    onMouseRelease(design.example2N3055, [write, texts = design.data2N3055] { write(texts); });
+    onMouseRelease(design.exampleTBA800, [write, texts = design.dataTBA800] { write(texts); });
+    onMouseRelease(design.clear, [fields = design.clearOrder, displays = design.displays] {
+        for (QLineEdit* field : fields)
+            field->clear();
+        for (QLabel* display : displays)
+            display->clear();
+    });
+    connect(design.calculate, &QAbstractButton::clicked, this,
+            [this, calculation = design.calculation] { calculation(*this); });
+    connect(design.close, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
-void CalculatorWindow::applyChangeRule(std::initializer_list<QLineEdit*> inputs, QLineEdit* tc,
-                                       QAbstractButton* recalculate) {
-    for (QLineEdit* input : inputs)
-        connect(input, &QLineEdit::textChanged, recalculate,
-                [recalculate] { recalculate->setEnabled(false); });
-    connect(tc, &QLineEdit::textChanged, recalculate,
-            [recalculate] { recalculate->setEnabled(true); });
+void CalculatorWindow::place(const CalculatorDesign& design) {
+    placeWindow(this, design.topLeft, design.outerSize);
 }
 
-void CalculatorWindow::onRelease(QAbstractButton* option, std::function<void()> action) {
-    onMouseRelease(option, std::move(action));
+template <class Control> Control* CalculatorWindow::control(std::string_view name) const {
+    auto* found = findChild<Control*>(toQt(name));
+    if (!found)
+        qFatal("%s has no control named %.*s", qPrintable(objectName()), int(name.size()),
+               name.data());
+    return found;
 }
 
-void CalculatorWindow::writeFields(
-    std::initializer_list<std::pair<const char*, const char*>> texts) {
-    for (const auto& [field, text] : texts)
-        operations_.setFieldText(field, text);
+std::string CalculatorWindow::fieldText(std::string_view field) const {
+    return control<QLineEdit>(field)->text().toStdString();
 }
 
-void CalculatorWindow::clearLabels(std::initializer_list<const char*> labels) {
-    for (const char* label : labels)
-        operations_.setLabelText(label, "");
+void CalculatorWindow::setFieldText(std::string_view field, std::string_view text) {
+    control<QLineEdit>(field)->setText(toQt(text)); // textChanged runs the change rule
 }
 
-void CalculatorWindow::notify(const QString& text) {
-    Msg = text;
-    showNotice(this, Msg);
+void CalculatorWindow::setLabelText(std::string_view label, std::string_view text) {
+    control<QLabel>(label)->setText(toQt(text));
 }
 
-} // namespace ui
+void CalculatorWindow::setLabelVisible(std::string_view label, bool visible) {
+    control<QLabel>(label)->setVisible(visible);
+}
+
+void CalculatorWindow::setCommandEnabled(std::string_view command, bool enabled) {
+    control<QAbstractButton>(command)->setEnabled(enabled);
+}
+
+// Every message of the program: caption "Calvento", the text, one OK button,
+// no icon, application-modal. Returns once the user has dismissed it.
+void CalculatorWindow::showNotice(std::string_view text) {
+    Msg = toQt(text);
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Calvento"));
+    box.setTextFormat(Qt::PlainText); // "Ta max < Tj max" is not markup
+    box.setText(Msg);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::string CalculatorWindow::decimalSeparator() const {
+    return QLocale().decimalPoint().toStdString();
+}
+
+template QLabel* CalculatorWindow::control<QLabel>(std::string_view) const;
+template QLineEdit* CalculatorWindow::control<QLineEdit>(std::string_view) const;
+template QAbstractButton* CalculatorWindow::control<QAbstractButton>(std::string_view) const;
+
+} // namespace view

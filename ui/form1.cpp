@@ -8,23 +8,23 @@
 Form1::Form1() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
     ui.setupUi(this);
-    setWindowIcon(ui::applicationIcon());
+    setWindowIcon(view::applicationIcon());
 
     QFont design = font();
-    design.setPointSizeF(ui::kDesignPointSize);
+    design.setPointSizeF(view::kDesignPointSize);
     setFont(design);
-    ui::setBackground(this, ui::kOrange);
+    view::setBackground(this, view::kOrange);
     // Each option wears the colour of the window it opens.
-    ui::setBackground(ui.Option1, ui::kGreen);
-    ui::setBackground(ui.Option2, ui::kBlue);
-    ui::setTextColour(ui.Option2, Qt::white);
-    ui::setBackground(ui.Option3, ui::kYellow);
-    ui.Picture1->setPixmap(ui::circuitPicture(devicePixelRatioF()));
-    ui::placeWindow(this, {186, 114}, {826, 402});
+    view::setBackground(ui.Option1, view::kGreen);
+    view::setBackground(ui.Option2, view::kBlue);
+    view::setTextColour(ui.Option2, Qt::white);
+    view::setBackground(ui.Option3, view::kYellow);
+    ui.Picture1->setPixmap(view::circuitPicture(devicePixelRatioF()));
+    view::placeWindow(this, {186, 114}, {826, 402});
 
-    using ui::Calculator;
-    ui::onMouseRelease(ui.Option1, [] { ui::chooseCalculator(Calculator::Resistances); });
-    ui::onMouseRelease(ui.Option2, [] { ui::chooseCalculator(Calculator::Powers); });
-    ui::onMouseRelease(ui.Option3, [] { ui::chooseCalculator(Calculator::Verification); });
+    using view::Calculator;
+    view::onMouseRelease(ui.Option1, [] { view::chooseCalculator(Calculator::Resistances); });
+    view::onMouseRelease(ui.Option2, [] { view::chooseCalculator(Calculator::Powers); });
+    view::onMouseRelease(ui.Option3, [] { view::chooseCalculator(Calculator::Verification); });
     connect(ui.Command1, &QPushButton::clicked, this, &QWidget::close);
 }

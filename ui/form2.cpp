@@ -5,48 +5,39 @@
 
 Form2::Form2() {
     ui.setupUi(this);
-    finishSetUp(ui::kGreen, {76, 116}, {708, 547}, {"Label19", "Label27"});
-    ui::setButtonColour(ui.Command1, ui::kGreen);
-    ui::setTextColour(ui.Label23, ui::kYellow);
+    view::setButtonColour(ui.Command1, view::kGreen);
+    view::setTextColour(ui.Label23, view::kYellow);
 
-    // The Rsa row is hidden until a sizing needs it.
-    for (QLabel* label : {ui.Label19, ui.Label20, ui.Label21, ui.Label22})
-        label->hide();
-
-    onRelease(ui.Option1, [this] {
-        writeFields({{"Text1", "39.7"},
-                     {"Text2", "10"},
-                     {"Text3", "190"},
-                     {"Text4", "40"},
-                     {"Text5", "1.5"},
-                     {"Text6", "1"}});
-    });
-    onRelease(ui.Option2, [this] {
-        writeFields({{"Text1", "70"},
-                     {"Text2", "1.72"},
-                     {"Text3", "100"},
-                     {"Text4", "25"},
-                     {"Text5", "12"},
-                     {"Text6", "1"}});
-    });
-    onRelease(ui.Option3, [this] {
-        writeFields({{"Text1", ""},
-                     {"Text2", ""},
-                     {"Text3", ""},
-                     {"Text4", ""},
-                     {"Text5", ""},
-                     {"Text6", ""},
-                     {"Text8", ""}});
-        clearLabels({"Label19", "Label27"});
-    });
-
-    // The change rule: new input data disarms the recalculation, a new Tc arms it.
-    applyChangeRule({ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6}, ui.Text8,
-                    ui.Command2);
-
-    connect(ui.Command1, &QPushButton::clicked, this,
-            [this] { calc::sizeFromResistances(operations()); });
-    connect(ui.Command2, &QPushButton::clicked, this,
-            [this] { calc::recalculateRsaFromResistances(operations()); });
-    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
+    setUp(
+        {
+            .background = view::kGreen,
+            .topLeft = {76, 116},
+            .outerSize = {708, 547},
+            .picture = ui.Picture1,
+            .displays = {ui.Label19, ui.Label27},
+            .example2N3055 = ui.Option1,
+            .data2N3055 = {{ui.Text1, "39.7"},
+                           {ui.Text2, "10"},
+                           {ui.Text3, "190"},
+                           {ui.Text4, "40"},
+                           {ui.Text5, "1.5"},
+                           {ui.Text6, "1"}},
+            .exampleTBA800 = ui.Option2,
+            .dataTBA800 = {{ui.Text1, "70"},
+                           {ui.Text2, "1.72"},
+                           {ui.Text3, "100"},
+                           {ui.Text4, "25"},
+                           {ui.Text5, "12"},
+                           {ui.Text6, "1"}},
+            .clear = ui.Option3,
+            .clearOrder = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text8},
+            .calculate = ui.Command1,
+            .calculation = calc::sizeFromResistances,
+            .close = ui.Command3,
+        },
+        {
+            .inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6},
+            .rsaRowShownAtStart = false,
+            .recalculation = calc::recalculateRsaFromResistances,
+        });
 }

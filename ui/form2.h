@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calculator_window.h"
+#include "sizing_window.h"
 #include "ui_form2.h"
 
 // The thermal-resistance window: heat-sink sizing from Rja and Rjc, and the
 // recalculation of Rsa for a chosen case temperature.
-class Form2 : public ui::CalculatorWindow {
+class Form2 : public view::SizingWindow {
     Q_OBJECT
 
   public:

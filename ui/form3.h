@@ -1,11 +1,11 @@
 #pragma once
 
-#include "calculator_window.h"
+#include "sizing_window.h"
 #include "ui_form3.h"
 
 // The dissipable-power window: heat-sink sizing from the manufacturer's power
 // ratings, and the recalculation of Rsa for a chosen case temperature.
-class Form3 : public ui::CalculatorWindow {
+class Form3 : public view::SizingWindow {
     Q_OBJECT
 
   public:

@@ -5,23 +5,30 @@
 
 Form4::Form4() {
     ui.setupUi(this);
-    finishSetUp(ui::kYellow, {149, 174}, {779, 502}, {"Label27", "Label7"});
-    ui::setButtonColour(ui.Command1, ui::kGreen);
+    view::setButtonColour(ui.Command1, view::kGreen);
 
-    onRelease(ui.Option1, [this] {
-        writeFields(
-            {{"Text1", "5"}, {"Text2", "10"}, {"Text4", "40"}, {"Text5", "1.5"}, {"Text6", "1"}});
+    setUp({
+        .background = view::kYellow,
+        .topLeft = {149, 174},
+        .outerSize = {779, 502},
+        .picture = ui.Picture1,
+        .displays = {ui.Label27, ui.Label7},
+        .example2N3055 = ui.Option1,
+        .data2N3055 = {{ui.Text1, "5"},
+                       {ui.Text2, "10"},
+                       {ui.Text4, "40"},
+                       {ui.Text5, "1.5"},
+                       {ui.Text6, "1"}},
+        .exampleTBA800 = ui.Option2,
+        .dataTBA800 = {{ui.Text1, "15"},
+                       {ui.Text2, "1.72"},
+                       {ui.Text4, "25"},
+                       {ui.Text5, "12"},
+                       {ui.Text6, "1"}},
+        .clear = ui.Option3,
+        .clearOrder = {ui.Text1, ui.Text2, ui.Text4, ui.Text5, ui.Text6},
+        .calculate = ui.Command1,
+        .calculation = calc::verifyWithKnownSink,
+        .close = ui.Command3,
     });
-    onRelease(ui.Option2, [this] {
-        writeFields(
-            {{"Text1", "15"}, {"Text2", "1.72"}, {"Text4", "25"}, {"Text5", "12"}, {"Text6", "1"}});
-    });
-    onRelease(ui.Option3, [this] {
-        writeFields({{"Text1", ""}, {"Text2", ""}, {"Text4", ""}, {"Text5", ""}, {"Text6", ""}});
-        clearLabels({"Label27", "Label7"});
-    });
-
-    connect(ui.Command1, &QPushButton::clicked, this,
-            [this] { calc::verifyWithKnownSink(operations()); });
-    connect(ui.Command3, &QPushButton::clicked, this, &QWidget::close);
 }

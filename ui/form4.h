@@ -4,7 +4,7 @@
 #include "ui_form4.h"
 
 // The verification window: Tc and Tj of a device on a heat sink of known Rsa.
-class Form4 : public ui::CalculatorWindow {
+class Form4 : public view::CalculatorWindow {
     Q_OBJECT
 
   public:

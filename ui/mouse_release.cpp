@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 
-namespace ui {
+namespace view {
 namespace {
 
 class ReleaseFilter : public QObject {
@@ -28,4 +28,4 @@ void onMouseRelease(QAbstractButton* button, std::function<void()> action) {
     button->installEventFilter(new ReleaseFilter(button, std::move(action)));
 }
 
-} // namespace ui
+} // namespace view

@@ -4,11 +4,11 @@
 
 class QAbstractButton;
 
-namespace ui {
+namespace view {
 
 // Runs `action` when a mouse button pressed on `button` is released: any
 // button, any modifier keys. Selecting the button from the keyboard does not
 // run it.
 void onMouseRelease(QAbstractButton* button, std::function<void()> action);
 
-} // namespace ui
+} // namespace view

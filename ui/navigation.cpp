@@ -6,53 +6,50 @@
 
 #include <QPointer>
 
-namespace ui {
+namespace view {
 namespace {
 
-// At most one window of each kind. A closed window is on its way to deletion:
-// it counts as not open.
-QPointer<Form2> resistances;
-QPointer<Form3> powers;
-QPointer<Form4> verification;
+// The calculators the main window offers, at most one window of each.
+struct Entry {
+    Calculator calculator;
+    QWidget* (*create)();
+    QPointer<QWidget> window;
+};
 
-template <class Form> bool isOpen(const QPointer<Form>& window) {
-    return window && !window->isHidden();
+template <class Form> QWidget* create() {
+    return new Form;
 }
 
-template <class Form> void closeWindow(QPointer<Form>& window) {
-    if (isOpen(window))
-        window->close();
-    window = nullptr;
-}
+Entry calculators[] = {
+    {Calculator::Resistances, create<Form2>, {}},
+    {Calculator::Powers, create<Form3>, {}},
+    {Calculator::Verification, create<Form4>, {}},
+};
 
-template <class Form> QWidget* openAndShow(QPointer<Form>& window) {
-    if (!isOpen(window))
-        window = new Form;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+// A closed window is on its way to deletion: it counts as not open.
+bool isOpen(const Entry& entry) {
+    return entry.window && !entry.window->isHidden();
 }
 
 } // namespace
 
-QWidget* chooseCalculator(Calculator chosen) {
-    switch (chosen) {
-    case Calculator::Resistances:
-        closeWindow(powers);
-        closeWindow(verification);
-        return openAndShow(resistances);
-    case Calculator::Powers:
-        closeWindow(resistances);
-        closeWindow(verification);
-        return openAndShow(powers);
-    case Calculator::Verification:
-        closeWindow(resistances);
-        closeWindow(powers);
-        return openAndShow(verification);
-    }
-    return nullptr;
+void chooseCalculator(Calculator chosen) {
+    for (Entry& entry : calculators)
+        if (entry.calculator != chosen) {
+            if (isOpen(entry))
+                entry.window->close();
+            entry.window = nullptr;
+        }
+    for (Entry& entry : calculators)
+        if (entry.calculator == chosen) {
+            if (!isOpen(entry))
+                entry.window = entry.create();
+            QWidget* window = entry.window;
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->activateWindow();
+        }
 }
 
-} // namespace ui
+} // namespace view

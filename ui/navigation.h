@@ -1,13 +1,11 @@
 #pragma once
 
-class QWidget;
-
-namespace ui {
+namespace view {
 
 enum class Calculator { Resistances, Powers, Verification };
 
-// Closes the two other calculator windows (their data is discarded), then
-// opens the chosen one, or brings it forward unchanged when it is open.
-QWidget* chooseCalculator(Calculator chosen);
+// Closes every other calculator window (their data is discarded), then opens
+// the chosen one, or brings it forward unchanged when it is open.
+void chooseCalculator(Calculator chosen);
 
-} // namespace ui
+} // namespace view

@@ -26,13 +26,13 @@ class FakeWindow : public calc::Window {
         auto it = fields.find(field);
         return it == fields.end() ? std::string() : it->second;
     }
-    void setFieldText(std::string_view field, const std::string& text) override {
+    void setFieldText(std::string_view field, std::string_view text) override {
         fields[std::string(field)] = text;
-        log.push_back("field " + std::string(field) + "=" + text);
+        log.push_back("field " + std::string(field) + "=" + std::string(text));
     }
-    void setLabelText(std::string_view label, const std::string& text) override {
+    void setLabelText(std::string_view label, std::string_view text) override {
         labels[std::string(label)] = text;
-        log.push_back("label " + std::string(label) + "=" + text);
+        log.push_back("label " + std::string(label) + "=" + std::string(text));
     }
     void setLabelVisible(std::string_view label, bool on) override {
         visible[std::string(label)] = on;
@@ -42,7 +42,9 @@ class FakeWindow : public calc::Window {
         enabled[std::string(command)] = on;
         log.push_back((on ? "enable " : "disable ") + std::string(command));
     }
-    void showNotice(const std::string& text) override { log.push_back("notice " + text); }
+    void showNotice(std::string_view text) override {
+        log.push_back("notice " + std::string(text));
+    }
     std::string decimalSeparator() const override { return separator; }
 
     std::vector<std::string> notices() const {

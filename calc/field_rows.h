@@ -1,0 +1,106 @@
+#pragma once
+
+#include "controls.h"
+#include "field_table.h"
+
+// Every field the commands check, with its two notices, one named row each.
+// The commands' tables list these rows in the order they check them.
+namespace calc::rows {
+
+// The thermal-resistance window.
+namespace resistances {
+namespace field = controls::resistances;
+inline constexpr FieldRow kRjaRow = {
+    field::kRja,
+    "Hai dimenticato di scrivere la resistenza termica giunzione ambiente in aria libera Rja  ",
+    "Errore di inserimento dati per la resistenza termica giunzione ambiente in aria libera Rja."};
+inline constexpr FieldRow kPdRow = {
+    field::kPd,
+    "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)",
+    "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."};
+inline constexpr FieldRow kTjMaxRow = {
+    field::kTjMax,
+    "Hai dimenticato di scrivere la temperatura desiderata massima della giunzione (Tj)",
+    "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) ."};
+// The recalculation asks for Tj max in other words when it is missing.
+inline constexpr FieldRow kTjMaxRecalculationRow = {
+    field::kTjMax,
+    "Hai dimenticato di scrivere la temperatura massima ammessa per la giunzione(Tj)",
+    kTjMaxRow.malformed};
+inline constexpr FieldRow kTaMaxRow = {
+    field::kTaMax, "Hai dimenticato di scrivere la temperatura massima ammessa per l'ambiente (Ta)",
+    "Errore di inserimento dati per la temperatura massima ammessa per l'ambiente (Ta) ."};
+inline constexpr FieldRow kRjcRow = {
+    field::kRjc, "Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc)",
+    "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) ."};
+inline constexpr FieldRow kRcsRow = {
+    field::kRcs, "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)",
+    "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) ."};
+} // namespace resistances
+
+// Tc on both sizing windows, for the recalculation.
+inline constexpr FieldRow kTcRow = {
+    controls::sizing::kTc,
+    "Hai dimenticato di scrivere la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate",
+    "Errore di inserimento dati per la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate ."};
+
+// The dissipable-power window.
+namespace powers {
+namespace field = controls::powers;
+inline constexpr FieldRow kTjMaxMakerRow = {
+    field::kTjMaxMaker,
+    "Hai dimenticato di scrivere la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case",
+    "Errore di inserimento dati per la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ."};
+inline constexpr FieldRow kTaMakerRow = {
+    field::kTaMaker,
+    "Hai dimenticato di scrivere la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ",
+    "Errore di inserimento dati per la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ."};
+inline constexpr FieldRow kTcMakerRow = {
+    field::kTcMaker,
+    "Hai dimenticato di scrivere la temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case",
+    "Errore di inserimento dati per la Temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case."};
+inline constexpr FieldRow kPdFreeAirRow = {
+    field::kPdFreeAir,
+    "Hai dimenticato di scrivere la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore",
+    "Errore di inserimento dati per la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore ."};
+inline constexpr FieldRow kPdCaseRow = {
+    field::kPdCase,
+    "Hai dimenticato di scrivere la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore  ",
+    "Errore di inserimento dati per la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore ."};
+inline constexpr FieldRow kPdRow = {
+    field::kPd,
+    "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro",
+    "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."};
+inline constexpr FieldRow kTjMaxRow = {
+    field::kTjMax, "Hai dimenticato di scrivere la temperatura max desiderata per la giunzione",
+    "Errore di inserimento dati per la temperatura max desiderata per la giunzione ."};
+// The recalculation asks for Tj max in other words.
+inline constexpr FieldRow kTjMaxRecalculationRow = {
+    field::kTjMax,
+    "Hai dimenticato di scrivere la temperatura massima desiderata per la giunzione (Tj max)",
+    "Errore di inserimento dati per la temperatura massima desiderata per la giunzione (Tj max) ."};
+inline constexpr FieldRow kTaMaxRow = {
+    field::kTaMax, "Hai dimenticato di scrivere la temperatura max ammessa per l'ambiente (aria)",
+    "Errore di inserimento dati per la temperatura max ammessa per l'ambiente (aria) ."};
+inline constexpr FieldRow kRcsRow = {
+    field::kRcs,
+    "Hai dimenticato di scrivere la resistenza termica contenitore-dissipatore ( circa 1 °C / W )",
+    "Errore di inserimento dati per la resistenza termica contenitore-dissipatore ( circa 1 °C / W )."};
+} // namespace powers
+
+// The verification window; Pd, Rjc and Rcs are asked for as on the
+// thermal-resistance window.
+namespace verification {
+namespace field = controls::verification;
+inline constexpr FieldRow kRsaRow = {
+    field::kRsa, "Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa",
+    "Errore di inserimento dati per la resistenza termica dissipatore ambiente Rsa."};
+inline constexpr FieldRow kPdRow = resistances::kPdRow.on(field::kPd);
+inline constexpr FieldRow kTaRow = {
+    field::kTa, "Hai dimenticato di scrivere la temperatura ambiente (Ta)",
+    "Errore di inserimento dati per la temperatura ambiente (Ta) ."};
+inline constexpr FieldRow kRjcRow = resistances::kRjcRow.on(field::kRjc);
+inline constexpr FieldRow kRcsRow = resistances::kRcsRow.on(field::kRcs);
+} // namespace verification
+
+} // namespace calc::rows
