@@ -1,6 +1,5 @@
 #include "appearance.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -13,6 +12,11 @@ void setBackground(QWidget* widget, const QColor& colour) {
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setColours(QWidget* widget, const QColor& background, const QColor& text) {
+    setBackground(widget, background);
+    setTextColour(widget, text);
 }
 
 void setButtonColour(QPushButton* button, const QColor& colour) {
@@ -52,15 +56,12 @@ void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays) {
         if (name.endsWith(QLatin1String("Symbol")) || name.endsWith(QLatin1String("Unit")))
             setBold(label);
     }
-    // Displays keep the toolkit's own label background on the coloured window.
-    const QColor plain = QApplication::palette().color(QPalette::Window);
     for (QLabel* display : displays) {
         setBold(display);
-        setBackground(display, plain);
-        setTextColour(display, Qt::black);
+        setColours(display, kDisplayGrey, Qt::black);
         display->setFrameStyle(QFrame::Box | QFrame::Plain);
         display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        display->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        display->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         display->setMargin(2);
     }
 }

@@ -1,6 +1,9 @@
 #include "artwork.h"
 
+#include "texts.h"
+
 #include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -55,6 +58,12 @@ QIcon applicationIcon() {
 
 QPixmap circuitPicture(qreal devicePixelRatio) {
     return render(QStringLiteral(":/circuit.svg"), QSize(366, 84), devicePixelRatio);
+}
+
+void showCircuitPicture(QLabel* label) {
+    label->setPixmap(circuitPicture(label->devicePixelRatioF()));
+    label->setAccessibleName(text::kCircuitName);
+    label->setAccessibleDescription(text::kCircuitDescription);
 }
 
 } // namespace view

@@ -2,7 +2,8 @@
 
 #include "appearance.h"
 #include "artwork.h"
-#include "mouse_release.h"
+#include "option_button.h"
+#include "texts.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -30,23 +31,28 @@ void CalculatorWindow::setUp(const CalculatorDesign& design) {
 
 void CalculatorWindow::prepare(const CalculatorDesign& design) {
     setWindowIcon(applicationIcon());
-    setBackground(this, design.background);
+    setColours(this, design.background, design.text);
     styleCalculator(this, design.displays);
     describeRows(this);
-    design.picture->setPixmap(circuitPicture(devicePixelRatioF()));
+    showCircuitPicture(design.picture);
+    design.firstField->setFocus();
 
     auto write = [](const std::vector<FieldText>& texts) {
         for (const FieldText& entry : texts)
             entry.field->setText(QString::fromUtf8(entry.text)); // a change of the field
     };
-    onMouseRelease(design.example2N3055, [write, texts = design.data2N3055] { write(texts); });
-    onMouseRelease(design.exampleTBA800, [write, texts = design.dataTBA800] { write(texts); });
-    onMouseRelease(design.clear, [fields = design.clearOrder, displays = design.displays] {
-        for (QLineEdit* field : fields)
-            field->clear();
-        for (QLabel* display : displays)
-            display->clear();
-    });
+    design.example2N3055->setAction([write, texts = design.data2N3055] { write(texts); },
+                                    text::kExampleHowTo);
+    design.exampleTBA800->setAction([write, texts = design.dataTBA800] { write(texts); },
+                                    text::kExampleHowTo);
+    design.clear->setAction(
+        [fields = design.clearOrder, displays = design.displays] {
+            for (QLineEdit* field : fields)
+                field->clear();
+            for (QLabel* display : displays)
+                display->clear();
+        },
+        text::kClearHowTo);
     connect(design.calculate, &QAbstractButton::clicked, this,
             [this, calculation = design.calculation] { calculation(*this); });
     connect(design.close, &QAbstractButton::clicked, this, &QWidget::close);
@@ -89,7 +95,7 @@ void CalculatorWindow::setCommandEnabled(std::string_view command, bool enabled)
 void CalculatorWindow::showNotice(std::string_view text) {
     Msg = toQt(text);
     QMessageBox box(this);
-    box.setWindowTitle(QStringLiteral("Calvento"));
+    box.setWindowTitle(text::kNoticeCaption);
     box.setTextFormat(Qt::PlainText); // "Ta max < Tj max" is not markup
     box.setText(Msg);
     box.setIcon(QMessageBox::NoIcon);

@@ -11,6 +11,7 @@
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class OptionButton;
 
 namespace view {
 
@@ -23,17 +24,19 @@ struct FieldText {
 // One window's parts and data, given to CalculatorWindow after setupUi.
 struct CalculatorDesign {
     QColor background;
+    QColor text; // of the labels and options on the background
     QPoint topLeft;  // the designed place of the window
     QSize outerSize; // and its designed outer size, at 96 dpi
     QLabel* picture;
     std::vector<QLabel*> displays; // the results written into labels
     // The two examples write their texts in order; "Azzera" empties the
     // fields in order, then the displays.
-    QAbstractButton* example2N3055;
+    QLineEdit* firstField; // where the keyboard focus is when the window opens
+    OptionButton* example2N3055;
     std::vector<FieldText> data2N3055;
-    QAbstractButton* exampleTBA800;
+    OptionButton* exampleTBA800;
     std::vector<FieldText> dataTBA800;
-    QAbstractButton* clear;
+    OptionButton* clear;
     std::vector<QLineEdit*> clearOrder;
     QAbstractButton* calculate;
     void (*calculation)(calc::Window&);

@@ -2,8 +2,8 @@
 
 #include "appearance.h"
 #include "artwork.h"
-#include "mouse_release.h"
 #include "navigation.h"
+#include "texts.h"
 
 Form1::Form1() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -13,18 +13,21 @@ Form1::Form1() : QWidget(nullptr) {
     QFont design = font();
     design.setPointSizeF(view::kDesignPointSize);
     setFont(design);
-    view::setBackground(this, view::kOrange);
+    view::setColours(this, view::kOrange, Qt::black);
     // Each option wears the colour of the window it opens.
-    view::setBackground(ui.Option1, view::kGreen);
-    view::setBackground(ui.Option2, view::kBlue);
-    view::setTextColour(ui.Option2, Qt::white);
-    view::setBackground(ui.Option3, view::kYellow);
-    ui.Picture1->setPixmap(view::circuitPicture(devicePixelRatioF()));
+    view::setColours(ui.Option1, view::kGreen, Qt::black);
+    view::setColours(ui.Option2, view::kBlue, Qt::white);
+    view::setColours(ui.Option3, view::kYellow, Qt::black);
+    view::showCircuitPicture(ui.Picture1);
     view::placeWindow(this, {186, 114}, {826, 402});
+    ui.Option1->setFocus();
 
     using view::Calculator;
-    view::onMouseRelease(ui.Option1, [] { view::chooseCalculator(Calculator::Resistances); });
-    view::onMouseRelease(ui.Option2, [] { view::chooseCalculator(Calculator::Powers); });
-    view::onMouseRelease(ui.Option3, [] { view::chooseCalculator(Calculator::Verification); });
+    ui.Option1->setAction([] { view::chooseCalculator(Calculator::Resistances); },
+                          view::text::kOpenCalculatorHowTo);
+    ui.Option2->setAction([] { view::chooseCalculator(Calculator::Powers); },
+                          view::text::kOpenCalculatorHowTo);
+    ui.Option3->setAction([] { view::chooseCalculator(Calculator::Verification); },
+                          view::text::kOpenCalculatorHowTo);
     connect(ui.Command1, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -11,10 +11,12 @@ Form2::Form2() {
     setUp(
         {
             .background = view::kGreen,
+            .text = Qt::black,
             .topLeft = {76, 116},
             .outerSize = {708, 547},
             .picture = ui.Picture1,
             .displays = {ui.Label19, ui.Label27},
+            .firstField = ui.Text1,
             .example2N3055 = ui.Option1,
             .data2N3055 = {{ui.Text1, "39.7"},
                            {ui.Text2, "10"},

@@ -6,19 +6,16 @@
 Form3::Form3() {
     ui.setupUi(this);
     view::setButtonColour(ui.Command1, view::kGreen);
-    // White letters on the blue ground; the fields and displays keep theirs.
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(widget) || qobject_cast<QRadioButton*>(widget))
-            view::setTextColour(widget, Qt::white);
-    }
 
     setUp(
         {
             .background = view::kBlue,
+            .text = Qt::white,
             .topLeft = {76, 116},
             .outerSize = {797, 563},
             .picture = ui.Picture1,
             .displays = {ui.Label19, ui.Label27},
+            .firstField = ui.Text10,
             .example2N3055 = ui.Option1,
             .data2N3055 = {{ui.Text10, "200"},
                            {ui.Text9, "25"},

@@ -9,10 +9,12 @@ Form4::Form4() {
 
     setUp({
         .background = view::kYellow,
+        .text = Qt::black,
         .topLeft = {149, 174},
         .outerSize = {779, 502},
         .picture = ui.Picture1,
         .displays = {ui.Label27, ui.Label7},
+        .firstField = ui.Text1,
         .example2N3055 = ui.Option1,
         .data2N3055 = {{ui.Text1, "5"},
                        {ui.Text2, "10"},

@@ -10,7 +10,7 @@ namespace {
 constexpr int kMargin = 4; // between the text and the button's edges
 }
 
-WrappingOption::WrappingOption(QWidget* parent) : QRadioButton(parent) {
+WrappingOption::WrappingOption(QWidget* parent) : OptionButton(parent) {
     // Not Fixed vertically: a fixed policy would cap the height at one line.
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -37,7 +37,7 @@ QSize WrappingOption::wrappedTextSize(int width) const {
 void WrappingOption::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         cachedWidth_ = -1;
-    QRadioButton::changeEvent(event);
+    OptionButton::changeEvent(event);
 }
 
 QSize WrappingOption::sizeHint() const {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QRadioButton>
+#include "option_button.h"
 
 // An option button whose text wraps onto several lines when it is wider than
 // the button, as the long options of the main window need.
-class WrappingOption : public QRadioButton {
+class WrappingOption : public OptionButton {
     Q_OBJECT
 
   public:
