@@ -222,16 +222,20 @@ void TestAppearance::tabOrderFollowsTheRows_data() {
     QTest::addColumn<QStringList>("order");
     const QStringList options = {"Option1", "Option2", "Option3"};
     QTest::newRow("Form1") << "Form1" << (options + QStringList{"Command1"});
-    QTest::newRow("Form2") << "Form2" << options + QStringList{"Text1",    "Text2",    "Text3",
-                                                               "Text4",    "Text5",    "Text6",
-                                                               "Command1", "Command3", "Text8"};
+    // The result displays follow the fields and the commands, in reading order;
+    // the Rsa row of the thermal-resistance window is hidden at start.
+    QTest::newRow("Form2") << "Form2"
+                           << options + QStringList{"Text1",   "Text2", "Text3",    "Text4",
+                                                    "Text5",   "Text6", "Command1", "Command3",
+                                                    "Label27", "Text8"};
     QTest::newRow("Form3") << "Form3"
-                           << options + QStringList{"Text10", "Text9",    "Text7",    "Text1",
-                                                    "Text5",  "Text2",    "Text3",    "Text4",
-                                                    "Text6",  "Command1", "Command3", "Text8"};
-    QTest::newRow("Form4") << "Form4"
-                           << options + QStringList{"Text1", "Text5",    "Text6",   "Text2",
-                                                    "Text4", "Command1", "Command3"};
+                           << options + QStringList{"Text10",  "Text9",    "Text7",    "Text1",
+                                                    "Text5",   "Text2",    "Text3",    "Text4",
+                                                    "Text6",   "Command1", "Command3", "Label19",
+                                                    "Label27", "Text8"};
+    QTest::newRow("Form4") << "Form4" << options + QStringList{"Text1",    "Text5",   "Text6",
+                                                               "Text2",    "Text4",   "Command1",
+                                                               "Command3", "Label27", "Label7"};
 }
 
 void TestAppearance::tabOrderFollowsTheRows() {

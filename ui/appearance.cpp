@@ -62,6 +62,7 @@ void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays) {
         display->setFrameStyle(QFrame::Box | QFrame::Plain);
         display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         display->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        display->setFocusPolicy(Qt::StrongFocus); // reached with Tab, after the fields
         display->setMargin(2);
     }
 }

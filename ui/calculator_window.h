@@ -24,7 +24,7 @@ struct FieldText {
 // One window's parts and data, given to CalculatorWindow after setupUi.
 struct CalculatorDesign {
     QColor background;
-    QColor text; // of the labels and options on the background
+    QColor text;     // of the labels and options on the background
     QPoint topLeft;  // the designed place of the window
     QSize outerSize; // and its designed outer size, at 96 dpi
     QLabel* picture;

@@ -15,6 +15,7 @@ inline const QString kClearHowTo = QStringLiteral("Premi Invio per azzerare tutt
 
 // The circuit picture, for whoever cannot see it.
 inline const QString kCircuitName = QStringLiteral("Circuito termico equivalente");
-inline const QString kCircuitDescription = QStringLiteral("La potenza Pd scorre dalla giunzione, a temperatura Tj, attraverso la resistenza termica giunzione-contenitore Rjc al contenitore, a temperatura Tc; poi attraverso la resistenza contenitore-dissipatore Rcs al dissipatore, a temperatura Ts; infine attraverso la resistenza dissipatore-ambiente Rsa all'aria ambiente, a temperatura Ta.");
+inline const QString kCircuitDescription = QStringLiteral(
+    "La potenza Pd scorre dalla giunzione, a temperatura Tj, attraverso la resistenza termica giunzione-contenitore Rjc al contenitore, a temperatura Tc; poi attraverso la resistenza contenitore-dissipatore Rcs al dissipatore, a temperatura Ts; infine attraverso la resistenza dissipatore-ambiente Rsa all'aria ambiente, a temperatura Ta.");
 
 } // namespace view::text

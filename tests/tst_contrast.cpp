@@ -1,0 +1,154 @@
+// The windows keep the colours of their design on a dark desktop: with a dark
+// application palette, every visible text stands out from its own background
+// by at least 4.5:1 (WCAG 2.2, 1.4.3), measured on the pixels drawn.
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "gui_fixture.h"
+
+#include <QStyleOptionButton>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::AlternateBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x3C, 0x3C, 0x3C));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Highlight, QColor(0x35, 0x84, 0xE4));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x2D, 0x2D, 0x2D));
+    dark.setColor(QPalette::ToolTipText, QColor(0xEE, 0xEE, 0xEE));
+    return dark;
+}
+
+double luminance(QRgb rgb) {
+    auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text drawn in `area` of `image`: its background is the
+// colour most of the area has, its letters the pixel that differs most from it
+// (the core of a stroke, where antialiasing leaves the true colour).
+double textContrast(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000];
+    QRgb background = 0;
+    int most = -1;
+    for (const auto& [colour, count] : counts)
+        if (count > most)
+            std::tie(background, most) = std::pair(colour, count);
+    double best = 1.0;
+    for (const auto& [colour, count] : counts)
+        best = std::max(best, contrast(colour, background));
+    return best;
+}
+
+// Where a widget draws its text, in window coordinates, leaving out frames
+// and the option's round mark.
+QRect textArea(QWidget* window, QWidget* widget) {
+    QRect area = widget->contentsRect();
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        area = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPushButton*>(widget)) {
+        area = widget->rect().adjusted(4, 4, -4, -4);
+    } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->frameWidth() > 0) {
+        area = widget->rect().adjusted(2, 2, -2, -2);
+    }
+    return QRect(widget->mapTo(window, area.topLeft()), area.size());
+}
+
+bool showsText(QWidget* widget) {
+    if (!widget->isVisible())
+        return false;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return !label->text().isEmpty();
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return !field->text().isEmpty();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return !button->text().isEmpty();
+    return false;
+}
+
+} // namespace
+
+class TestContrast : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        quietOffscreenWarnings();
+        QApplication::setPalette(darkPalette());
+    }
+    void cleanup() { GUI_TEST_CLEANUP(watchdog); }
+
+    void everyTextIsReadable_data();
+    void everyTextIsReadable();
+
+  private:
+    ModalWatchdog watchdog;
+};
+
+void TestContrast::everyTextIsReadable_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* name : {"Form1", "Form2", "Form3", "Form4"})
+        QTest::newRow(name) << name;
+}
+
+void TestContrast::everyTextIsReadable() {
+    QFETCH(QString, window);
+    QWidget* form = window == "Form1"   ? static_cast<QWidget*>(new Form1)
+                    : window == "Form2" ? static_cast<QWidget*>(new Form2)
+                    : window == "Form3" ? static_cast<QWidget*>(new Form3)
+                                        : static_cast<QWidget*>(new Form4);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    if (window != "Form1") { // results in the displays too
+        releaseOn(control(form, "Option1"));
+        clickOn(control(form, "Command1"));
+        watchdog.take();
+    }
+    const QImage image = form->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+
+    double lowest = 21;
+    QStringList unreadable;
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        // The hint in yellow on green is the design's own choice.
+        if (!showsText(widget) || (window == "Form2" && widget->objectName() == "Label23"))
+            continue;
+        const QRect area = textArea(form, widget);
+        const QRect pixels(area.topLeft() * scale, area.size() * scale);
+        const double ratio = textContrast(image, pixels);
+        lowest = std::min(lowest, ratio);
+        if (ratio < 4.5)
+            unreadable << QStringLiteral("%1 %2:1").arg(widget->objectName()).arg(ratio, 0, 'f', 2);
+    }
+    qInfo("%s: lowest text contrast %.2f:1", qPrintable(window), lowest);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(", ")));
+}
+
+GUI_TEST_MAIN(TestContrast)
+#include "tst_contrast.moc"

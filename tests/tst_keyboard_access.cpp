@@ -1,0 +1,221 @@
+// Every option works without a mouse: Enter, Return and keypad Enter on the
+// focused option, or the default action of its accessibility interface, do
+// what a mouse release on it does; arrows and Space only move the selection.
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "gui_fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+#include <functional>
+
+namespace {
+
+enum class Way { Return, Enter, KeypadEnter, DefaultAction };
+
+// Runs an option the way a keyboard or screen-reader user does.
+void activate(QWidget* option, Way way) {
+    option->setFocus();
+    switch (way) {
+    case Way::Return:
+        QTest::keyClick(option, Qt::Key_Return);
+        break;
+    case Way::Enter:
+        QTest::keyClick(option, Qt::Key_Enter);
+        break;
+    case Way::KeypadEnter:
+        QTest::keyClick(option, Qt::Key_Enter, Qt::KeypadModifier);
+        break;
+    case Way::DefaultAction: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option);
+        QVERIFY(accessible && accessible->actionInterface());
+        const QStringList actions = accessible->actionInterface()->actionNames();
+        QVERIFY(!actions.isEmpty());
+        QCOMPARE(actions.first(), QAccessibleActionInterface::pressAction());
+        accessible->actionInterface()->doAction(actions.first());
+        QApplication::processEvents(); // the action runs after the reply
+        break;
+    }
+    }
+}
+
+void addWays() {
+    QTest::addColumn<int>("way");
+}
+
+void addWayRows(const QString& prefix, const std::function<void(QTestData&)>& more) {
+    const std::pair<const char*, Way> ways[] = {{"Return", Way::Return},
+                                                {"Enter", Way::Enter},
+                                                {"keypad Enter", Way::KeypadEnter},
+                                                {"default action", Way::DefaultAction}};
+    for (const auto& [name, way] : ways) {
+        QTestData& row = QTest::newRow(qPrintable(prefix + ", " + name)) << int(way);
+        more(row);
+    }
+}
+
+} // namespace
+
+class TestKeyboardAccess : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { quietOffscreenWarnings(); }
+    void cleanup() { GUI_TEST_CLEANUP(watchdog); }
+
+    void mainOptionOpensItsCalculator_data();
+    void mainOptionOpensItsCalculator();
+    void selectingByKeyboardOpensNothing();
+    void examplesAndClearRunWithoutMouse_data();
+    void examplesAndClearRunWithoutMouse();
+    void optionsTellHowToRunThem();
+    void displaysAreReachedAndReadByKeyboard();
+    void circuitPictureIsDescribed();
+
+  private:
+    ModalWatchdog watchdog;
+};
+
+void TestKeyboardAccess::mainOptionOpensItsCalculator_data() {
+    addWays();
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("firstField");
+    const char* const rows[][4] = {{"green", "Option1", "Form2", "Text1"},
+                                   {"blue", "Option2", "Form3", "Text10"},
+                                   {"yellow", "Option3", "Form4", "Text1"}};
+    for (const auto& row : rows)
+        addWayRows(row[0], [&row](QTestData& data) { data << row[1] << row[2] << row[3]; });
+}
+
+void TestKeyboardAccess::mainOptionOpensItsCalculator() {
+    QFETCH(int, way);
+    QFETCH(QString, option);
+    QFETCH(QString, window);
+    QFETCH(QString, firstField);
+
+    auto* main = new Form1;
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QCOMPARE(main->focusWidget(), control(main, "Option1")); // where the keyboard starts
+
+    activate(control(main, qPrintable(option)), Way(way));
+    QWidget* opened = openWindow(qPrintable(window));
+    QVERIFY(opened);
+    QCOMPARE(openWindows().size(), 2);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(QApplication::focusWidget(), control(opened, qPrintable(firstField)));
+}
+
+void TestKeyboardAccess::selectingByKeyboardOpensNothing() {
+    auto* main = new Form1;
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QWidget* option1 = control(main, "Option1");
+    option1->setFocus();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space, Qt::Key_Right})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(openWindows(), QWidgetList{main});
+
+    // The toggle action of the accessibility interface only selects, too.
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(control(main, "Option3"));
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+    QVERIFY(control<QRadioButton>(main, "Option3")->isChecked());
+    QCOMPARE(openWindows(), QWidgetList{main});
+}
+
+void TestKeyboardAccess::examplesAndClearRunWithoutMouse_data() {
+    addWays();
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text2N3055");
+    QTest::addColumn<QString>("textTBA800");
+    const char* const rows[][5] = {{"Form2", "Form2", "Text1", "39.7", "70"},
+                                   {"Form3", "Form3", "Text10", "200", "150"},
+                                   {"Form4", "Form4", "Text1", "5", "15"}};
+    for (const auto& row : rows)
+        addWayRows(row[0],
+                   [&row](QTestData& data) { data << row[1] << row[2] << row[3] << row[4]; });
+}
+
+void TestKeyboardAccess::examplesAndClearRunWithoutMouse() {
+    QFETCH(int, way);
+    QFETCH(QString, window);
+    QFETCH(QString, field);
+    QFETCH(QString, text2N3055);
+    QFETCH(QString, textTBA800);
+
+    QWidget* form = window == "Form2"   ? static_cast<QWidget*>(new Form2)
+                    : window == "Form3" ? static_cast<QWidget*>(new Form3)
+                                        : static_cast<QWidget*>(new Form4);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    const QByteArray name = field.toLatin1();
+    activate(control(form, "Option1"), Way(way));
+    QCOMPARE(textOf(form, name), text2N3055);
+    activate(control(form, "Option2"), Way(way));
+    QCOMPARE(textOf(form, name), textTBA800);
+    activate(control(form, "Option3"), Way(way));
+    QCOMPARE(textOf(form, name), QString());
+    QVERIFY(control<QRadioButton>(form, "Option3")->isChecked());
+}
+
+void TestKeyboardAccess::optionsTellHowToRunThem() {
+    auto* main = new Form1;
+    auto* form = new Form2;
+    for (const char* name : {"Option1", "Option2", "Option3"}) {
+        QVERIFY(control(main, name)->accessibleDescription().startsWith("Premi Invio"));
+        QVERIFY(control(form, name)->accessibleDescription().startsWith("Premi Invio"));
+    }
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(control(main, "Option2"));
+    QCOMPARE(accessible->role(), QAccessible::RadioButton);
+    QVERIFY(accessible->text(QAccessible::Name).startsWith("Potenza dissipabile in aria libera"));
+    QVERIFY(accessible->state().checkable);
+}
+
+// After the fields, Tab reaches each result display, which can be selected
+// from the keyboard.
+void TestKeyboardAccess::displaysAreReachedAndReadByKeyboard() {
+    const std::pair<QWidget*, QStringList> windows[] = {
+        {new Form2, {"Label19", "Label27"}},
+        {new Form3, {"Label19", "Label27"}},
+        {new Form4, {"Label27", "Label7"}},
+    };
+    for (const auto& [form, displays] : windows) {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QStringList reached;
+        QWidget* start = QApplication::focusWidget();
+        QVERIFY(start);
+        for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus)
+                reached << w->objectName();
+        for (const QString& display : displays) {
+            QVERIFY2(reached.contains(display), qPrintable(display + " in " + reached.join(" ")));
+            QVERIFY(reached.indexOf(display) > reached.indexOf("Command1"));
+            auto* label = control<QLabel>(form, qPrintable(display));
+            QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        }
+    }
+}
+
+void TestKeyboardAccess::circuitPictureIsDescribed() {
+    for (QWidget* window : QWidgetList{new Form1, new Form2, new Form3, new Form4}) {
+        QAccessibleInterface* picture =
+            QAccessible::queryAccessibleInterface(control(window, "Picture1"));
+        QCOMPARE(picture->text(QAccessible::Name), QString("Circuito termico equivalente"));
+        const QString description = picture->text(QAccessible::Description);
+        for (const char* word :
+             {"giunzione", "Rjc", "contenitore", "Rcs", "dissipatore", "Rsa", "ambiente", "Pd"})
+            QVERIFY2(description.contains(word), word);
+    }
+}
+
+GUI_TEST_MAIN(TestKeyboardAccess)
+#include "tst_keyboard_access.moc"
