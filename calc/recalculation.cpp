@@ -2,6 +2,7 @@
 // on either sizing window.
 #include "commands.h"
 #include "field_rows.h"
+#include "formulas.h"
 #include "notices.h"
 #include "number_rules.h"
 #include "results.h"
@@ -25,6 +26,8 @@ struct Recalculation {
     std::span<const FieldRow> fields; // in the order they are checked
     std::span<const Divisor> divisors;
     double (*rjc)(const Entries&);
+    // How Rjc was found, when it is derived.
+    std::vector<std::string> (*rjcFormulas)(const Entries&, double rjc);
     // When Rsa comes out zero or negative: the labels of the Rsa row shown
     // after its display.
     std::span<const std::string_view> rsaLabelsOnRefusal;
@@ -61,12 +64,36 @@ double rjcOfPowers(const Entries& in) {
     return (in[field::kTjMaxMaker] - in[field::kTcMaker]) / in[field::kPdCase];
 }
 
+std::vector<std::string> givenRjc(const Entries&, double) {
+    return {};
+}
+
+std::vector<std::string> rjcFromPowerFormulas(const Entries& in, double rjc) {
+    namespace field = controls::powers;
+    return {fillFormula(formula::kRjcFromPower,
+                        {formulaNumber(in[field::kTjMaxMaker]), formulaNumber(in[field::kTcMaker]),
+                         formulaNumber(in[field::kPdCase]), formulaNumber(rjc)})};
+}
+
 constexpr std::string_view kRsaRowButDisplay[] = {field::kRsaSymbol, field::kRsaUnit,
                                                   field::kRsaDescription};
 
-constexpr Recalculation kResistances = {kResistanceFields, kResistanceDivisors, rjcOfResistances,
-                                        kRsaRowButDisplay, false};
-constexpr Recalculation kPowers = {kPowerFields, kPowerDivisors, rjcOfPowers, {}, true};
+constexpr Recalculation kResistances = {
+    .fields = kResistanceFields,
+    .divisors = kResistanceDivisors,
+    .rjc = rjcOfResistances,
+    .rjcFormulas = givenRjc,
+    .rsaLabelsOnRefusal = kRsaRowButDisplay,
+    .rsaBeforeTjTest = false,
+};
+constexpr Recalculation kPowers = {
+    .fields = kPowerFields,
+    .divisors = kPowerDivisors,
+    .rjc = rjcOfPowers,
+    .rjcFormulas = rjcFromPowerFormulas,
+    .rsaLabelsOnRefusal = {},
+    .rsaBeforeTjTest = true,
+};
 
 void recalculate(Window& window, const Recalculation& variant) {
     Entries in;
@@ -78,7 +105,8 @@ void recalculate(Window& window, const Recalculation& variant) {
             return;
         }
     const double tc = in[field::kTc], pd = in[field::kPd];
-    const double rsa = (tc - in[field::kTaMax] - in[field::kRcs] * pd) / pd;
+    const double taMax = in[field::kTaMax], rcs = in[field::kRcs];
+    const double rsa = (tc - taMax - rcs * pd) / pd;
 
     if (rsa <= 0) {
         window.showNotice(notice::kTcTooLow);
@@ -102,7 +130,8 @@ void recalculate(Window& window, const Recalculation& variant) {
     if (variant.rsaBeforeTjTest)
         window.setLabelText(field::kRsa, rsaText);
 
-    const double tj = tc + variant.rjc(in) * pd;
+    const double rjc = variant.rjc(in);
+    const double tj = tc + rjc * pd;
     if (!(tj < in[field::kTjMax])) { // a Tj that is not a number is refused too
         window.showNotice(notice::kTcTooHigh);
         window.setLabelText(field::kRsa, "");
@@ -118,6 +147,27 @@ void recalculate(Window& window, const Recalculation& variant) {
         window.setLabelText(field::kRsa, rsaText);
     writeTemperatures(window, temperatures);
     window.setCommandEnabled(field::kRecalculate, false);
+
+    const double ts = tc - rcs * pd;
+    Calculation done{.withSink = true,
+                     .pd = pd,
+                     .tj = tj,
+                     .tc = tc,
+                     .ta = taMax,
+                     .rjc = rjc,
+                     .rcs = rcs,
+                     .rsa = rsa,
+                     .ts = ts,
+                     .formulas = variant.rjcFormulas(in, rjc)};
+    const std::string tcText = formulaNumber(tc);
+    done.formulas.push_back(
+        fillFormula(formula::kRsaForTc, {tcText, formulaNumber(taMax), formulaNumber(rcs),
+                                         formulaNumber(pd), shownRsa(rsa)}));
+    done.formulas.push_back(fillFormula(
+        formula::kTjFromTc, {tcText, formulaNumber(rjc), formulaNumber(pd), shownTemperature(tj)}));
+    done.formulas.push_back(fillFormula(
+        formula::kTsFromTc, {tcText, formulaNumber(rcs), formulaNumber(pd), shownTemperature(ts)}));
+    window.showCalculation(done);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "results.h"
 
+#include "calculation.h"
 #include "controls.h"
 #include "notices.h"
 #include "number_rules.h"
@@ -17,6 +18,14 @@ bool allShowable(Temperatures temperatures) {
         if (!wholeNumberText(output.value))
             return false;
     return true;
+}
+
+std::string shownTemperature(double value) {
+    return wholeNumberText(value).value_or(formulaNumber(value));
+}
+
+std::string shownRsa(double value) {
+    return oneDecimalText(value).value_or(formulaNumber(value));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace calc {
@@ -20,6 +21,10 @@ struct TemperatureOutput {
 using Temperatures = std::initializer_list<TemperatureOutput>;
 
 bool allShowable(Temperatures temperatures);
+
+// A temperature and an Rsa as their displays show them, for the formulas.
+std::string shownTemperature(double value);
+std::string shownRsa(double value);
 
 // Writes each temperature, in order, with the whole-number display. When any
 // of them cannot be shown, writes none: tells the user, empties each of their

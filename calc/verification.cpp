@@ -1,5 +1,6 @@
 #include "commands.h"
 #include "field_rows.h"
+#include "formulas.h"
 #include "notices.h"
 #include "results.h"
 #include "window.h"
@@ -34,7 +35,31 @@ void verifyWithKnownSink(Window& window) {
         window.showNotice(notice::kVerifiedTjAt200);
 
     using Kind = TemperatureOutput::Kind;
-    writeTemperatures(window, {{Kind::Display, field::kTj, tj}, {Kind::Display, field::kTc, tc}});
+    if (!writeTemperatures(window,
+                           {{Kind::Display, field::kTj, tj}, {Kind::Display, field::kTc, tc}}))
+        return;
+
+    const double ts = ta + rsa * pd;
+    const Calculation done{
+        .withSink = true,
+        .pd = pd,
+        .tj = tj,
+        .tc = tc,
+        .ta = ta,
+        .rjc = rjc,
+        .rcs = rcs,
+        .rsa = rsa,
+        .ts = ts,
+        .formulas = {
+            fillFormula(formula::kTcOnKnownSink,
+                        {formulaNumber(ta), formulaNumber(rcs), formulaNumber(rsa),
+                         formulaNumber(pd), shownTemperature(tc)}),
+            fillFormula(formula::kTjFromTc, {shownTemperature(tc), formulaNumber(rjc),
+                                             formulaNumber(pd), shownTemperature(tj)}),
+            fillFormula(formula::kTsOnKnownSink, {formulaNumber(ta), formulaNumber(rsa),
+                                                  formulaNumber(pd), shownTemperature(ts)}),
+        }};
+    window.showCalculation(done);
 }
 
 } // namespace calc

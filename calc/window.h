@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculation.h"
+
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,9 @@ class Window {
     virtual void setCommandEnabled(std::string_view command, bool enabled) = 0;
     // Shows a modal notice and returns once the user has dismissed it.
     virtual void showNotice(std::string_view text) = 0;
+
+    // Called last by a command that succeeded, with the chain it computed.
+    virtual void showCalculation(const Calculation&) {}
 
     // The user's decimal separator, used only when showing Rsa.
     virtual std::string decimalSeparator() const { return "."; }

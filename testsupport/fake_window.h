@@ -20,6 +20,8 @@ class FakeWindow : public calc::Window {
     std::vector<std::string> log;
     mutable std::vector<std::string> reads;
     std::string separator = ".";
+    // What the commands that succeeded computed, kept apart from the log.
+    std::vector<calc::Calculation> calculations;
 
     std::string fieldText(std::string_view field) const override {
         reads.emplace_back(field);
@@ -46,6 +48,7 @@ class FakeWindow : public calc::Window {
         log.push_back("notice " + std::string(text));
     }
     std::string decimalSeparator() const override { return separator; }
+    void showCalculation(const calc::Calculation& done) override { calculations.push_back(done); }
 
     std::vector<std::string> notices() const {
         std::vector<std::string> out;
