@@ -3,7 +3,10 @@
 # a virtual display. Run after building (bash scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh xvfb xauth
+bash scripts/install-deps.sh xvfb xauth poppler-utils
 cmake --build build --target calvento_screenshots >/dev/null
 xvfb-run -a -s "-screen 0 1280x1024x24" build/tools/calvento_screenshots docs "$@"
+# The report's page as a picture, and not the PDF itself.
+pdftoppm -png -r 60 -singlefile docs/report-form2.pdf docs/report-form2
+rm docs/report-form2.pdf
 ls docs/*.png

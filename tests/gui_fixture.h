@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -46,6 +47,14 @@ class ModalWatchdog : public QObject {
 
     QList<SeenNotice> take() { return std::exchange(seen_, {}); }
 
+    // The next file dialog is answered with `path` (an empty path cancels
+    // it); the file it offered is kept in offeredFile.
+    void answerFileDialog(const QString& path) {
+        fileAnswer_ = path;
+        answerPending_ = true;
+    }
+    QString offeredFile;
+
     QStringList takeTexts() {
         QStringList texts;
         for (const SeenNotice& notice : take())
@@ -65,6 +74,18 @@ class ModalWatchdog : public QObject {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
             return;
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && answerPending_) {
+            answerPending_ = false;
+            const QStringList offered = dialog->selectedFiles();
+            offeredFile = offered.isEmpty() ? QString() : offered.first();
+            if (fileAnswer_.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(fileAnswer_);
+                static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+            }
+            return;
+        }
         SeenNotice notice;
         notice.applicationModal = modal->windowModality() == Qt::ApplicationModal;
         notice.caption = modal->windowTitle();
@@ -88,6 +109,8 @@ class ModalWatchdog : public QObject {
 
     QTimer timer_;
     QList<SeenNotice> seen_;
+    QString fileAnswer_;
+    bool answerPending_ = false;
 };
 
 // Releases a mouse button on a control, as the options react to.

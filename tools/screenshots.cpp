@@ -1,11 +1,14 @@
 // Saves a picture of the main window and of each calculator window after its
-// 2N3055 example run, for the user guide; with --empty, of each calculator
+// 2N3055 example run, for the user guide, with the circuit picture of the
+// green window and its design record (PDF); with --empty, of each calculator
 // window as it opens, too.
 // Usage: calvento_screenshots OUTPUT_DIR [--empty]
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
 #include "form4.h"
+
+#include <QLabel>
 
 #include <QApplication>
 #include <QDir>
@@ -57,5 +60,9 @@ int main(int argc, char* argv[]) {
         runExample(form);
         save(form, dir, name);
     }
+    // The chain with its numbers, and the record of the same calculation.
+    auto* resistances = static_cast<Form2*>(forms[0]);
+    resistances->findChild<QLabel*>("Picture1")->grab().save(dir + "/circuit-form2.png");
+    resistances->saveRecordTo(dir + "/report-form2.pdf");
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "appearance.h"
 
+#include "controls.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -67,22 +69,29 @@ void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays) {
     }
 }
 
-void describeRow(QWidget* control, QLabel* symbol, QLabel* unit, QLabel* description) {
-    control->setAccessibleName(symbol->text().trimmed() + ' ' + unit->text());
-    if (description)
-        control->setAccessibleDescription(description->text().trimmed());
-    symbol->setBuddy(control);
+RowLabels rowLabels(QWidget* control) {
+    QWidget* form = control->window();
+    auto label = [form](const QString& name) { return form->findChild<QLabel*>(name); };
+    const QString name = control->objectName();
+    // The Rsa result row's labels carry the names the calculations use.
+    namespace rsa = calc::controls::sizing;
+    if (name == QLatin1String(rsa::kRsa.data(), qsizetype(rsa::kRsa.size())))
+        return {
+            label(QString::fromLatin1(rsa::kRsaSymbol.data(), rsa::kRsaSymbol.size())),
+            label(QString::fromLatin1(rsa::kRsaUnit.data(), rsa::kRsaUnit.size())),
+            label(QString::fromLatin1(rsa::kRsaDescription.data(), rsa::kRsaDescription.size()))};
+    return {label(name + "Symbol"), label(name + "Unit"), label(name + "Description")};
 }
 
 void describeRows(QWidget* form) {
-    auto label = [form](const QString& name) { return form->findChild<QLabel*>(name); };
-    const auto controls = form->findChildren<QWidget*>();
-    for (QWidget* control : controls) {
-        const QString name = control->objectName();
-        QLabel* symbol = label(name + "Symbol");
-        QLabel* unit = label(name + "Unit");
-        if (symbol && unit)
-            describeRow(control, symbol, unit, label(name + "Description"));
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        const RowLabels row = rowLabels(control);
+        if (!row.symbol || !row.unit)
+            continue;
+        control->setAccessibleName(row.symbol->text().trimmed() + ' ' + row.unit->text());
+        if (row.description)
+            control->setAccessibleDescription(row.description->text().trimmed());
+        row.symbol->setBuddy(control);
     }
 }
 

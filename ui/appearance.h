@@ -36,12 +36,18 @@ void setBold(QWidget* widget);
 // black on light grey, and reached and selected by keyboard as well as mouse.
 void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays);
 
-// Gives a field or display the accessible name "<symbol> <unit>" and the
-// description of its row, and makes its symbol label its buddy.
-void describeRow(QWidget* control, QLabel* symbol, QLabel* unit, QLabel* description);
+// The labels of the row a field or display stands in: "<control>Symbol",
+// "<control>Unit" and "<control>Description", or the Rsa row's own; any of
+// them may be missing.
+struct RowLabels {
+    QLabel* symbol;
+    QLabel* unit;
+    QLabel* description;
+};
+RowLabels rowLabels(QWidget* control);
 
-// Describes every row whose labels are named after its control:
-// "<control>Symbol", "<control>Unit", "<control>Description".
+// Gives each field and display the accessible name "<symbol> <unit>" and the
+// description of its row, and makes its symbol label its buddy.
 void describeRows(QWidget* form);
 
 // Opens the window at its designed place and outer size (at 96 dpi), or

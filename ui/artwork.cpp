@@ -1,9 +1,6 @@
 #include "artwork.h"
 
-#include "texts.h"
-
 #include <QIconEngine>
-#include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -11,17 +8,6 @@
 
 namespace view {
 namespace {
-
-QPixmap render(const QString& resource, QSize size, qreal devicePixelRatio) {
-    QSvgRenderer renderer(resource);
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
-}
 
 // Draws the icon only at the sizes asked for, when they are asked for: the
 // designed 16 and 32 pixels, or larger ones on a scaled desktop.
@@ -54,16 +40,6 @@ class IconEngine : public QIconEngine {
 QIcon applicationIcon() {
     static const QIcon icon(new IconEngine);
     return icon;
-}
-
-QPixmap circuitPicture(qreal devicePixelRatio) {
-    return render(QStringLiteral(":/circuit.svg"), QSize(366, 84), devicePixelRatio);
-}
-
-void showCircuitPicture(QLabel* label) {
-    label->setPixmap(circuitPicture(label->devicePixelRatioF()));
-    label->setAccessibleName(text::kCircuitName);
-    label->setAccessibleDescription(text::kCircuitDescription);
 }
 
 } // namespace view

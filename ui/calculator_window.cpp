@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "artwork.h"
+#include "circuit_picture.h"
 #include "option_button.h"
 #include "texts.h"
 
@@ -34,8 +35,17 @@ void CalculatorWindow::prepare(const CalculatorDesign& design) {
     setColours(this, design.background, design.text);
     styleCalculator(this, design.displays);
     describeRows(this);
-    showCircuitPicture(design.picture);
-    design.firstField->setFocus();
+    question_ = design.question;
+    picture_ = design.picture;
+    inputs_ = design.inputs;
+    results_ = design.results;
+    // Room for the numbers of a calculation, so that the window does not
+    // move when they appear.
+    picture_->setFixedSize(circuit::kWidth, circuit::kNumbersHeight);
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showPlainPicture();
+    design.inputs.front()->setFocus();
+    addRecordActions();
 
     auto write = [](const std::vector<FieldText>& texts) {
         for (const FieldText& entry : texts)
@@ -46,15 +56,16 @@ void CalculatorWindow::prepare(const CalculatorDesign& design) {
     design.exampleTBA800->setAction([write, texts = design.dataTBA800] { write(texts); },
                                     text::kExampleHowTo);
     design.clear->setAction(
-        [fields = design.clearOrder, displays = design.displays] {
+        [this, fields = design.clearOrder, displays = design.displays] {
             for (QLineEdit* field : fields)
                 field->clear();
             for (QLabel* display : displays)
                 display->clear();
+            showPlainPicture();
         },
         text::kClearHowTo);
     connect(design.calculate, &QAbstractButton::clicked, this,
-            [this, calculation = design.calculation] { calculation(*this); });
+            [this, calculation = design.calculation] { run(calculation); });
     connect(design.close, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
@@ -94,6 +105,8 @@ void CalculatorWindow::setCommandEnabled(std::string_view command, bool enabled)
 // no icon, application-modal. Returns once the user has dismissed it.
 void CalculatorWindow::showNotice(std::string_view text) {
     Msg = toQt(text);
+    if (running_)
+        noticesOfRun_ << Msg;
     QMessageBox box(this);
     box.setWindowTitle(text::kNoticeCaption);
     box.setTextFormat(Qt::PlainText); // "Ta max < Tj max" is not markup

@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "artwork.h"
+#include "circuit_picture.h"
 #include "navigation.h"
 #include "texts.h"
 
@@ -18,7 +19,7 @@ Form1::Form1() : QWidget(nullptr) {
     view::setColours(ui.Option1, view::kGreen, Qt::black);
     view::setColours(ui.Option2, view::kBlue, Qt::white);
     view::setColours(ui.Option3, view::kYellow, Qt::black);
-    view::showCircuitPicture(ui.Picture1);
+    view::circuit::show(ui.Picture1);
     view::placeWindow(this, {186, 114}, {826, 402});
     ui.Option1->setFocus();
 

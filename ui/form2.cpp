@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "commands.h"
+#include "texts.h"
 
 Form2::Form2() {
     ui.setupUi(this);
@@ -10,13 +11,15 @@ Form2::Form2() {
 
     setUp(
         {
+            .question = view::text::kQuestionResistances,
             .background = view::kGreen,
             .text = Qt::black,
             .topLeft = {76, 116},
             .outerSize = {708, 547},
             .picture = ui.Picture1,
             .displays = {ui.Label19, ui.Label27},
-            .firstField = ui.Text1,
+            .inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6},
+            .results = {ui.Label19, ui.Label27, ui.Text8},
             .example2N3055 = ui.Option1,
             .data2N3055 = {{ui.Text1, "39.7"},
                            {ui.Text2, "10"},
@@ -38,7 +41,6 @@ Form2::Form2() {
             .close = ui.Command3,
         },
         {
-            .inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6},
             .rsaRowShownAtStart = false,
             .recalculation = calc::recalculateRsaFromResistances,
         });

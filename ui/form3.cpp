@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "commands.h"
+#include "texts.h"
 
 Form3::Form3() {
     ui.setupUi(this);
@@ -9,13 +10,16 @@ Form3::Form3() {
 
     setUp(
         {
+            .question = view::text::kQuestionPowers,
             .background = view::kBlue,
             .text = Qt::white,
             .topLeft = {76, 116},
             .outerSize = {797, 563},
             .picture = ui.Picture1,
             .displays = {ui.Label19, ui.Label27},
-            .firstField = ui.Text10,
+            .inputs = {ui.Text10, ui.Text9, ui.Text7, ui.Text1, ui.Text5, ui.Text2, ui.Text3,
+                       ui.Text4, ui.Text6},
+            .results = {ui.Label19, ui.Label27, ui.Text8},
             .example2N3055 = ui.Option1,
             .data2N3055 = {{ui.Text10, "200"},
                            {ui.Text9, "25"},
@@ -43,8 +47,6 @@ Form3::Form3() {
             .close = ui.Command3,
         },
         {
-            .inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7,
-                       ui.Text9, ui.Text10},
             .rsaRowShownAtStart = true,
             .recalculation = calc::recalculateRsaFromPowers,
         });

@@ -2,19 +2,22 @@
 
 #include "appearance.h"
 #include "commands.h"
+#include "texts.h"
 
 Form4::Form4() {
     ui.setupUi(this);
     view::setButtonColour(ui.Command1, view::kGreen);
 
     setUp({
+        .question = view::text::kQuestionVerification,
         .background = view::kYellow,
         .text = Qt::black,
         .topLeft = {149, 174},
         .outerSize = {779, 502},
         .picture = ui.Picture1,
         .displays = {ui.Label27, ui.Label7},
-        .firstField = ui.Text1,
+        .inputs = {ui.Text1, ui.Text5, ui.Text6, ui.Text2, ui.Text4},
+        .results = {ui.Label27, ui.Label7},
         .example2N3055 = ui.Option1,
         .data2N3055 = {{ui.Text1, "5"},
                        {ui.Text2, "10"},

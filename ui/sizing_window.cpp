@@ -24,13 +24,8 @@ void keepPlaceWhenHidden(QLabel* label) {
 void SizingWindow::setUp(const CalculatorDesign& design, const SizingDesign& sizing) {
     prepare(design);
 
-    // The Rsa row's labels carry the names the calculations use, not the
-    // "<field>Symbol" pattern of the other rows.
-    auto* symbol = control<QLabel>(name::kRsaSymbol);
-    auto* unit = control<QLabel>(name::kRsaUnit);
-    describeRow(control<QLabel>(name::kRsa), symbol, unit, control<QLabel>(name::kRsaDescription));
-    setBold(symbol);
-    setBold(unit);
+    setBold(control<QLabel>(name::kRsaSymbol));
+    setBold(control<QLabel>(name::kRsaUnit));
     setBold(control<QLabel>(name::kHint));
     for (std::string_view label : name::kRsaRow) {
         keepPlaceWhenHidden(control<QLabel>(label));
@@ -40,13 +35,13 @@ void SizingWindow::setUp(const CalculatorDesign& design, const SizingDesign& siz
     // The change rule: new input data disarms the recalculation, a new Tc
     // arms it; the program's own writes count too.
     auto* recalculate = control<QAbstractButton>(name::kRecalculate);
-    for (QLineEdit* input : sizing.inputs)
+    for (QLineEdit* input : design.inputs)
         connect(input, &QLineEdit::textChanged, recalculate,
                 [recalculate] { recalculate->setEnabled(false); });
     connect(control<QLineEdit>(name::kTc), &QLineEdit::textChanged, recalculate,
             [recalculate] { recalculate->setEnabled(true); });
     connect(recalculate, &QAbstractButton::clicked, this,
-            [this, recalculation = sizing.recalculation] { recalculation(*this); });
+            [this, recalculation = sizing.recalculation] { run(recalculation); });
 
     place(design);
 }

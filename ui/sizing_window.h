@@ -8,7 +8,6 @@ namespace view {
 
 // What a sizing window adds to its design.
 struct SizingDesign {
-    std::vector<QLineEdit*> inputs; // every field but Tc
     bool rsaRowShownAtStart;
     void (*recalculation)(calc::Window&);
 };

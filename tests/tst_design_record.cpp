@@ -1,0 +1,314 @@
+// What a designer takes away from a calculator window: the circuit picture
+// with the numbers of the last calculation, the copied data and results, and
+// the one-page PDF design record.
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+#include "gui_fixture.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+const QString kNothingCalculated =
+    "Non c'è ancora nessun calcolo da copiare o da salvare: inserisci i dati ed esegui prima il calcolo.";
+
+QWidget* create(const QString& form) {
+    if (form == "Form2")
+        return new Form2;
+    if (form == "Form3")
+        return new Form3;
+    return new Form4;
+}
+
+QWidget* showWindow(const QString& form) {
+    QWidget* window = create(form);
+    window->show();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the window did not become active");
+    return window;
+}
+
+void runExample(QWidget* window) {
+    releaseOn(control(window, "Option1"));
+    clickOn(control(window, "Command1"));
+}
+
+void pressKeys(QWidget* window, QKeySequence::StandardKey key) {
+    // As the user does after a notice: back to the window.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the window did not become active again");
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+}
+
+QImage pictureOf(QWidget* window) {
+    return control<QLabel>(window, "Picture1")->pixmap().toImage();
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestDesignRecord : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { quietOffscreenWarnings(); }
+    void cleanup() { GUI_TEST_CLEANUP(watchdog); }
+
+    void copyCarriesDataResultsAndNotices_data();
+    void copyCarriesDataResultsAndNotices();
+    void selectionInFieldIsCopiedAsUsual();
+    void nothingToTakeBeforeACalculation();
+    void changedDataAreSaid();
+    void reportIsOnePageWithTheFormulas_data();
+    void reportIsOnePageWithTheFormulas();
+    void saveShortcutOffersTheDefaultName();
+    void failedSaveLeavesNoFile();
+    void pictureCarriesTheNumbersOfTheLastCalculation();
+    void freeAirPictureHasNoSink();
+    void actionsAreOfferedInTheContextMenu();
+
+  private:
+    ModalWatchdog watchdog;
+};
+
+void TestDesignRecord::copyCarriesDataResultsAndNotices_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("thermal resistances")
+        << "Form2"
+        << "Calcolo con resistenze termiche\nDati:\nRja 39.7 [°C / W]\nPd 10 [W]\n"
+           "Tj max 190 [°C]\nTa max 40 [°C]\nRjc 1.5 [°C / W]\nRcs 1 [°C / W]\n"
+           "Risultati:\nRsa 12.5 [°C / W]\nTj 190 [°C]\nTc 175 [°C]\nAvvisi:\n"
+           "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rjc e Rcs\n";
+    QTest::newRow("dissipable powers")
+        << "Form3"
+        << "Calcolo con potenze dissipabili\nDati:\nTj max costruttore 200 [°C]\n"
+           "Ta costruttore 25 [°C]\nTc costruttore 25 [°C]\nPd aria libera 4.4 [W]\n"
+           "Pd case 115 [W]\nPd 10 [W]\nTj max 190 [°C]\nTa max 40 [°C]\nRcs 1 [°C / W]\n"
+           "Risultati:\nRsa 12.5 [°C / W]\nTj 190 [°C]\nTc 175 [°C]\nAvvisi:\n"
+           "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rcs\n";
+    QTest::newRow("verification")
+        << "Form4"
+        << "Verifica con dissipatore di resistenza termica nota\nDati:\nRsa 5 [°C / W]\n"
+           "Rjc 1.5 [°C / W]\nRcs 1 [°C / W]\nPd 10 [W]\nTa 40 [°C]\nRisultati:\n"
+           "Tj 115 [°C]\nTc 100 [°C]\n";
+}
+
+void TestDesignRecord::copyCarriesDataResultsAndNotices() {
+    QFETCH(QString, form);
+    QFETCH(QString, copied);
+    QWidget* window = showWindow(form);
+    runExample(window);
+    watchdog.take();
+    QApplication::clipboard()->clear();
+    pressKeys(window, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TestDesignRecord::selectionInFieldIsCopiedAsUsual() {
+    QWidget* window = showWindow("Form2");
+    runExample(window);
+    watchdog.take();
+    auto* field = control<QLineEdit>(window, "Text1");
+    field->setFocus();
+    field->selectAll();
+    pressKeys(window, QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QString("39.7"));
+}
+
+void TestDesignRecord::nothingToTakeBeforeACalculation() {
+    QWidget* window = showWindow("Form4");
+    pressKeys(window, QKeySequence::Copy);
+    QCOMPARE(watchdog.takeTexts(), QStringList{kNothingCalculated});
+    pressKeys(window, QKeySequence::Save);
+    QCOMPARE(watchdog.takeTexts(), QStringList{kNothingCalculated});
+    // A refused command leaves nothing to take either.
+    clickOn(control(window, "Command1"));
+    QCOMPARE(watchdog.take().size(), 1); // the missing Rsa
+    pressKeys(window, QKeySequence::Copy);
+    QCOMPARE(watchdog.takeTexts(), QStringList{kNothingCalculated});
+}
+
+// The record keeps the data that gave its results, and says when the window
+// holds other data since.
+void TestDesignRecord::changedDataAreSaid() {
+    QWidget* window = showWindow("Form2");
+    runExample(window);
+    watchdog.take();
+    typeInto(control<QLineEdit>(window, "Text4"), "5"); // Ta max 405
+    control<QLineEdit>(window, "Text4")->deselect();
+    pressKeys(window, QKeySequence::Copy);
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    QCOMPARE(lines.value(1), QString("Dati modificati dopo l'ultimo calcolo"));
+    QVERIFY(lines.contains("Ta max 40 [°C]"));
+    QVERIFY(lines.contains("Rsa 12.5 [°C / W]"));
+}
+
+void TestDesignRecord::reportIsOnePageWithTheFormulas_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("thermal resistances")
+        << "Form2"
+        << QStringList{"Calcolo con resistenze termiche",
+                       "Rja",
+                       "39.7",
+                       "Rsa",
+                       "12.5",
+                       "175",
+                       "190",
+                       "Occorre dissipatore",
+                       "Rja max = (Tj max − Ta max) / Pd = (190 − 40) / 10 = 15 °C/W",
+                       "Rsa = Rja max − Rjc − Rcs = 15 − 1.5 − 1 = 12.5 °C/W",
+                       "Tc = Ta max + (Rsa + Rcs) × Pd = 40 + (12.5 + 1) × 10 = 175 °C"};
+    QTest::newRow("dissipable powers")
+        << "Form3"
+        << QStringList{
+               "Calcolo con potenze dissipabili", "Pd aria libera", "4.4", "12.5",
+               "Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (200 − 25) / 4.4 = 39.77 °C/W"};
+    QTest::newRow("verification") << "Form4"
+                                  << QStringList{
+                                         "Verifica con dissipatore di resistenza termica nota",
+                                         "115",
+                                         "100",
+                                         "Nessun avviso.",
+                                         "Tc = Ta + (Rcs + Rsa) × Pd = 40 + (1 + 5) × 10 = 100 °C",
+                                         "Tj = Tc + Rjc × Pd = 100 + 1.5 × 10 = 115 °C"};
+}
+
+void TestDesignRecord::reportIsOnePageWithTheFormulas() {
+    QFETCH(QString, form);
+    QFETCH(QStringList, expected);
+    QWidget* window = showWindow(form);
+    runExample(window);
+    watchdog.take();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("relazione.pdf");
+    QVERIFY(static_cast<view::CalculatorWindow*>(window)->saveRecordTo(path));
+    QVERIFY(run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    QVERIFY(run("pdfinfo", {path}).contains(QRegularExpression("Page size:.*\\(A4\\)")));
+    // pdftotext lays the page out as lines; the formulas must read whole.
+    const QString text = run("pdftotext", {"-layout", path, "-"});
+    for (const QString& piece : expected)
+        QVERIFY2(text.contains(piece), qPrintable(piece + "\n---\n" + text));
+    QVERIFY(!text.contains("Dati modificati"));
+}
+
+void TestDesignRecord::saveShortcutOffersTheDefaultName() {
+    QWidget* window = showWindow("Form2");
+    runExample(window);
+    watchdog.take();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("scelto.pdf");
+    watchdog.answerFileDialog(path);
+    pressKeys(window, QKeySequence::Save);
+    QCOMPARE(QFileInfo(watchdog.offeredFile).fileName(),
+             "Calvento - Calcolo con resistenze termiche - " +
+                 QDate::currentDate().toString(Qt::ISODate) + ".pdf");
+    QVERIFY(QFileInfo(path).size() > 1000);
+}
+
+// A folder nobody may write in: as root, whom no permission stops, /proc.
+void TestDesignRecord::failedSaveLeavesNoFile() {
+    QWidget* window = showWindow("Form4");
+    runExample(window);
+    QTemporaryDir temporary;
+    QString folder = temporary.path();
+    if (geteuid() == 0)
+        folder = "/proc";
+    else
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const QString path = folder + "/relazione.pdf";
+    QVERIFY(!static_cast<view::CalculatorWindow*>(window)->saveRecordTo(path));
+    const QStringList notices = watchdog.takeTexts();
+    QCOMPARE(notices.size(), 1);
+    QVERIFY2(notices[0].startsWith("Impossibile salvare la relazione PDF in «" + path + "»: "),
+             qPrintable(notices[0]));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(folder).entryList({"relazione*", "*.pdf"}, QDir::Files), QStringList{});
+    QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestDesignRecord::pictureCarriesTheNumbersOfTheLastCalculation() {
+    QWidget* window = showWindow("Form2");
+    const QImage plain = pictureOf(window);
+    auto* accessible = QAccessible::queryAccessibleInterface(control(window, "Picture1"));
+    const QString plainDescription = accessible->text(QAccessible::Description);
+
+    runExample(window);
+    watchdog.take();
+    const QImage withNumbers = pictureOf(window);
+    QVERIFY(withNumbers != plain);
+    QVERIFY(withNumbers.height() > plain.height());
+    const QString description = accessible->text(QAccessible::Description);
+    for (const char* number :
+         {"10 W", "190 °C", "1.5 °C/W", "175 °C", "165 °C", "12.5 °C/W", "40 °C"})
+        QVERIFY2(description.contains(number), qPrintable(description));
+
+    typeInto(control<QLineEdit>(window, "Text1"), "0"); // a change: Rja 39.70
+    QCOMPARE(pictureOf(window), plain);
+    QCOMPARE(accessible->text(QAccessible::Description), plainDescription);
+
+    clickOn(control(window, "Command1")); // calculated again
+    watchdog.take();
+    QVERIFY(pictureOf(window) != plain);
+    releaseOn(control(window, "Option3")); // "Azzera"
+    QCOMPARE(pictureOf(window), plain);
+
+    runExample(window);
+    watchdog.take();
+    QVERIFY(pictureOf(window) != plain);
+    control<QLineEdit>(window, "Text2")->setText("0");
+    clickOn(control(window, "Command1")); // refused: Pd zero
+    watchdog.take();
+    QCOMPARE(pictureOf(window), plain);
+}
+
+void TestDesignRecord::freeAirPictureHasNoSink() {
+    QWidget* window = showWindow("Form2");
+    runExample(window);
+    watchdog.take();
+    const QImage withSink = pictureOf(window);
+    control<QLineEdit>(window, "Text1")->setText("10"); // Rja below Rja max
+    clickOn(control(window, "Command1"));
+    QCOMPARE(watchdog.take().size(), 1);
+    QVERIFY(pictureOf(window) != withSink);
+    const QString description = QAccessible::queryAccessibleInterface(control(window, "Picture1"))
+                                    ->text(QAccessible::Description);
+    QVERIFY2(description.startsWith("Senza dissipatore"), qPrintable(description));
+    QVERIFY(description.contains("Rja 10.0 °C/W"));
+    QVERIFY(!description.contains("Rsa"));
+}
+
+void TestDesignRecord::actionsAreOfferedInTheContextMenu() {
+    for (const QString& form : {"Form2", "Form3", "Form4"}) {
+        QWidget* window = create(form);
+        QCOMPARE(window->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList offered;
+        for (QAction* action : window->actions()) {
+            QVERIFY(action->isShortcutVisibleInContextMenu());
+            offered << action->text() + " " + action->shortcut().toString();
+        }
+        QCOMPARE(offered,
+                 (QStringList{"Copia dati e risultati Ctrl+C", "Salva relazione PDF… Ctrl+S"}));
+    }
+}
+
+GUI_TEST_MAIN(TestDesignRecord)
+#include "tst_design_record.moc"
