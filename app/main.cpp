@@ -1,12 +1,11 @@
-#include "artwork.h"
+#include "application.h"
 #include "form1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Calvento"));
-    QApplication::setWindowIcon(view::applicationIcon());
+    view::setUpApplication();
 
     // The program ends when its last window closes, whichever it is.
     auto* main = new Form1;

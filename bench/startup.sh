@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time from exec to the first top-level window mapped and
-# peak resident memory, for Calvento (Release build), a minimal Qt Widgets
-# program (the toolkit's floor) and xcalc, side by side in one run on a
-# private Xvfb display; then, for Calvento, the time from a mouse release on
-# each option of the main window to its calculator window mapped.
+# peak resident memory, for Calvento (Release build), one Qt window with one
+# label (the floor for any Qt program that shows text), one empty Qt window,
+# a GTK desktop calculator (galculator) and xcalc, interleaved in one run on
+# a private Xvfb display; then, for Calvento, the time from a mouse release
+# on each option of the main window to its calculator window mapped.
 # Usage: bash bench/startup.sh [RUNS]   (default 15, after one warm-up each)
+# CALVENTO=path/to/calvento measures another build of the program instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-15}"
 
 bash scripts/install-deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 \
-    fonts-dejavu-core xvfb x11-utils x11-apps xdotool time coreutils
+    fonts-dejavu-core xvfb x11-utils x11-apps xdotool time coreutils galculator
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-release --target calvento calvento_qt_floor >/dev/null
+cmake --build build-release --target calvento calvento_qt_floor calvento_qt_label_floor \
+    calvento_long_session >/dev/null
+calvento="${CALVENTO:-build-release/app/calvento}"
 
 display=:73
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -68,12 +72,17 @@ start_once() {
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 declare -A map_us rss_kb
-programs=(calvento floor xcalc)
+programs=(calvento label empty galculator xcalc)
 declare -A command=(
-    [calvento]="build-release/app/calvento"
-    [floor]="build-release/bench/calvento_qt_floor"
+    [calvento]="$calvento"
+    [label]="build-release/bench/calvento_qt_label_floor"
+    [empty]="build-release/bench/calvento_qt_floor"
+    [galculator]="galculator"
     [xcalc]="xcalc"
 )
+# galculator keeps its settings in the home folder: give it an empty one.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+mkdir -p "$XDG_CONFIG_HOME"
 for name in "${programs[@]}"; do start_once ${command[$name]} >/dev/null; done # warm-up
 for run in $(seq "$runs"); do
     for name in "${programs[@]}"; do # interleaved, so that drifts hit all three alike
@@ -85,7 +94,7 @@ done
 
 # Option release to calculator window mapped, with the program running.
 declare -A option_us
-build-release/app/calvento >/dev/null 2>&1 &
+"$calvento" >/dev/null 2>&1 &
 app=$!
 until main=$(xdotool search --classname '^calvento$' 2>/dev/null | head -n 1) && [ -n "$main" ]; do sleep 0.05; done
 sleep 0.5
@@ -111,13 +120,14 @@ for name in "${programs[@]}"; do
 done
 
 echo "Start-up, median of $runs runs after a warm-up (Xvfb, $(nproc) cores)"
-printf '%-10s %16s %18s\n' program "time to map (ms)" "peak RSS (MiB)"
+printf '%-11s %16s %15s %12s %12s\n' program "time to map (ms)" "peak RSS (MB)" "time/label" "RSS/label"
 for name in "${programs[@]}"; do
-    printf '%-10s %16s %18s\n' "$name" "$(ms "${map_median[$name]}")" \
-        "$(awk -v k="${rss_median[$name]}" 'BEGIN {printf "%.1f", k / 1024}')"
+    printf '%-11s %16s %15s %12s %12s\n' "$name" "$(ms "${map_median[$name]}")" \
+        "$(awk -v k="${rss_median[$name]}" 'BEGIN {printf "%.1f", k * 1024 / 1e6}')" \
+        "$(ratio "${map_median[$name]}" "${map_median[label]}")" \
+        "$(ratio "${rss_median[$name]}" "${rss_median[label]}")"
 done
-echo "calvento / Qt floor: time $(ratio "${map_median[calvento]}" "${map_median[floor]}"), memory $(ratio "${rss_median[calvento]}" "${rss_median[floor]}")"
-echo "calvento / xcalc:    time $(ratio "${map_median[calvento]}" "${map_median[xcalc]}"), memory $(ratio "${rss_median[calvento]}" "${rss_median[xcalc]}")"
+echo "calvento / galculator: time $(ratio "${map_median[calvento]}" "${map_median[galculator]}")"
 echo "Option release to calculator window mapped, median of $runs:"
 for option in green blue yellow; do
     echo "  $option: $(ms "$(tr ' ' '\n' <<<"${option_us[$option]}" | grep . | median)") ms"

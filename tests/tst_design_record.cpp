@@ -297,7 +297,7 @@ void TestDesignRecord::freeAirPictureHasNoSink() {
 }
 
 void TestDesignRecord::actionsAreOfferedInTheContextMenu() {
-    for (const QString& form : {"Form2", "Form3", "Form4"}) {
+    for (const char* form : {"Form2", "Form3", "Form4"}) {
         QWidget* window = create(form);
         QCOMPARE(window->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList offered;

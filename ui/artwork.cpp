@@ -2,19 +2,40 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QtMath>
 
 #include <map>
 
 namespace view {
 namespace {
 
+// The icon of resources/calvento.svg, drawn in code so that the windows need
+// no SVG renderer: a red disc with a white rim and eight short red rays, on a
+// 32 x 32 grid scaled to the size asked for.
+void paintIcon(QPainter& painter, const QRectF& rect) {
+    const QColor red(0xE0, 0x00, 0x00);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(rect.center());
+    painter.scale(rect.width() / 32.0, rect.height() / 32.0);
+    painter.setPen(QPen(red, 2.4, Qt::SolidLine, Qt::RoundCap));
+    for (int ray = 0; ray < 8; ++ray) {
+        const qreal angle = qDegreesToRadians(45.0 * ray);
+        const QPointF direction(qCos(angle), qSin(angle));
+        painter.drawLine(direction * 11.0, direction * 14.5);
+    }
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(red);
+    painter.drawEllipse(QPointF(0, 0), 8.6, 8.6);
+    painter.restore();
+}
+
 // Draws the icon only at the sizes asked for, when they are asked for: the
 // designed 16 and 32 pixels, or larger ones on a scaled desktop.
 class IconEngine : public QIconEngine {
   public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        QSvgRenderer(QStringLiteral(":/calvento.svg")).render(painter, rect);
+        paintIcon(*painter, rect);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         QPixmap& cached = cache_[{size.width(), size.height()}];
