@@ -238,6 +238,7 @@ void TestDesignRecord::failedSaveLeavesNoFile() {
     QVERIFY(!static_cast<view::CalculatorWindow*>(window)->saveRecordTo(path));
     const QStringList notices = watchdog.takeTexts();
     QCOMPARE(notices.size(), 1);
+    qInfo("%s", qPrintable(notices[0]));
     QVERIFY2(notices[0].startsWith("Impossibile salvare la relazione PDF in «" + path + "»: "),
              qPrintable(notices[0]));
     QVERIFY(!QFile::exists(path));
