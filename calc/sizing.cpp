@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The two sizing commands: one decision on a heat sink, fed either by the
 // device's thermal resistances or by the manufacturer's power ratings.
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The windows keep the colours of their design on a dark desktop: with a dark
 // application palette, every visible text stands out from its own background
 // by at least 4.5:1 (WCAG 2.2, 1.4.3), measured on the pixels drawn.

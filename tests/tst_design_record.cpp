@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // What a designer takes away from a calculator window: the circuit picture
 // with the numbers of the last calculation, the copied data and results, and
 // the one-page PDF design record.

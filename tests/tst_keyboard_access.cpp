@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Every option works without a mouse: Enter, Return and keypad Enter on the
 // focused option, or the default action of its accessibility interface, do
 // what a mouse release on it does; arrows and Space only move the selection.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // What a calculator window keeps of its last successful calculation: the
 // picture with its numbers, and the record that Ctrl+C copies and Ctrl+S saves.
 #include "appearance.h"

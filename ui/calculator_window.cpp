@@ -33,7 +33,11 @@ void CalculatorWindow::setUp(const CalculatorDesign& design) {
 void CalculatorWindow::prepare(const CalculatorDesign& design) {
     setWindowIcon(applicationIcon());
     setColours(this, design.background, design.text);
-    styleCalculator(this, design.displays);
+    std::vector<QLabel*> displays;
+    for (QWidget* result : design.results)
+        if (auto* display = qobject_cast<QLabel*>(result))
+            displays.push_back(display);
+    styleCalculator(this, displays);
     describeRows(this);
     question_ = design.question;
     picture_ = design.picture;
@@ -56,7 +60,7 @@ void CalculatorWindow::prepare(const CalculatorDesign& design) {
     design.exampleTBA800->setAction([write, texts = design.dataTBA800] { write(texts); },
                                     text::kExampleHowTo);
     design.clear->setAction(
-        [this, fields = design.clearOrder, displays = design.displays] {
+        [this, fields = design.clearOrder, displays] {
             for (QLineEdit* field : fields)
                 field->clear();
             for (QLabel* display : displays)

@@ -32,10 +32,10 @@ struct CalculatorDesign {
     QPoint topLeft;  // the designed place of the window
     QSize outerSize; // and its designed outer size, at 96 dpi
     QLabel* picture;
-    std::vector<QLabel*> displays;  // the results written into labels
     std::vector<QLineEdit*> inputs; // the data fields, in reading order; the
                                     // keyboard focus starts in the first
-    std::vector<QWidget*> results;  // the results, in reading order
+    std::vector<QWidget*> results;  // the results, in reading order; the labels
+                                    // among them are its displays
     // The two examples write their texts in order; "Azzera" empties the
     // fields in order, then the displays.
     OptionButton* example2N3055;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "circuit_picture.h"
 
 #include "calculation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "design_record.h"
 
 #include "circuit_picture.h"

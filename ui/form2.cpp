@@ -17,7 +17,6 @@ Form2::Form2() {
             .topLeft = {76, 116},
             .outerSize = {708, 547},
             .picture = ui.Picture1,
-            .displays = {ui.Label19, ui.Label27},
             .inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6},
             .results = {ui.Label19, ui.Label27, ui.Text8},
             .example2N3055 = ui.Option1,

@@ -16,7 +16,6 @@ Form3::Form3() {
             .topLeft = {76, 116},
             .outerSize = {797, 563},
             .picture = ui.Picture1,
-            .displays = {ui.Label19, ui.Label27},
             .inputs = {ui.Text10, ui.Text9, ui.Text7, ui.Text1, ui.Text5, ui.Text2, ui.Text3,
                        ui.Text4, ui.Text6},
             .results = {ui.Label19, ui.Label27, ui.Text8},

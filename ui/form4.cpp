@@ -15,7 +15,6 @@ Form4::Form4() {
         .topLeft = {149, 174},
         .outerSize = {779, 502},
         .picture = ui.Picture1,
-        .displays = {ui.Label27, ui.Label7},
         .inputs = {ui.Text1, ui.Text5, ui.Text6, ui.Text2, ui.Text4},
         .results = {ui.Label27, ui.Label7},
         .example2N3055 = ui.Option1,

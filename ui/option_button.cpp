@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "option_button.h"
 
 #include <QAccessibleWidget>

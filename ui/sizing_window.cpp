@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "sizing_window.h"
 
 #include "appearance.h"

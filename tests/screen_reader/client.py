@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
 """A screen reader's use of Calvento, through the accessibility bus only.
 
 Opens each calculator by the default action of its option on the main

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Runs inside a private D-Bus session on a virtual display (see run.sh): the
 # accessibility bus, Calvento with its accessibility always on, and the
 # screen-reader client. Usage: session.sh CALVENTO CLIENT.py
