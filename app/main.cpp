@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
-#include "form1.h"
+#include "main_window.h"
 
 #include <QApplication>
 
@@ -8,7 +9,7 @@ int main(int argc, char* argv[]) {
     view::setUpApplication();
 
     // The program ends when its last window closes, whichever it is.
-    auto* main = new Form1;
+    auto* main = new view::MainWindow;
     main->show();
     return QApplication::exec();
 }

@@ -4,7 +4,7 @@
 // by opening the next, N times; prints the resident memory every N/5 rounds.
 // Usage: calvento_long_session [N]   (default 15000)
 #include "application.h"
-#include "form1.h"
+#include "windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
     });
     dismiss.start(0);
 
-    auto* main = new Form1;
+    auto* main = createWindow("Form1");
     main->show();
     QApplication::processEvents();
     const char* options[] = {"Option1", "Option2", "Option3"};

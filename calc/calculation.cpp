@@ -1,33 +1,44 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation.h"
-
-#include <charconv>
-#include <cmath>
 
 namespace calc {
 
-std::string formulaNumber(double value) {
-    if (value == 0)
-        return "0"; // no "-0"
-    char buffer[64];
-    // Shortest exact form first: what the user typed reads back the same.
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, ec == std::errc{} ? end : buffer);
-    const auto point = text.find('.');
-    if (text.find('e') != std::string::npos || point == std::string::npos ||
-        text.size() - point - 1 <= 2)
-        return text;
-    // A derived value: two decimals, without trailing zeros.
-    auto [fixedEnd, fixedEc] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    if (fixedEc != std::errc{})
-        return text;
-    text.assign(buffer, fixedEnd);
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return text == "-0" ? "0" : text;
+std::string watts(std::string_view number) {
+    return std::string(number) + " W";
+}
+
+std::string degrees(std::string_view number) {
+    return std::string(number) + " °C";
+}
+
+std::string degreesPerWatt(std::string_view number) {
+    return std::string(number) + " °C/W";
+}
+
+Circuit sinkCircuit(const SinkChain& n) {
+    Circuit circuit;
+    circuit.withSink = true;
+    circuit.pd = watts(n.pd);
+    circuit.tj = degrees(n.tj);
+    circuit.tc = degrees(n.tc);
+    circuit.ts = degrees(n.ts);
+    circuit.ta = degrees(n.ta);
+    circuit.rjc = degreesPerWatt(n.rjc);
+    circuit.rcs = degreesPerWatt(n.rcs);
+    circuit.rsa = degreesPerWatt(n.rsa);
+    return circuit;
+}
+
+Circuit freeAirCircuit(const FreeAirChain& n) {
+    Circuit circuit;
+    circuit.withSink = false;
+    circuit.pd = watts(n.pd);
+    circuit.tj = degrees(n.tj);
+    circuit.tc = degrees(n.tc);
+    circuit.ta = degrees(n.ta);
+    circuit.rjc = degreesPerWatt(n.rjc);
+    circuit.rja = degreesPerWatt(n.rja);
+    return circuit;
 }
 
 std::string fillFormula(std::string_view pattern, std::initializer_list<std::string> values) {

@@ -1,29 +1,47 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calc {
 
-// The thermal chain a command computed when it succeeded, for the picture with
-// its numbers, the copied results and the design record: Pd flowing from the
-// junction (Tj) through Rjc to the case (Tc), through Rcs to the sink (Ts)
-// and through Rsa to the ambient (Ta); or, with no sink, from the junction
-// straight to the ambient through Rja.
-struct Calculation {
+// The thermal chain of a successful command as the picture writes it, each
+// number with its unit: Pd flowing from the junction (Tj) through Rjc to the
+// case (Tc), through Rcs to the sink (Ts) and through Rsa to the ambient (Ta);
+// or, with no sink, from the junction straight to the ambient through Rja.
+// Numbers the user typed stand as typed, derived ones as the results show them.
+struct Circuit {
     bool withSink = true;
-    double pd = 0, tj = 0, tc = 0, ta = 0;
-    double rjc = 0;
-    double rcs = 0, rsa = 0, ts = 0; // with a sink
-    double rja = 0;                  // without
-    // The formulas of the branch that ran, with its numbers put in.
+    std::string pd, tj, tc, ta;
+    std::string rjc, rcs, rsa, ts; // with a sink
+    std::string rja;               // without
+};
+
+// What a command that succeeded computed: its chain, and the formulas of the
+// branch that ran with the numbers put in.
+struct Calculation {
+    Circuit circuit;
     std::vector<std::string> formulas;
 };
 
-// A number as the formulas write it: as short as it reads exactly, with at
-// most two decimals for a derived value.
-std::string formulaNumber(double value);
+// A number with its unit, as the picture writes it.
+std::string watts(std::string_view number);
+std::string degrees(std::string_view number);
+std::string degreesPerWatt(std::string_view number);
+
+// The chain through a heat sink, and the device alone in free air, from the
+// bare numbers' texts.
+struct SinkChain {
+    std::string pd, tj, tc, ts, ta, rjc, rcs, rsa;
+};
+Circuit sinkCircuit(const SinkChain& numbers);
+struct FreeAirChain {
+    std::string pd, tj, tc, ta, rjc, rja;
+};
+Circuit freeAirCircuit(const FreeAirChain& numbers);
 
 // Fills "%1".."%9" in a formula pattern.
 std::string fillFormula(std::string_view pattern, std::initializer_list<std::string> values);

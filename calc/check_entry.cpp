@@ -1,15 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_entry.h"
 
 #include "number_rules.h"
 #include "window.h"
 
 namespace calc {
-
-std::string EntryText;
-std::int16_t EntryRejected = 0;
-std::string MissingMessage;
-std::string MalformedMessage;
-
 namespace {
 
 bool isAcceptedSign(char c) {
@@ -18,12 +13,11 @@ bool isAcceptedSign(char c) {
 
 } // namespace
 
-void CheckEntry(const std::string& text, Window& window) {
-    EntryRejected = 0;
+EntryVerdict CheckEntry(std::string_view text, std::string_view missing, std::string_view malformed,
+                        Window& window) {
     if (text.empty()) {
-        window.showNotice(MissingMessage);
-        EntryRejected = 1;
-        return;
+        window.showNotice(missing);
+        return {.rejected = true};
     }
 
     // The refused characters are gathered but never shown. Texts are UTF-8,
@@ -37,11 +31,12 @@ void CheckEntry(const std::string& text, Window& window) {
 
     // A number too large for a double has no value to compute with: it is
     // refused like a wrong character.
-    if (refused.empty() && textToNumber(text).has_value())
-        return;
+    if (refused.empty())
+        if (const std::optional<double> value = textToNumber(text))
+            return {.rejected = false, .value = *value};
 
-    window.showNotice(MalformedMessage);
-    EntryRejected = 1;
+    window.showNotice(malformed);
+    return {.rejected = true};
 }
 
 } // namespace calc

@@ -1,23 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace calc {
 
 class Window;
 
-// The state of the check step, shared by every window for the life of the
-// program. The caller fills EntryText, MissingMessage and MalformedMessage;
-// CheckEntry sets EntryRejected (0 accepted, 1 rejected).
-extern std::string EntryText;
-extern std::int16_t EntryRejected;
-extern std::string MissingMessage;
-extern std::string MalformedMessage;
+// What the check step says of one field's text: refused, or accepted with the
+// number it is worth (read once, here).
+struct EntryVerdict {
+    bool rejected = false;
+    double value = 0;
+};
 
 // Accepts a text made only of the digits 0-9 and the signs . e E - +, whose
-// leading number fits a double. An empty text is refused with MissingMessage,
-// any other refusal shows MalformedMessage; the notice goes to `window`.
-void CheckEntry(const std::string& text, Window& window);
+// leading number fits a double. An empty text is refused with `missing`; any
+// other refusal shows `malformed`. At most one notice, shown on `window`.
+EntryVerdict CheckEntry(std::string_view text, std::string_view missing, std::string_view malformed,
+                        Window& window);
 
 } // namespace calc

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string_view>
@@ -9,8 +9,20 @@ namespace calc::controls {
 
 using Name = std::string_view;
 
+// What every calculator window has: its examples, its clear action, its
+// calculation, "Esci" and the circuit picture.
+namespace calculator {
+inline constexpr Name kExample2N3055 = "Option1";
+inline constexpr Name kExampleTBA800 = "Option2";
+inline constexpr Name kClear = "Option3";
+inline constexpr Name kCalculate = "Command1";
+inline constexpr Name kClose = "Command3";
+inline constexpr Name kPicture = "Picture1";
+} // namespace calculator
+
 // What the two sizing windows share: the same names hold the same quantities.
 namespace sizing {
+using namespace calculator;
 inline constexpr Name kPd = "Text2";
 inline constexpr Name kTjMax = "Text3";
 inline constexpr Name kTaMax = "Text4";
@@ -31,6 +43,7 @@ inline constexpr Name kRsaRow[] = {kRsa, kRsaSymbol, kRsaUnit, kRsaDescription};
 // The thermal-resistance window.
 namespace resistances {
 using namespace sizing;
+inline constexpr Name kForm = "Form2";
 inline constexpr Name kRja = "Text1";
 inline constexpr Name kRjc = "Text5";
 } // namespace resistances
@@ -38,6 +51,9 @@ inline constexpr Name kRjc = "Text5";
 // The dissipable-power window.
 namespace powers {
 using namespace sizing;
+inline constexpr Name kForm = "Form3";
+inline constexpr Name kManufacturerHeading = "ManufacturerHeading";
+inline constexpr Name kDesignHeading = "DesignHeading";
 inline constexpr Name kTjMaxMaker = "Text10";
 inline constexpr Name kTaMaker = "Text9";
 inline constexpr Name kTcMaker = "Text7";
@@ -47,6 +63,9 @@ inline constexpr Name kPdCase = "Text5";
 
 // The verification window.
 namespace verification {
+using namespace calculator;
+inline constexpr Name kForm = "Form4";
+inline constexpr Name kIntroduction = "Label8"; // the question the window answers
 inline constexpr Name kRsa = "Text1";
 inline constexpr Name kPd = "Text2";
 inline constexpr Name kTa = "Text4";
@@ -55,5 +74,19 @@ inline constexpr Name kRcs = "Text6";
 inline constexpr Name kTj = "Label27";
 inline constexpr Name kTc = "Label7";
 } // namespace verification
+
+// The main window.
+namespace main {
+inline constexpr Name kForm = "Form1";
+inline constexpr Name kTitle = "Label1";
+inline constexpr Name kSubtitle = "Label2";
+inline constexpr Name kResistancesOption = "Option1";
+inline constexpr Name kPowersOption = "Option2";
+inline constexpr Name kVerificationOption = "Option3";
+inline constexpr Name kAnalogy = "Label3";
+inline constexpr Name kPdMeaning = "Label4";
+inline constexpr Name kClose = "Command1";
+inline constexpr Name kPicture = "Picture1";
+} // namespace main
 
 } // namespace calc::controls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "field_table.h"
 
 #include "check_entry.h"
@@ -6,20 +7,26 @@
 
 namespace calc {
 
+double Entries::operator[](std::string_view field) const {
+    return values_.at(std::string(field)).value;
+}
+
+const std::string& Entries::typed(std::string_view field) const {
+    return values_.at(std::string(field)).typed;
+}
+
 bool checkFields(Window& window, std::span<const FieldRow> rows, Entries& entries) {
-    std::map<std::string_view, std::string> texts;
+    Entries accepted;
     for (const FieldRow& row : rows) {
-        EntryText = window.fieldText(row.field);
-        MissingMessage = row.missing;
-        MalformedMessage = std::string(row.malformed) + std::string(kMalformedSuffix);
-        CheckEntry(EntryText, window);
-        if (EntryRejected == 1)
+        const std::string text = window.fieldText(row.field);
+        const std::string malformed = std::string(row.malformed) + std::string(kMalformedSuffix);
+        const EntryVerdict verdict = CheckEntry(text, row.missing, malformed, window);
+        if (verdict.rejected)
             return false;
-        texts[row.field] = EntryText;
+        accepted.values_[std::string(row.field)] = {verdict.value, numberAsTyped(text)};
     }
-    // Nothing is converted until every field has been accepted.
-    for (const auto& [field, text] : texts)
-        entries.set(field, textToNumber(text).value_or(0.0));
+    // Nothing is handed on until every field has been accepted.
+    entries = std::move(accepted);
     return true;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <map>
@@ -26,14 +27,20 @@ struct FieldRow {
     }
 };
 
-// The numbers read from the fields a check step accepted, by field name.
+// The numbers read from the fields a check step accepted, by field name, and
+// each as the user typed it (for the formulas and the picture).
 class Entries {
   public:
-    double operator[](std::string_view field) const { return values_.at(std::string(field)); }
-    void set(std::string_view field, double value) { values_[std::string(field)] = value; }
+    double operator[](std::string_view field) const;
+    const std::string& typed(std::string_view field) const;
 
   private:
-    std::map<std::string, double> values_;
+    struct Entry {
+        double value;
+        std::string typed;
+    };
+    std::map<std::string, Entry> values_;
+    friend bool checkFields(Window&, std::span<const FieldRow>, Entries&);
 };
 
 // Runs the check step on each row in order and stops at the first refusal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_rules.h"
 
 #include <charconv>
@@ -45,14 +46,17 @@ long magnitudeOf(std::string_view mantissa, std::string_view exponent) {
     return position + exp;
 }
 
-} // namespace
+// Where the leading number of a text lies, as textToNumber reads it.
+struct NumberSpan {
+    bool anyDigit;
+    size_t mantissaStart, mantissaEnd, exponentStart, end;
+};
 
-std::optional<double> textToNumber(std::string_view text) {
+NumberSpan findNumber(std::string_view text) {
     size_t i = 0;
     const size_t n = text.size();
-    bool negative = false;
     if (i < n && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
+        ++i;
 
     const size_t mantissaStart = i;
     bool anyDigit = false, seenPoint = false;
@@ -65,7 +69,7 @@ std::optional<double> textToNumber(std::string_view text) {
             break;
     }
     if (!anyDigit)
-        return 0.0;
+        return {false, mantissaStart, i, i, i};
     const size_t mantissaEnd = i;
 
     // The exponent belongs to the number only when it has at least one digit:
@@ -83,6 +87,17 @@ std::optional<double> textToNumber(std::string_view text) {
             end = k;
         }
     }
+
+    return {true, mantissaStart, mantissaEnd, exponentStart, end};
+}
+
+} // namespace
+
+std::optional<double> textToNumber(std::string_view text) {
+    const auto [anyDigit, mantissaStart, mantissaEnd, exponentStart, end] = findNumber(text);
+    if (!anyDigit)
+        return 0.0;
+    const bool negative = mantissaStart > 0 && text[0] == '-';
 
     // from_chars takes no leading '+', and never looks at the locale.
     double value = 0.0;
@@ -154,6 +169,74 @@ std::optional<std::string> oneDecimalText(double value, std::string_view separat
     text += separator;
     text += digits.back();
     return text;
+}
+
+std::string numberAsTyped(std::string_view text) {
+    const NumberSpan number = findNumber(text);
+    if (!number.anyDigit)
+        return "0";
+    return std::string(text.substr(0, number.end));
+}
+
+namespace {
+
+std::string withSeparator(std::string text, std::string_view separator) {
+    const auto point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+void dropTrailingZeros(std::string& digits) {
+    if (digits.find('.') == std::string::npos)
+        return;
+    while (digits.back() == '0')
+        digits.pop_back();
+    if (digits.back() == '.')
+        digits.pop_back();
+}
+
+} // namespace
+
+std::string derivedNumber(double value, std::string_view separator) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "?" : (value > 0 ? "∞" : "-∞");
+    char buffer[64];
+    const double magnitude = std::fabs(value);
+    std::string text;
+    if (magnitude >= 1e-3 && magnitude < 1e9) {
+        const int wholeDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
+        const int decimals = std::max(0, 6 - wholeDigits);
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::fixed, decimals);
+        text.assign(buffer, ec == std::errc{} ? end : buffer);
+        dropTrailingZeros(text);
+    } else if (magnitude != 0) {
+        auto [end, ec] =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 5);
+        text.assign(buffer, ec == std::errc{} ? end : buffer);
+        const auto e = text.find('e');
+        std::string mantissa = text.substr(0, e);
+        std::string exponent = text.substr(e + 1);
+        dropTrailingZeros(mantissa);
+        if (exponent[0] == '+')
+            exponent.erase(0, 1);
+        const bool negativeExponent = exponent[0] == '-';
+        if (negativeExponent)
+            exponent.erase(0, 1);
+        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
+        text = mantissa + "E" + (negativeExponent ? "-" : "") + exponent;
+    }
+    if (text.empty() || text == "-0")
+        text = "0";
+    return withSeparator(text, separator);
+}
+
+std::string derivedRsa(double value, std::string_view separator) {
+    if (std::isfinite(value) && std::fabs(value) < 1e9)
+        if (const auto shown = oneDecimalText(value, separator))
+            return *shown;
+    return derivedNumber(value, separator);
 }
 
 } // namespace calc

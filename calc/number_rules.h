@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -19,5 +20,20 @@ std::optional<std::string> wholeNumberText(double value);
 // Rsa with exactly one decimal ("0.0" pattern): a value exactly halfway between
 // two tenths goes away from zero. Returns nothing when the value is not finite.
 std::optional<std::string> oneDecimalText(double value, std::string_view separator = ".");
+
+// The leading number of an accepted text as the user typed it, the part that
+// textToNumber reads ("1.2.3" gives "1.2", "+7" stays "+7"); "0" when that
+// part has no digit.
+std::string numberAsTyped(std::string_view text);
+
+// A number the program derived, for the formulas and the picture: at most six
+// significant digits, in plain form from 0.001 to below a billion, otherwise
+// in the exponent form the fields accept ("1.5E302"), with `separator` as the
+// decimal separator.
+std::string derivedNumber(double value, std::string_view separator = ".");
+
+// A derived Rsa: the one-decimal display where it is short enough to read,
+// otherwise derivedNumber.
+std::string derivedRsa(double value, std::string_view separator = ".");
 
 } // namespace calc

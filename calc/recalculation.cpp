@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ricalcola Rsa ...": Rsa and Tj again for the case temperature the user typed,
 // on either sizing window.
 #include "commands.h"
@@ -26,8 +27,9 @@ struct Recalculation {
     std::span<const FieldRow> fields; // in the order they are checked
     std::span<const Divisor> divisors;
     double (*rjc)(const Entries&);
-    // How Rjc was found, when it is derived.
-    std::vector<std::string> (*rjcFormulas)(const Entries&, double rjc);
+    // Rjc as the formulas write it, and how it was found when derived.
+    std::string (*rjcText)(const NumberTexts&, double rjc);
+    std::vector<std::string> (*rjcFormulas)(const NumberTexts&, const std::string& rjcText);
     // When Rsa comes out zero or negative: the labels of the Rsa row shown
     // after its display.
     std::span<const std::string_view> rsaLabelsOnRefusal;
@@ -64,15 +66,23 @@ double rjcOfPowers(const Entries& in) {
     return (in[field::kTjMaxMaker] - in[field::kTcMaker]) / in[field::kPdCase];
 }
 
-std::vector<std::string> givenRjc(const Entries&, double) {
+std::string typedRjc(const NumberTexts& n, double) {
+    return n.typed(controls::resistances::kRjc);
+}
+
+std::string derivedRjc(const NumberTexts& n, double rjc) {
+    return n.derived(rjc);
+}
+
+std::vector<std::string> givenRjc(const NumberTexts&, const std::string&) {
     return {};
 }
 
-std::vector<std::string> rjcFromPowerFormulas(const Entries& in, double rjc) {
+std::vector<std::string> rjcFromPowerFormulas(const NumberTexts& n, const std::string& rjcText) {
     namespace field = controls::powers;
-    return {fillFormula(formula::kRjcFromPower,
-                        {formulaNumber(in[field::kTjMaxMaker]), formulaNumber(in[field::kTcMaker]),
-                         formulaNumber(in[field::kPdCase]), formulaNumber(rjc)})};
+    return {
+        fillFormula(formula::kRjcFromPower, {n.typed(field::kTjMaxMaker), n.typed(field::kTcMaker),
+                                             n.typed(field::kPdCase), rjcText})};
 }
 
 constexpr std::string_view kRsaRowButDisplay[] = {field::kRsaSymbol, field::kRsaUnit,
@@ -82,6 +92,7 @@ constexpr Recalculation kResistances = {
     .fields = kResistanceFields,
     .divisors = kResistanceDivisors,
     .rjc = rjcOfResistances,
+    .rjcText = typedRjc,
     .rjcFormulas = givenRjc,
     .rsaLabelsOnRefusal = kRsaRowButDisplay,
     .rsaBeforeTjTest = false,
@@ -90,6 +101,7 @@ constexpr Recalculation kPowers = {
     .fields = kPowerFields,
     .divisors = kPowerDivisors,
     .rjc = rjcOfPowers,
+    .rjcText = derivedRjc,
     .rjcFormulas = rjcFromPowerFormulas,
     .rsaLabelsOnRefusal = {},
     .rsaBeforeTjTest = true,
@@ -126,9 +138,9 @@ void recalculate(Window& window, const Recalculation& variant) {
     }
 
     setRsaRowVisible(window, true);
-    const std::string rsaText = oneDecimalText(rsa, window.decimalSeparator()).value_or("");
+    const std::string rsaShown = oneDecimalText(rsa, window.decimalSeparator()).value_or("");
     if (variant.rsaBeforeTjTest)
-        window.setLabelText(field::kRsa, rsaText);
+        window.setLabelText(field::kRsa, rsaShown);
 
     const double rjc = variant.rjc(in);
     const double tj = tc + rjc * pd;
@@ -144,29 +156,31 @@ void recalculate(Window& window, const Recalculation& variant) {
         return;
     }
     if (!variant.rsaBeforeTjTest)
-        window.setLabelText(field::kRsa, rsaText);
+        window.setLabelText(field::kRsa, rsaShown);
     writeTemperatures(window, temperatures);
     window.setCommandEnabled(field::kRecalculate, false);
 
     const double ts = tc - rcs * pd;
-    Calculation done{.withSink = true,
-                     .pd = pd,
-                     .tj = tj,
-                     .tc = tc,
-                     .ta = taMax,
-                     .rjc = rjc,
-                     .rcs = rcs,
-                     .rsa = rsa,
-                     .ts = ts,
-                     .formulas = variant.rjcFormulas(in, rjc)};
-    const std::string tcText = formulaNumber(tc);
+    const NumberTexts n(in, window.decimalSeparator());
+    const std::string& tcText = n.typed(field::kTc);
+    const std::string& pdText = n.typed(field::kPd);
+    const std::string& taText = n.typed(field::kTaMax);
+    const std::string& rcsText = n.typed(field::kRcs);
+    const std::string rjcText = variant.rjcText(n, rjc), rsaText = n.rsa(rsa);
+    const std::string tjText = n.temperature(tj), tsText = n.temperature(ts);
+    Calculation done{.circuit = sinkCircuit({.pd = pdText,
+                                             .tj = tjText,
+                                             .tc = tcText,
+                                             .ts = tsText,
+                                             .ta = taText,
+                                             .rjc = rjcText,
+                                             .rcs = rcsText,
+                                             .rsa = rsaText}),
+                     .formulas = variant.rjcFormulas(n, rjcText)};
     done.formulas.push_back(
-        fillFormula(formula::kRsaForTc, {tcText, formulaNumber(taMax), formulaNumber(rcs),
-                                         formulaNumber(pd), shownRsa(rsa)}));
-    done.formulas.push_back(fillFormula(
-        formula::kTjFromTc, {tcText, formulaNumber(rjc), formulaNumber(pd), shownTemperature(tj)}));
-    done.formulas.push_back(fillFormula(
-        formula::kTsFromTc, {tcText, formulaNumber(rcs), formulaNumber(pd), shownTemperature(ts)}));
+        fillFormula(formula::kRsaForTc, {tcText, taText, rcsText, pdText, rsaText}));
+    done.formulas.push_back(fillFormula(formula::kTjFromTc, {tcText, rjcText, pdText, tjText}));
+    done.formulas.push_back(fillFormula(formula::kTsFromTc, {tcText, rcsText, pdText, tsText}));
     window.showCalculation(done);
 }
 

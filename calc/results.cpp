@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results.h"
 
 #include "calculation.h"
@@ -20,12 +21,8 @@ bool allShowable(Temperatures temperatures) {
     return true;
 }
 
-std::string shownTemperature(double value) {
-    return wholeNumberText(value).value_or(formulaNumber(value));
-}
-
-std::string shownRsa(double value) {
-    return oneDecimalText(value).value_or(formulaNumber(value));
+std::string NumberTexts::temperature(double value) const {
+    return wholeNumberText(value).value_or(derived(value));
 }
 
 namespace {

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "field_table.h"
+#include "number_rules.h"
 
 namespace calc {
 
@@ -22,9 +26,23 @@ using Temperatures = std::initializer_list<TemperatureOutput>;
 
 bool allShowable(Temperatures temperatures);
 
-// A temperature and an Rsa as their displays show them, for the formulas.
-std::string shownTemperature(double value);
-std::string shownRsa(double value);
+// How a command writes the numbers of its formulas and picture: what the user
+// typed as typed, a derived temperature as its display shows it, other
+// derived numbers with the decimal separator of the results.
+class NumberTexts {
+  public:
+    NumberTexts(const Entries& entries, std::string separator)
+        : entries_(entries), separator_(std::move(separator)) {}
+
+    const std::string& typed(std::string_view field) const { return entries_.typed(field); }
+    std::string derived(double value) const { return derivedNumber(value, separator_); }
+    std::string rsa(double value) const { return derivedRsa(value, separator_); }
+    std::string temperature(double value) const;
+
+  private:
+    const Entries& entries_;
+    std::string separator_;
+};
 
 // Writes each temperature, in order, with the whole-number display. When any
 // of them cannot be shown, writes none: tells the user, empties each of their

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two sizing commands: one decision on a heat sink, fed either by the
 // device's thermal resistances or by the manufacturer's power ratings.
 #include "commands.h"
@@ -17,9 +17,10 @@ namespace {
 namespace field = controls::sizing;
 
 // The device's own resistances, junction to ambient in free air and junction
-// to case.
+// to case, each with its text for the formulas and the picture.
 struct Device {
     double rja, rjc;
+    std::string rjaText, rjcText;
     std::vector<std::string> formulas; // how they were found, when derived
 };
 
@@ -27,17 +28,17 @@ struct Device {
 struct Sizing {
     std::span<const FieldRow> fields; // in the order they are checked
     // Rja and Rjc from the accepted entries; nothing when a notice refused them.
-    std::optional<Device> (*device)(Window&, const Entries&);
+    std::optional<Device> (*device)(Window&, const Entries&, const NumberTexts&);
     bool freeAirTjFirst; // the order of the two writes when no sink is needed
     notice::Text sinkNeeded;
 };
 
-std::optional<Device> deviceFromResistances(Window&, const Entries& in) {
+std::optional<Device> deviceFromResistances(Window&, const Entries& in, const NumberTexts& n) {
     namespace field = controls::resistances;
-    return Device{in[field::kRja], in[field::kRjc], {}};
+    return Device{in[field::kRja], in[field::kRjc], n.typed(field::kRja), n.typed(field::kRjc), {}};
 }
 
-std::optional<Device> deviceFromPowers(Window& window, const Entries& in) {
+std::optional<Device> deviceFromPowers(Window& window, const Entries& in, const NumberTexts& n) {
     namespace field = controls::powers;
     const double pdFreeAir = in[field::kPdFreeAir], pdCase = in[field::kPdCase];
     if (pdFreeAir == 0) {
@@ -52,13 +53,16 @@ std::optional<Device> deviceFromPowers(Window& window, const Entries& in) {
     const double tcMaker = in[field::kTcMaker];
     const double rja = (tjMaxMaker - taMaker) / pdFreeAir;
     const double rjc = (tjMaxMaker - tcMaker) / pdCase;
+    const std::string rjaText = n.derived(rja), rjcText = n.derived(rjc);
     return Device{
         rja,
         rjc,
-        {fillFormula(formula::kRjaFromPower, {formulaNumber(tjMaxMaker), formulaNumber(taMaker),
-                                              formulaNumber(pdFreeAir), formulaNumber(rja)}),
-         fillFormula(formula::kRjcFromPower, {formulaNumber(tjMaxMaker), formulaNumber(tcMaker),
-                                              formulaNumber(pdCase), formulaNumber(rjc)})}};
+        rjaText,
+        rjcText,
+        {fillFormula(formula::kRjaFromPower, {n.typed(field::kTjMaxMaker), n.typed(field::kTaMaker),
+                                              n.typed(field::kPdFreeAir), rjaText}),
+         fillFormula(formula::kRjcFromPower, {n.typed(field::kTjMaxMaker), n.typed(field::kTcMaker),
+                                              n.typed(field::kPdCase), rjcText})}};
 }
 
 constexpr FieldRow kResistanceFields[] = {
@@ -87,21 +91,24 @@ constexpr Sizing kFromPowers = {
 
 using Kind = TemperatureOutput::Kind;
 
-// The numbers of a sizing, as the formulas use them.
+// The numbers of a sizing.
 struct Design {
     double pd, tjMax, taMax, rcs, rjaMax;
+    const NumberTexts& n;
+    std::string rjaMaxText;
 };
 
 // The formulas every sizing starts with: how Rja and Rjc were found, Rja max,
 // and the decision.
 std::vector<std::string> decisionFormulas(const Device& device, const Design& design,
                                           bool sinkNeeded) {
+    const NumberTexts& n = design.n;
     std::vector<std::string> formulas = device.formulas;
     formulas.push_back(
-        fillFormula(formula::kRjaMax, {formulaNumber(design.tjMax), formulaNumber(design.taMax),
-                                       formulaNumber(design.pd), formulaNumber(design.rjaMax)}));
+        fillFormula(formula::kRjaMax, {n.typed(field::kTjMax), n.typed(field::kTaMax),
+                                       n.typed(field::kPd), design.rjaMaxText}));
     formulas.push_back(fillFormula(sinkNeeded ? formula::kSinkNeeded : formula::kNoSinkNeeded,
-                                   {formulaNumber(device.rja), formulaNumber(design.rjaMax)}));
+                                   {device.rjaText, design.rjaMaxText}));
     return formulas;
 }
 
@@ -119,20 +126,21 @@ std::optional<Calculation> sizeForFreeAir(Window& window, const Sizing& sizing,
                                 : writeTemperatures(window, {tcOut, tjOut})))
         return std::nullopt;
 
-    Calculation done{.withSink = false,
-                     .pd = pd,
-                     .tj = tj,
-                     .tc = tc,
-                     .ta = design.taMax,
-                     .rjc = device.rjc,
-                     .rja = device.rja,
+    const NumberTexts& n = design.n;
+    const std::string& pdText = n.typed(field::kPd);
+    const std::string& taText = n.typed(field::kTaMax);
+    const std::string tjText = n.temperature(tj), tcText = n.temperature(tc);
+    Calculation done{.circuit = freeAirCircuit({.pd = pdText,
+                                                .tj = tjText,
+                                                .tc = tcText,
+                                                .ta = taText,
+                                                .rjc = device.rjcText,
+                                                .rja = device.rjaText}),
                      .formulas = decisionFormulas(device, design, false)};
     done.formulas.push_back(
-        fillFormula(formula::kTjInFreeAir, {formulaNumber(design.taMax), formulaNumber(device.rja),
-                                            formulaNumber(pd), shownTemperature(tj)}));
+        fillFormula(formula::kTjInFreeAir, {taText, device.rjaText, pdText, tjText}));
     done.formulas.push_back(
-        fillFormula(formula::kTcInFreeAir, {shownTemperature(tj), formulaNumber(device.rjc),
-                                            formulaNumber(pd), shownTemperature(tc)}));
+        fillFormula(formula::kTcInFreeAir, {tjText, device.rjcText, pdText, tcText}));
     return done;
 }
 
@@ -165,30 +173,30 @@ std::optional<Calculation> sizeHeatSink(Window& window, const Sizing& sizing, co
     if (!writeTemperatures(window, temperatures))
         return std::nullopt;
 
+    const NumberTexts& n = design.n;
     const double ts = design.taMax + rsa * pd;
-    Calculation done{.withSink = true,
-                     .pd = pd,
-                     .tj = tj,
-                     .tc = tc,
-                     .ta = design.taMax,
-                     .rjc = device.rjc,
-                     .rcs = rcs,
-                     .rsa = rsa,
-                     .ts = ts,
+    const std::string& pdText = n.typed(field::kPd);
+    const std::string& taText = n.typed(field::kTaMax);
+    const std::string& rcsText = n.typed(field::kRcs);
+    const std::string rsaText = n.rsa(rsa);
+    const std::string tjText = n.temperature(tj), tcText = n.temperature(tc);
+    const std::string tsText = n.temperature(ts);
+    Calculation done{.circuit = sinkCircuit({.pd = pdText,
+                                             .tj = tjText,
+                                             .tc = tcText,
+                                             .ts = tsText,
+                                             .ta = taText,
+                                             .rjc = device.rjcText,
+                                             .rcs = rcsText,
+                                             .rsa = rsaText}),
                      .formulas = decisionFormulas(device, design, true)};
-    const std::string rsaText = shownRsa(rsa);
     done.formulas.push_back(
-        fillFormula(formula::kRsa, {formulaNumber(design.rjaMax), formulaNumber(device.rjc),
-                                    formulaNumber(rcs), rsaText}));
+        fillFormula(formula::kRsa, {design.rjaMaxText, device.rjcText, rcsText, rsaText}));
     done.formulas.push_back(
-        fillFormula(formula::kTcWithSink, {formulaNumber(design.taMax), rsaText, formulaNumber(rcs),
-                                           formulaNumber(pd), shownTemperature(tc)}));
+        fillFormula(formula::kTcWithSink, {taText, rsaText, rcsText, pdText, tcText}));
     done.formulas.push_back(
-        fillFormula(formula::kTjFromTc, {shownTemperature(tc), formulaNumber(device.rjc),
-                                         formulaNumber(pd), shownTemperature(tj)}));
-    done.formulas.push_back(
-        fillFormula(formula::kTsWithSink, {formulaNumber(design.taMax), rsaText, formulaNumber(pd),
-                                           shownTemperature(ts)}));
+        fillFormula(formula::kTjFromTc, {tcText, device.rjcText, pdText, tjText}));
+    done.formulas.push_back(fillFormula(formula::kTsWithSink, {taText, rsaText, pdText, tsText}));
     return done;
 }
 
@@ -199,11 +207,13 @@ void size(Window& window, const Sizing& sizing) {
     const double pd = in[field::kPd], tjMax = in[field::kTjMax], taMax = in[field::kTaMax];
     if (!passesDesignTests(window, pd, tjMax, taMax))
         return;
-    const std::optional<Device> device = sizing.device(window, in);
+    const NumberTexts n(in, window.decimalSeparator());
+    const std::optional<Device> device = sizing.device(window, in, n);
     if (!device)
         return;
     // The largest resistance from junction to ambient that keeps Tj at Tj max.
-    const Design design{pd, tjMax, taMax, in[field::kRcs], (tjMax - taMax) / pd};
+    const double rjaMax = (tjMax - taMax) / pd;
+    const Design design{pd, tjMax, taMax, in[field::kRcs], rjaMax, n, n.derived(rjaMax)};
     const std::optional<Calculation> done = device->rja < design.rjaMax
                                                 ? sizeForFreeAir(window, sizing, *device, design)
                                                 : sizeHeatSink(window, sizing, *device, design);

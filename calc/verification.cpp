@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 #include "field_rows.h"
 #include "formulas.h"
@@ -40,26 +41,28 @@ void verifyWithKnownSink(Window& window) {
         return;
 
     const double ts = ta + rsa * pd;
-    const Calculation done{
-        .withSink = true,
-        .pd = pd,
-        .tj = tj,
-        .tc = tc,
-        .ta = ta,
-        .rjc = rjc,
-        .rcs = rcs,
-        .rsa = rsa,
-        .ts = ts,
-        .formulas = {
-            fillFormula(formula::kTcOnKnownSink,
-                        {formulaNumber(ta), formulaNumber(rcs), formulaNumber(rsa),
-                         formulaNumber(pd), shownTemperature(tc)}),
-            fillFormula(formula::kTjFromTc, {shownTemperature(tc), formulaNumber(rjc),
-                                             formulaNumber(pd), shownTemperature(tj)}),
-            fillFormula(formula::kTsOnKnownSink, {formulaNumber(ta), formulaNumber(rsa),
-                                                  formulaNumber(pd), shownTemperature(ts)}),
-        }};
-    window.showCalculation(done);
+    const NumberTexts n(in, window.decimalSeparator());
+    const std::string& taText = n.typed(field::kTa);
+    const std::string& pdText = n.typed(field::kPd);
+    const std::string& rsaText = n.typed(field::kRsa);
+    const std::string& rcsText = n.typed(field::kRcs);
+    const std::string& rjcText = n.typed(field::kRjc);
+    const std::string tcText = n.temperature(tc), tjText = n.temperature(tj);
+    const std::string tsText = n.temperature(ts);
+    window.showCalculation(
+        {.circuit = sinkCircuit({.pd = pdText,
+                                 .tj = tjText,
+                                 .tc = tcText,
+                                 .ts = tsText,
+                                 .ta = taText,
+                                 .rjc = rjcText,
+                                 .rcs = rcsText,
+                                 .rsa = rsaText}),
+         .formulas = {
+             fillFormula(formula::kTcOnKnownSink, {taText, rcsText, rsaText, pdText, tcText}),
+             fillFormula(formula::kTjFromTc, {tcText, rjcText, pdText, tjText}),
+             fillFormula(formula::kTsOnKnownSink, {taText, rsaText, pdText, tsText}),
+         }});
 }
 
 } // namespace calc

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "calculation.h"
@@ -7,10 +8,10 @@
 
 namespace calc {
 
-// What a calculation command may do to the window it runs on. Controls are
-// named by their object names (controls.h gives each its meaning), so one
-// implementation serves every window and the tests can record what a command
-// did.
+// The window operations: what the calculator may do to the window it runs
+// on. Controls are named by their object names (controls.h gives each its
+// meaning), so one implementation serves every window and the tests can record
+// what a command did. A face implements them for its controls.
 class Window {
   public:
     virtual ~Window() = default;
@@ -24,8 +25,12 @@ class Window {
     // Shows a modal notice and returns once the user has dismissed it.
     virtual void showNotice(std::string_view text) = 0;
 
-    // Called last by a command that succeeded, with the chain it computed.
+    // Called last by a command that succeeded, with what it computed.
     virtual void showCalculation(const Calculation&) {}
+
+    // The circuit picture: plain (null), or carrying the numbers of a
+    // calculation.
+    virtual void showCircuit(const Circuit*) {}
 
     // The user's decimal separator, used only when showing Rsa.
     virtual std::string decimalSeparator() const { return "."; }

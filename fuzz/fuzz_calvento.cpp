@@ -5,6 +5,7 @@
 //
 // Input: the first byte chooses the target; the rest is its data. For the
 // commands the rest is split at '\n' into the texts of the window's fields.
+#include "calculator.h"
 #include "check_entry.h"
 #include "commands.h"
 #include "controls.h"
@@ -64,10 +65,13 @@ bool isOneDecimalText(const std::string& text, std::string_view separator) {
 
 void fuzzText(const std::string& text) {
     FakeWindow window;
-    calc::CheckEntry(text, window);
+    const calc::EntryVerdict verdict = calc::CheckEntry(text, "missing", "malformed", window);
     const std::optional<double> value = calc::textToNumber(text);
-    if (calc::EntryRejected == 0) {
+    if (!verdict.rejected) {
         require(value.has_value() && std::isfinite(*value), "accepted text reads as finite", text);
+        require(verdict.value == *value, "the check step reads the number as the rule does", text);
+        require(calc::textToNumber(calc::numberAsTyped(text)) == value,
+                "the number as typed reads back the same", text);
         require(window.log.empty(), "an accepted text shows no notice", text);
     } else {
         require(window.log.size() == 1, "a refusal shows exactly one notice", text);
@@ -84,6 +88,15 @@ void fuzzDisplays(const uint8_t* data, size_t size) {
             require(isWholeNumberText(*whole), "whole-number display", *whole);
         else
             require(!std::isfinite(value) || std::fabs(value) > 32767, "whole-number refusal");
+        if (std::isfinite(value)) {
+            // A derived number is short, and reads back close to the value.
+            const std::string derived = calc::derivedNumber(value);
+            const std::optional<double> back = calc::textToNumber(derived);
+            require(derived.size() <= 16, "a derived number is short", derived);
+            require(back && (std::fabs(*back - value) <= 5e-3 * std::fabs(value) ||
+                             std::fabs(*back - value) <= 5e-6),
+                    "a derived number reads back close to the value", derived);
+        }
         for (std::string_view separator : {".", ",", "\xd9\xab"}) {
             if (auto text = calc::oneDecimalText(value, separator))
                 require(isOneDecimalText(*text, separator), "one-decimal display", *text);
@@ -134,24 +147,29 @@ void fuzzCommand(int which, std::string_view data) {
             break;
         data.remove_prefix(end + 1);
     }
-    switch (which & 7) {
-    case 0:
-        calc::verifyWithKnownSink(window);
-        break;
-    case 1:
-        calc::sizeFromResistances(window);
-        break;
-    case 2:
-        calc::sizeFromPowers(window);
-        break;
-    case 3:
-        calc::recalculateRsaFromResistances(window);
-        break;
-    default:
-        calc::recalculateRsaFromPowers(window);
-        break;
-    }
+    // Through the calculator behind the window, as a face runs it, so that
+    // the record is built and rendered too.
+    struct Run {
+        const calc::Blueprint& blueprint;
+        std::string_view command;
+    };
+    const Run runs[] = {{calc::kVerification, "Command1"},
+                        {calc::kResistanceSizing, "Command1"},
+                        {calc::kPowerSizing, "Command1"},
+                        {calc::kResistanceSizing, "Command2"},
+                        {calc::kPowerSizing, "Command2"}};
+    const Run& run = runs[std::min(which & 7, 4)];
+    calc::Calculator calculator(run.blueprint, window);
+    calculator.fieldChanged("Text8"); // arms the recalculation
+    calculator.commandPressed(run.command);
     checkWindow(window);
+    if (const auto record = calculator.recordOrNotice()) {
+        const std::string copied = calc::copiedText(*record);
+        require(copied.find(record->caption) == 0, "the copied text starts with the caption",
+                copied);
+        require(!calc::circuitDescription(&record->calculation.circuit).empty(),
+                "the picture is described", copied);
+    }
 }
 
 } // namespace

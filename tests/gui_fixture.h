@@ -153,9 +153,10 @@ inline QWidgetList openWindows() {
     return open;
 }
 
-inline QWidget* openWindow(const char* className) {
+// The open window of that object name ("Form2").
+inline QWidget* openWindow(const char* form) {
     for (QWidget* widget : openWindows())
-        if (widget->inherits(className))
+        if (widget->objectName() == QLatin1String(form))
             return widget;
     return nullptr;
 }

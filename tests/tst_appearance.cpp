@@ -1,10 +1,7 @@
 // How the windows look: no text cut off, the designed fonts and size, the
 // tab order, and names for screen readers. ctest runs it at scale 1 and 2.
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
 #include "gui_fixture.h"
+#include "windows.h"
 #include "wrapping_option.h"
 
 #include <functional>
@@ -13,12 +10,12 @@ namespace {
 
 QWidget* create(const QString& form) {
     if (form == "Form1")
-        return new Form1;
+        return createWindow("Form1");
     if (form == "Form2")
-        return new Form2;
+        return createWindow("Form2");
     if (form == "Form3")
-        return new Form3;
-    return new Form4;
+        return createWindow("Form3");
+    return createWindow("Form4");
 }
 
 // Where a control's text does not fit the room it was given, a description of it.
@@ -205,7 +202,7 @@ void TestAppearance::fonts() {
     }
     QVERIFY(!control(window, "Text1Description")->font().bold());
     // The main window's header.
-    auto* main = new Form1;
+    auto* main = createWindow("Form1");
     QVERIFY(control(main, "Label1")->font().bold());
     QCOMPARE(control(main, "Label1")->font().pointSizeF(), 18.0);
     auto* field = control<QLineEdit>(window, "Text1");

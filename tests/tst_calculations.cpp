@@ -280,14 +280,14 @@ void TestCalculations::formulasOfTheBranchThatRan_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QStringList>("formulas");
-    QTest::addColumn<QList<double>>("chain"); // Pd, Tj, Tc, Ts, Ta (Ts 0 without a sink)
+    QTest::addColumn<QStringList>("chain"); // Pd, Tj, Tc, Ts, Ta as the picture writes them
 
     QTest::newRow("verification 2N3055")
         << "verify" << QStringList{}
         << QStringList{"Tc = Ta + (Rcs + Rsa) × Pd = 40 + (1 + 5) × 10 = 100 °C",
                        "Tj = Tc + Rjc × Pd = 100 + 1.5 × 10 = 115 °C",
                        "Ts = Ta + Rsa × Pd = 40 + 5 × 10 = 90 °C"}
-        << QList<double>{10, 115, 100, 90, 40};
+        << QStringList{"10 W", "115 °C", "100 °C", "90 °C", "40 °C"};
     const QStringList sinkFormulas = {
         "Rsa = Rja max − Rjc − Rcs = 15 − 1.5 − 1 = 12.5 °C/W",
         "Tc = Ta max + (Rsa + Rcs) × Pd = 40 + (12.5 + 1) × 10 = 175 °C",
@@ -298,51 +298,51 @@ void TestCalculations::formulasOfTheBranchThatRan_data() {
         << QStringList{"Rja max = (Tj max − Ta max) / Pd = (190 − 40) / 10 = 15 °C/W",
                        "Rja = 39.7 °C/W ≥ Rja max = 15 °C/W: occorre un dissipatore"} +
                sinkFormulas
-        << QList<double>{10, 190, 175, 165, 40};
+        << QStringList{"10 W", "190 °C", "175 °C", "165 °C", "40 °C"};
     QTest::newRow("sizing from resistances, free air")
         << "sizeR" << QStringList{"Text1=30", "Text2=1.72", "Text3=100", "Text4=40", "Text5=12"}
-        << QStringList{"Rja max = (Tj max − Ta max) / Pd = (100 − 40) / 1.72 = 34.88 °C/W",
-                       "Rja = 30 °C/W < Rja max = 34.88 °C/W: non occorre dissipatore",
+        << QStringList{"Rja max = (Tj max − Ta max) / Pd = (100 − 40) / 1.72 = 34.8837 °C/W",
+                       "Rja = 30 °C/W < Rja max = 34.8837 °C/W: non occorre dissipatore",
                        "Tj = Ta max + Rja × Pd = 40 + 30 × 1.72 = 92 °C",
                        "Tc = Tj − Rjc × Pd = 92 − 12 × 1.72 = 71 °C"}
-        << QList<double>{1.72, 40 + 30 * 1.72, 40 + 18 * 1.72, 0, 40};
+        << QStringList{"1.72 W", "92 °C", "71 °C", "", "40 °C"};
     QTest::newRow("sizing from powers, heat sink")
         << "sizeP" << QStringList{}
-        << QStringList{"Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (200 − 25) / 4.4 = 39.77 °C/W",
-                       "Rjc = (Tj max costruttore − Tc costruttore) / Pd case = (200 − 25) / 115 = 1.52 °C/W",
+        << QStringList{"Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (200 − 25) / 4.4 = 39.7727 °C/W",
+                       "Rjc = (Tj max costruttore − Tc costruttore) / Pd case = (200 − 25) / 115 = 1.52174 °C/W",
                        "Rja max = (Tj max − Ta max) / Pd = (190 − 40) / 10 = 15 °C/W",
-                       "Rja = 39.77 °C/W ≥ Rja max = 15 °C/W: occorre un dissipatore",
-                       "Rsa = Rja max − Rjc − Rcs = 15 − 1.52 − 1 = 12.5 °C/W",
+                       "Rja = 39.7727 °C/W ≥ Rja max = 15 °C/W: occorre un dissipatore",
+                       "Rsa = Rja max − Rjc − Rcs = 15 − 1.52174 − 1 = 12.5 °C/W",
                        "Tc = Ta max + (Rsa + Rcs) × Pd = 40 + (12.5 + 1) × 10 = 175 °C",
-                       "Tj = Tc + Rjc × Pd = 175 + 1.52 × 10 = 190 °C",
+                       "Tj = Tc + Rjc × Pd = 175 + 1.52174 × 10 = 190 °C",
                        "Ts = Ta max + Rsa × Pd = 40 + 12.5 × 10 = 165 °C"}
-        << QList<double>{10, 190, 40 + (15 - 175.0 / 115) * 10, 40 + (14 - 175.0 / 115) * 10, 40};
+        << QStringList{"10 W", "190 °C", "175 °C", "165 °C", "40 °C"};
     QTest::newRow("recalculation, thermal resistances")
         << "recalcR" << QStringList{"Text8=150"}
         << QStringList{"Rsa = (Tc − Ta max − Rcs × Pd) / Pd = (150 − 40 − 1 × 10) / 10 = 10.0 °C/W",
                        "Tj = Tc + Rjc × Pd = 150 + 1.5 × 10 = 165 °C",
                        "Ts = Tc − Rcs × Pd = 150 − 1 × 10 = 140 °C"}
-        << QList<double>{10, 165, 150, 140, 40};
+        << QStringList{"10 W", "165 °C", "150 °C", "140 °C", "40 °C"};
     QTest::newRow("recalculation, dissipable powers")
         << "recalcP" << QStringList{"Text8=150"}
-        << QStringList{"Rjc = (Tj max costruttore − Tc costruttore) / Pd case = (200 − 25) / 115 = 1.52 °C/W",
+        << QStringList{"Rjc = (Tj max costruttore − Tc costruttore) / Pd case = (200 − 25) / 115 = 1.52174 °C/W",
                        "Rsa = (Tc − Ta max − Rcs × Pd) / Pd = (150 − 40 − 1 × 10) / 10 = 10.0 °C/W",
-                       "Tj = Tc + Rjc × Pd = 150 + 1.52 × 10 = 165 °C",
+                       "Tj = Tc + Rjc × Pd = 150 + 1.52174 × 10 = 165 °C",
                        "Ts = Tc − Rcs × Pd = 150 − 1 × 10 = 140 °C"}
-        << QList<double>{10, 150 + 175.0 / 115 * 10, 150, 140, 40};
+        << QStringList{"10 W", "165 °C", "150 °C", "140 °C", "40 °C"};
     QTest::newRow("refused: Pd zero")
-        << "sizeR" << QStringList{"Text2=0"} << QStringList{} << QList<double>{};
+        << "sizeR" << QStringList{"Text2=0"} << QStringList{} << QStringList{};
     QTest::newRow("refused: Rsa negative")
-        << "sizeR" << QStringList{"Text5=20"} << QStringList{} << QList<double>{};
+        << "sizeR" << QStringList{"Text5=20"} << QStringList{} << QStringList{};
     QTest::newRow("refused: Tc too high")
-        << "recalcR" << QStringList{"Text8=185"} << QStringList{} << QList<double>{};
+        << "recalcR" << QStringList{"Text8=185"} << QStringList{} << QStringList{};
 }
 
 void TestCalculations::formulasOfTheBranchThatRan() {
     QFETCH(QString, command);
     QFETCH(QStringList, changes);
     QFETCH(QStringList, formulas);
-    QFETCH(QList<double>, chain);
+    QFETCH(QStringList, chain);
 
     FakeWindow window;
     window.fields = example2N3055(command);
@@ -355,10 +355,9 @@ void TestCalculations::formulasOfTheBranchThatRan() {
     QCOMPARE(window.calculations.size(), size_t(1));
     const calc::Calculation& done = window.calculations.front();
     QCOMPARE(toQt(done.formulas), formulas);
-    QCOMPARE(done.withSink, chain[3] != 0);
-    const double actual[] = {done.pd, done.tj, done.tc, done.withSink ? done.ts : 0, done.ta};
-    for (int i = 0; i < 5; ++i)
-        QVERIFY2(qAbs(actual[i] - chain[i]) < 1e-9, qPrintable(QString::number(i)));
+    const calc::Circuit& c = done.circuit;
+    QCOMPARE(c.withSink, !chain[3].isEmpty());
+    QCOMPARE(toQt({c.pd, c.tj, c.tc, c.ts, c.ta}), chain);
 }
 
 QTEST_APPLESS_MAIN(TestCalculations)

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_entry.h"
 #include "fake_window.h"
 #include "field_table.h"
+#include "number_rules.h"
 
 #include <QtTest>
 
@@ -18,7 +20,7 @@ class TestCheckStep : public QObject {
     void checkEntry_data();
     void checkEntry();
     void checkEntryLeavesTextAlone();
-    void checkEntryResetsVerdict();
+    void checkEntryGivesTheNumberItRead();
     void checkEntryAnyLength();
     void rowsAreCheckedInOrder_data();
     void rowsAreCheckedInOrder();
@@ -86,13 +88,11 @@ void TestCheckStep::checkEntry() {
     QFETCH(QString, expectedNotice);
 
     FakeWindow window;
-    MissingMessage = "missing";
-    MalformedMessage = "malformed";
-    EntryText = text.toStdString();
-    EntryRejected = 7; // whatever an earlier check left
-    CheckEntry(EntryText, window);
+    const EntryVerdict verdict = CheckEntry(text.toStdString(), "missing", "malformed", window);
 
-    QCOMPARE(EntryRejected, std::int16_t(expectedNotice.isEmpty() ? 0 : 1));
+    QCOMPARE(verdict.rejected, !expectedNotice.isEmpty());
+    if (!verdict.rejected)
+        QCOMPARE(verdict.value, textToNumber(text.toStdString()).value());
     const std::vector<std::string> expected =
         expectedNotice.isEmpty() ? std::vector<std::string>{}
                                  : std::vector<std::string>{expectedNotice.toStdString()};
@@ -101,34 +101,29 @@ void TestCheckStep::checkEntry() {
 
 void TestCheckStep::checkEntryLeavesTextAlone() {
     FakeWindow window;
-    EntryText = "2N3055";
-    CheckEntry(EntryText, window);
-    QCOMPARE(EntryText, std::string("2N3055"));
+    window.fields["Text1"] = "2N3055";
+    CheckEntry(window.fields["Text1"], "missing", "malformed", window);
+    QCOMPARE(window.fields["Text1"], std::string("2N3055"));
     QVERIFY(window.log.size() == 1); // a notice, and no write
 }
 
-void TestCheckStep::checkEntryResetsVerdict() {
+void TestCheckStep::checkEntryGivesTheNumberItRead() {
     FakeWindow window;
-    EntryText = "";
-    CheckEntry(EntryText, window);
-    QCOMPARE(EntryRejected, std::int16_t(1));
-    EntryText = "5";
-    CheckEntry(EntryText, window);
-    QCOMPARE(EntryRejected, std::int16_t(0));
+    QVERIFY(CheckEntry("", "missing", "malformed", window).rejected);
+    const EntryVerdict accepted = CheckEntry("1.2.3", "missing", "malformed", window);
+    QVERIFY(!accepted.rejected);
+    QCOMPARE(accepted.value, 1.2);
+    QCOMPARE(window.notices(), std::vector<std::string>{"missing"});
 }
 
 void TestCheckStep::checkEntryAnyLength() {
     FakeWindow window;
-    MalformedMessage = "malformed";
     std::string text(100000, '1');
-    CheckEntry(text, window); // far beyond a double
-    QCOMPARE(EntryRejected, std::int16_t(1));
+    QVERIFY(CheckEntry(text, "missing", "malformed", window).rejected); // far beyond a double
     text = "0." + std::string(100000, '1');
-    CheckEntry(text, window);
-    QCOMPARE(EntryRejected, std::int16_t(0));
+    QVERIFY(!CheckEntry(text, "missing", "malformed", window).rejected);
     text += "x";
-    CheckEntry(text, window);
-    QCOMPARE(EntryRejected, std::int16_t(1));
+    QVERIFY(CheckEntry(text, "missing", "malformed", window).rejected);
     QCOMPARE(window.notices().size(), size_t(2));
 }
 
@@ -183,9 +178,6 @@ void TestCheckStep::rowsAreCheckedInOrder() {
         expected += kSuffix;
     QCOMPARE(window.notices(), std::vector<std::string>{expected});
     QCOMPARE(int(window.reads.size()), readsBeforeStop);
-    // The shared variables hold the last row examined.
-    QCOMPARE(EntryRejected, std::int16_t(1));
-    QCOMPARE(MissingMessage, "missing " + std::string(1, char('A' + readsBeforeStop - 1)));
 }
 
 void TestCheckStep::acceptedRowsBecomeNumbers() {
@@ -197,7 +189,10 @@ void TestCheckStep::acceptedRowsBecomeNumbers() {
     QCOMPARE(entries["TextA"], 7.0);
     QCOMPARE(entries["TextB"], 1.2);
     QCOMPARE(entries["TextC"], 0.0);
-    QCOMPARE(MalformedMessage, "malformed C" + kSuffix);
+    // Each as typed, for the formulas: the part that was read.
+    QCOMPARE(entries.typed("TextA"), std::string("+7"));
+    QCOMPARE(entries.typed("TextB"), std::string("1.2"));
+    QCOMPARE(entries.typed("TextC"), std::string("0"));
 }
 
 QTEST_APPLESS_MAIN(TestCheckStep)

@@ -2,11 +2,8 @@
 // The windows keep the colours of their design on a dark desktop: with a dark
 // application palette, every visible text stands out from its own background
 // by at least 4.5:1 (WCAG 2.2, 1.4.3), measured on the pixels drawn.
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
 #include "gui_fixture.h"
+#include "windows.h"
 
 #include <QStyleOptionButton>
 
@@ -120,10 +117,10 @@ void TestContrast::everyTextIsReadable_data() {
 
 void TestContrast::everyTextIsReadable() {
     QFETCH(QString, window);
-    QWidget* form = window == "Form1"   ? static_cast<QWidget*>(new Form1)
-                    : window == "Form2" ? static_cast<QWidget*>(new Form2)
-                    : window == "Form3" ? static_cast<QWidget*>(new Form3)
-                                        : static_cast<QWidget*>(new Form4);
+    QWidget* form = window == "Form1"   ? (createWindow("Form1"))
+                    : window == "Form2" ? (createWindow("Form2"))
+                    : window == "Form3" ? (createWindow("Form3"))
+                                        : (createWindow("Form4"));
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     if (window != "Form1") { // results in the displays too

@@ -2,10 +2,8 @@
 // What a designer takes away from a calculator window: the circuit picture
 // with the numbers of the last calculation, the copied data and results, and
 // the one-page PDF design record.
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
 #include "gui_fixture.h"
+#include "windows.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -18,13 +16,15 @@ namespace {
 
 const QString kNothingCalculated =
     "Non c'è ancora nessun calcolo da copiare o da salvare: inserisci i dati ed esegui prima il calcolo.";
+const QString kLastRunRefused =
+    "L'ultimo calcolo non ha dato risultati: non c'è nulla da copiare o da salvare. Correggi i dati ed esegui di nuovo il calcolo.";
 
 QWidget* create(const QString& form) {
     if (form == "Form2")
-        return new Form2;
+        return createWindow("Form2");
     if (form == "Form3")
-        return new Form3;
-    return new Form4;
+        return createWindow("Form3");
+    return createWindow("Form4");
 }
 
 QWidget* showWindow(const QString& form) {
@@ -139,11 +139,11 @@ void TestDesignRecord::nothingToTakeBeforeACalculation() {
     QCOMPARE(watchdog.takeTexts(), QStringList{kNothingCalculated});
     pressKeys(window, QKeySequence::Save);
     QCOMPARE(watchdog.takeTexts(), QStringList{kNothingCalculated});
-    // A refused command leaves nothing to take either.
+    // A refused command leaves nothing to take either, and says so.
     clickOn(control(window, "Command1"));
     QCOMPARE(watchdog.take().size(), 1); // the missing Rsa
     pressKeys(window, QKeySequence::Copy);
-    QCOMPARE(watchdog.takeTexts(), QStringList{kNothingCalculated});
+    QCOMPARE(watchdog.takeTexts(), QStringList{kLastRunRefused});
 }
 
 // The record keeps the data that gave its results, and says when the window
@@ -181,7 +181,7 @@ void TestDesignRecord::reportIsOnePageWithTheFormulas_data() {
         << "Form3"
         << QStringList{
                "Calcolo con potenze dissipabili", "Pd aria libera", "4.4", "12.5",
-               "Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (200 − 25) / 4.4 = 39.77 °C/W"};
+               "Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (200 − 25) / 4.4 = 39.7727 °C/W"};
     QTest::newRow("verification") << "Form4"
                                   << QStringList{
                                          "Verifica con dissipatore di resistenza termica nota",
@@ -294,7 +294,7 @@ void TestDesignRecord::freeAirPictureHasNoSink() {
     const QString description = QAccessible::queryAccessibleInterface(control(window, "Picture1"))
                                     ->text(QAccessible::Description);
     QVERIFY2(description.startsWith("Senza dissipatore"), qPrintable(description));
-    QVERIFY(description.contains("Rja 10.0 °C/W"));
+    QVERIFY2(description.contains("Rja 10 °C/W"), qPrintable(description)); // as typed
     QVERIFY(!description.contains("Rsa"));
 }
 
@@ -307,8 +307,8 @@ void TestDesignRecord::actionsAreOfferedInTheContextMenu() {
             QVERIFY(action->isShortcutVisibleInContextMenu());
             offered << action->text() + " " + action->shortcut().toString();
         }
-        QCOMPARE(offered,
-                 (QStringList{"Copia dati e risultati Ctrl+C", "Salva relazione PDF… Ctrl+S"}));
+        QCOMPARE(offered, (QStringList{"Copia dati e risultati del calcolo Ctrl+C",
+                                       "Salva relazione PDF… Ctrl+S"}));
     }
 }
 

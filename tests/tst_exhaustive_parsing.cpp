@@ -45,8 +45,6 @@ void TestExhaustiveParsing::everyShortText() {
     QVERIFY(cLocale);
 
     FakeWindow window;
-    calc::MissingMessage = "missing";
-    calc::MalformedMessage = "malformed";
     std::vector<size_t> digits; // the text as indices into the alphabet
     long compared = 0, mismatches = 0;
     QStringList firstMismatches;
@@ -57,8 +55,7 @@ void TestExhaustiveParsing::everyShortText() {
             for (size_t d : digits)
                 text += kAlphabet[d];
 
-            calc::CheckEntry(text, window);
-            const bool accepted = calc::EntryRejected == 0;
+            const bool accepted = !calc::CheckEntry(text, "missing", "malformed", window).rejected;
             const std::optional<double> value = calc::textToNumber(text);
             const std::optional<double> expected = reference(text, cLocale);
             const bool shouldAccept = !text.empty() && expected.has_value();

@@ -1,7 +1,7 @@
 // The windows under a decimal-comma locale (ctest runs this with
 // LC_ALL=it_IT.UTF-8): Rsa is shown with the comma, fields still read the point.
-#include "form2.h"
 #include "gui_fixture.h"
+#include "windows.h"
 
 #include <cstdlib>
 
@@ -25,7 +25,7 @@ void TestItalianWindows::initTestCase() {
 }
 
 void TestItalianWindows::sizingShowsTheComma() {
-    auto* window = new Form2;
+    auto* window = createWindow("Form2");
     window->show();
     releaseOn(control(window, "Option1"));
     QCOMPARE(textOf(window, "Text1"), QString("39.7"));

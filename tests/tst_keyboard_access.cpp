@@ -2,11 +2,8 @@
 // Every option works without a mouse: Enter, Return and keypad Enter on the
 // focused option, or the default action of its accessibility interface, do
 // what a mouse release on it does; arrows and Space only move the selection.
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
 #include "gui_fixture.h"
+#include "windows.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -98,7 +95,7 @@ void TestKeyboardAccess::mainOptionOpensItsCalculator() {
     QFETCH(QString, window);
     QFETCH(QString, firstField);
 
-    auto* main = new Form1;
+    auto* main = createWindow("Form1");
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
     QCOMPARE(main->focusWidget(), control(main, "Option1")); // where the keyboard starts
@@ -112,7 +109,7 @@ void TestKeyboardAccess::mainOptionOpensItsCalculator() {
 }
 
 void TestKeyboardAccess::selectingByKeyboardOpensNothing() {
-    auto* main = new Form1;
+    auto* main = createWindow("Form1");
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
     QWidget* option1 = control(main, "Option1");
@@ -151,9 +148,9 @@ void TestKeyboardAccess::examplesAndClearRunWithoutMouse() {
     QFETCH(QString, text2N3055);
     QFETCH(QString, textTBA800);
 
-    QWidget* form = window == "Form2"   ? static_cast<QWidget*>(new Form2)
-                    : window == "Form3" ? static_cast<QWidget*>(new Form3)
-                                        : static_cast<QWidget*>(new Form4);
+    QWidget* form = window == "Form2"   ? (createWindow("Form2"))
+                    : window == "Form3" ? (createWindow("Form3"))
+                                        : (createWindow("Form4"));
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     const QByteArray name = field.toLatin1();
@@ -167,8 +164,8 @@ void TestKeyboardAccess::examplesAndClearRunWithoutMouse() {
 }
 
 void TestKeyboardAccess::optionsTellHowToRunThem() {
-    auto* main = new Form1;
-    auto* form = new Form2;
+    auto* main = createWindow("Form1");
+    auto* form = createWindow("Form2");
     for (const char* name : {"Option1", "Option2", "Option3"}) {
         QVERIFY(control(main, name)->accessibleDescription().startsWith("Premi Invio"));
         QVERIFY(control(form, name)->accessibleDescription().startsWith("Premi Invio"));
@@ -184,9 +181,9 @@ void TestKeyboardAccess::optionsTellHowToRunThem() {
 // from the keyboard.
 void TestKeyboardAccess::displaysAreReachedAndReadByKeyboard() {
     const std::pair<QWidget*, QStringList> windows[] = {
-        {new Form2, {"Label19", "Label27"}},
-        {new Form3, {"Label19", "Label27"}},
-        {new Form4, {"Label27", "Label7"}},
+        {createWindow("Form2"), {"Label19", "Label27"}},
+        {createWindow("Form3"), {"Label19", "Label27"}},
+        {createWindow("Form4"), {"Label27", "Label7"}},
     };
     for (const auto& [form, displays] : windows) {
         form->show();
@@ -207,7 +204,8 @@ void TestKeyboardAccess::displaysAreReachedAndReadByKeyboard() {
 }
 
 void TestKeyboardAccess::circuitPictureIsDescribed() {
-    for (QWidget* window : QWidgetList{new Form1, new Form2, new Form3, new Form4}) {
+    for (QWidget* window : QWidgetList{createWindow("Form1"), createWindow("Form2"),
+                                       createWindow("Form3"), createWindow("Form4")}) {
         QAccessibleInterface* picture =
             QAccessible::queryAccessibleInterface(control(window, "Picture1"));
         QCOMPARE(picture->text(QAccessible::Name), QString("Circuito termico equivalente"));

@@ -1,7 +1,7 @@
 // The main window: start, navigation between the calculator windows, and the
 // end of the program.
-#include "form1.h"
 #include "gui_fixture.h"
+#include "windows.h"
 
 #include <QSignalSpy>
 
@@ -23,18 +23,18 @@ class TestMainWindow : public QObject {
     void programEndsWithItsLastWindow();
 
   private:
-    Form1* startProgram();
+    QWidget* startProgram();
     ModalWatchdog watchdog;
 };
 
-Form1* TestMainWindow::startProgram() {
-    auto* main = new Form1;
+QWidget* TestMainWindow::startProgram() {
+    auto* main = createWindow("Form1");
     main->show();
     return main;
 }
 
 void TestMainWindow::startsAlone() {
-    Form1* main = startProgram();
+    QWidget* main = startProgram();
     QCOMPARE(openWindows(), QWidgetList{main});
     QCOMPARE(main->windowTitle(), QString("Calvento"));
     QVERIFY(control<QRadioButton>(main, "Option1")->isChecked());
@@ -72,7 +72,7 @@ void TestMainWindow::releaseOpensItsWindow() {
     QFETCH(QString, window);
     QFETCH(QString, caption);
 
-    Form1* main = startProgram();
+    QWidget* main = startProgram();
     releaseOn(control(main, option.toLatin1()), Qt::MouseButton(button),
               Qt::KeyboardModifiers(modifiers));
     QWidget* opened = openWindow(window.toLatin1());
@@ -85,7 +85,7 @@ void TestMainWindow::releaseOpensItsWindow() {
 }
 
 void TestMainWindow::keyboardSelectionOpensNothing() {
-    Form1* main = startProgram();
+    QWidget* main = startProgram();
     auto* option2 = control<QRadioButton>(main, "Option2");
     option2->setFocus();
     QTest::keyClick(option2, Qt::Key_Space);
@@ -95,7 +95,7 @@ void TestMainWindow::keyboardSelectionOpensNothing() {
 }
 
 void TestMainWindow::choosingAnotherWindowDiscardsTheFirst() {
-    Form1* main = startProgram();
+    QWidget* main = startProgram();
     releaseOn(control(main, "Option1"));
     QPointer<QWidget> green = openWindow("Form2");
     releaseOn(control(green, "Option1")); // its 2N3055 data
@@ -116,7 +116,7 @@ void TestMainWindow::choosingAnotherWindowDiscardsTheFirst() {
 }
 
 void TestMainWindow::choosingTheOpenWindowKeepsItsData() {
-    Form1* main = startProgram();
+    QWidget* main = startProgram();
     releaseOn(control(main, "Option3"));
     QWidget* yellow = openWindow("Form4");
     releaseOn(control(yellow, "Option2"));
@@ -132,7 +132,7 @@ void TestMainWindow::choosingTheOpenWindowKeepsItsData() {
 }
 
 void TestMainWindow::closedWindowReopensEmpty() {
-    Form1* main = startProgram();
+    QWidget* main = startProgram();
     releaseOn(control(main, "Option3"));
     QWidget* yellow = openWindow("Form4");
     releaseOn(control(yellow, "Option1"));
@@ -145,7 +145,7 @@ void TestMainWindow::closedWindowReopensEmpty() {
 }
 
 void TestMainWindow::exitLeavesCalculatorRunning() {
-    QPointer<Form1> main = startProgram();
+    QPointer<QWidget> main = startProgram();
     releaseOn(control(main, "Option3"));
     clickOn(control(main, "Command1"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -164,7 +164,7 @@ void TestMainWindow::programEndsWithItsLastWindow() {
     QApplication::setQuitOnLastWindowClosed(true);
     bool stillRunning = false;
     QTimer::singleShot(0, this, [&] {
-        Form1* main = startProgram();
+        QWidget* main = startProgram();
         releaseOn(control(main, "Option3"));
         clickOn(control(main, "Command1"));
         QTimer::singleShot(50, this, [&] {

@@ -3,8 +3,8 @@
 // reopening from the main window. After every action Command2 must be in the
 // state the change rule and the last command predict, and every display must
 // hold a text the program can write. CALVENTO_SEED=n replays one seed.
-#include "form1.h"
 #include "gui_fixture.h"
+#include "windows.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -63,7 +63,7 @@ class TestRandomUi : public QObject {
 
     ModalWatchdog watchdog;
     QRandomGenerator random;
-    QPointer<Form1> main;
+    QPointer<QWidget> main;
     QPointer<QWidget> window;
     bool predictedArmed = false;
     long actions = 0;
@@ -146,7 +146,7 @@ void TestRandomUi::randomSequences() {
     qInfo("seed %u (replay with CALVENTO_SEED=%u)", seed, seed);
     random.seed(seed);
 
-    main = new Form1;
+    main = createWindow("Form1");
     main->show();
     openCalculator(k);
     QStringList recent;

@@ -1,8 +1,7 @@
 // The two sizing windows end to end: examples, clear action, sizing,
 // recalculation, the change rule and the Rsa row.
-#include "form2.h"
-#include "form3.h"
 #include "gui_fixture.h"
+#include "windows.h"
 
 namespace {
 const QString kSinkR =
@@ -50,7 +49,7 @@ class TestSizingWindows : public QObject {
 };
 
 QWidget* TestSizingWindows::open(const QString& form) {
-    QWidget* window = form == "Form2" ? static_cast<QWidget*>(new Form2) : new Form3;
+    QWidget* window = form == "Form2" ? (createWindow("Form2")) : createWindow("Form3");
     window->show();
     return window;
 }

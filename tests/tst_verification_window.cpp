@@ -1,6 +1,6 @@
 // The verification window, end to end with mouse and keyboard.
-#include "form4.h"
 #include "gui_fixture.h"
+#include "windows.h"
 
 class TestVerificationWindow : public QObject {
     Q_OBJECT
@@ -23,11 +23,11 @@ class TestVerificationWindow : public QObject {
 
   private:
     ModalWatchdog watchdog;
-    QPointer<Form4> window;
+    QPointer<view::CalculatorWindow> window;
 };
 
 void TestVerificationWindow::init() {
-    window = new Form4;
+    window = createCalculator("Form4");
     window->show();
 }
 

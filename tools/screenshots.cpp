@@ -3,11 +3,8 @@
 // green window and its design record (PDF); with --empty, of each calculator
 // window as it opens, too.
 // Usage: calvento_screenshots OUTPUT_DIR [--empty]
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
 
+#include "windows.h"
 #include <QLabel>
 
 #include <QApplication>
@@ -50,9 +47,9 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(dir);
     dismissNotices();
 
-    auto* main = new Form1;
+    auto* main = createWindow("Form1");
     save(main, dir, "form1");
-    QWidget* forms[] = {new Form2, new Form3, new Form4};
+    QWidget* forms[] = {createWindow("Form2"), createWindow("Form3"), createWindow("Form4")};
     for (QWidget* form : forms) {
         const QString name = form->objectName().toLower();
         if (withEmpty)
@@ -61,7 +58,7 @@ int main(int argc, char* argv[]) {
         save(form, dir, name);
     }
     // The chain with its numbers, and the record of the same calculation.
-    auto* resistances = static_cast<Form2*>(forms[0]);
+    auto* resistances = static_cast<view::CalculatorWindow*>(forms[0]);
     resistances->findChild<QLabel*>("Picture1")->grab().save(dir + "/circuit-form2.png");
     resistances->saveRecordTo(dir + "/report-form2.pdf");
     return 0;

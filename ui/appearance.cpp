@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance.h"
 
-#include "controls.h"
+#include "qt_text.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -42,7 +43,7 @@ void setBold(QWidget* widget) {
 
 void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays) {
     QFont font = form->font();
-    font.setPointSizeF(kDesignPointSize);
+    font.setPointSizeF(calc::kDesignPointSize);
     form->setFont(font);
 
     for (QLineEdit* field : form->findChildren<QLineEdit*>()) {
@@ -53,14 +54,9 @@ void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays) {
         palette.setColor(QPalette::Text, Qt::black);
         field->setPalette(palette);
     }
-    for (QLabel* label : form->findChildren<QLabel*>()) {
-        const QString name = label->objectName();
-        if (name.endsWith(QLatin1String("Symbol")) || name.endsWith(QLatin1String("Unit")))
-            setBold(label);
-    }
     for (QLabel* display : displays) {
         setBold(display);
-        setColours(display, kDisplayGrey, Qt::black);
+        setColours(display, colour(calc::kDisplayGround), Qt::black);
         display->setFrameStyle(QFrame::Box | QFrame::Plain);
         display->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         display->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -69,33 +65,38 @@ void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays) {
     }
 }
 
-RowLabels rowLabels(QWidget* control) {
-    QWidget* form = control->window();
-    auto label = [form](const QString& name) { return form->findChild<QLabel*>(name); };
-    const QString name = control->objectName();
-    // The Rsa result row's labels carry the names the calculations use.
-    namespace rsa = calc::controls::sizing;
-    if (name == QLatin1String(rsa::kRsa.data(), qsizetype(rsa::kRsa.size())))
-        return {
-            label(QString::fromLatin1(rsa::kRsaSymbol.data(), rsa::kRsaSymbol.size())),
-            label(QString::fromLatin1(rsa::kRsaUnit.data(), rsa::kRsaUnit.size())),
-            label(QString::fromLatin1(rsa::kRsaDescription.data(), rsa::kRsaDescription.size()))};
-    return {label(name + "Symbol"), label(name + "Unit"), label(name + "Description")};
+RowLabels rowLabels(QWidget* form, const calc::Row& row) {
+    auto label = [form](const QString& name) {
+        auto* found = form->findChild<QLabel*>(name);
+        if (!found)
+            qFatal("%s has no label %s", qPrintable(form->objectName()), qPrintable(name));
+        return found;
+    };
+    const QString name = qt(row.control);
+    auto named = [&](calc::Name own, const char* suffix) {
+        return label(own.empty() ? name + QLatin1String(suffix) : qt(own));
+    };
+    return {named(row.symbolLabel, "Symbol"), named(row.unitLabel, "Unit"),
+            named(row.descriptionLabel, "Description")};
 }
 
-void describeRows(QWidget* form) {
-    for (QWidget* control : form->findChildren<QWidget*>()) {
-        const RowLabels row = rowLabels(control);
-        if (!row.symbol || !row.unit)
-            continue;
-        control->setAccessibleName(row.symbol->text().trimmed() + ' ' + row.unit->text());
-        if (row.description)
-            control->setAccessibleDescription(row.description->text().trimmed());
-        row.symbol->setBuddy(control);
-    }
+void describeRow(QWidget* control, const RowLabels& labels) {
+    setBold(labels.symbol);
+    setBold(labels.unit);
+    control->setAccessibleName(labels.symbol->text().trimmed() + ' ' + labels.unit->text());
+    control->setAccessibleDescription(labels.description->text().trimmed());
+    labels.symbol->setBuddy(control);
 }
 
-void placeWindow(QWidget* window, QPoint topLeft, QSize outerSize) {
+void keepPlaceWhenHidden(QLabel* label) {
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+}
+
+void placeWindow(QWidget* window, const calc::Placement& placement) {
+    const QPoint topLeft(placement.left, placement.top);
+    const QSize outerSize(placement.width, placement.height);
     // The designed outer size includes a frame of about 4 pixels and a
     // caption of about 26.
     const QSize designed = outerSize - QSize(8, 34);

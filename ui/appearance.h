@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "blueprint.h"
 
 #include <QColor>
 #include <QPoint>
@@ -13,15 +16,9 @@ class QWidget;
 
 namespace view {
 
-inline const QColor kOrange(0xFF, 0x80, 0x00);
-inline const QColor kGreen(0x00, 0xC0, 0x00);
-inline const QColor kBlue(0x00, 0x00, 0xFF);
-inline const QColor kYellow(0xFF, 0xFF, 0x00);
-// The displays' ground: a light grey of its own, whatever the desktop's colours.
-inline const QColor kDisplayGrey(0xF0, 0xF0, 0xF0);
-
-// The size of the calculator windows' text: 8.25 point, as designed.
-inline constexpr qreal kDesignPointSize = 8.25;
+inline QColor colour(calc::Colour c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 void setBackground(QWidget* widget, const QColor& colour);
 // The ground and the letters a window or option keeps on any desktop theme;
@@ -36,22 +33,24 @@ void setBold(QWidget* widget);
 // black on light grey, and reached and selected by keyboard as well as mouse.
 void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays);
 
-// The labels of the row a field or display stands in: "<control>Symbol",
-// "<control>Unit" and "<control>Description", or the Rsa row's own; any of
-// them may be missing.
+// The labels of the row a field or display stands in: those the row names, or
+// "<control>Symbol", "<control>Unit" and "<control>Description".
 struct RowLabels {
     QLabel* symbol;
     QLabel* unit;
     QLabel* description;
 };
-RowLabels rowLabels(QWidget* control);
+RowLabels rowLabels(QWidget* form, const calc::Row& row);
 
-// Gives each field and display the accessible name "<symbol> <unit>" and the
-// description of its row, and makes its symbol label its buddy.
-void describeRows(QWidget* form);
+// Gives the control the accessible name "<symbol> <unit>" and the description
+// of its row, and makes its symbol label its buddy.
+void describeRow(QWidget* control, const RowLabels& labels);
+
+// Lets a hidden label keep its place, so that hiding it moves nothing.
+void keepPlaceWhenHidden(QLabel* label);
 
 // Opens the window at its designed place and outer size (at 96 dpi), or
 // larger where its texts need more room.
-void placeWindow(QWidget* window, QPoint topLeft, QSize outerSize);
+void placeWindow(QWidget* window, const calc::Placement& placement);
 
 } // namespace view

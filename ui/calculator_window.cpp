@@ -1,84 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculator_window.h"
 
 #include "appearance.h"
 #include "artwork.h"
+#include "calculation.h"
 #include "circuit_picture.h"
+#include "display_label.h"
 #include "option_button.h"
+#include "press_on_enter.h"
+#include "qt_text.h"
+#include "record_pdf.h"
 #include "texts.h"
 
-#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
 
 namespace view {
 namespace {
 
-QString toQt(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+// Counts a notice or dialog of the window as open while it lives.
+class DialogOpen {
+  public:
+    explicit DialogOpen(int& count) : count_(count) { ++count_; }
+    ~DialogOpen() { --count_; }
+    DialogOpen(const DialogOpen&) = delete;
+    DialogOpen& operator=(const DialogOpen&) = delete;
+
+  private:
+    int& count_;
+};
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow() : QWidget(nullptr) {
+CalculatorWindow::CalculatorWindow(const calc::Blueprint& blueprint)
+    : QWidget(nullptr), calculator_(blueprint, *this) {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void CalculatorWindow::setUp(const CalculatorDesign& design) {
-    prepare(design);
-    place(design);
-}
-
-void CalculatorWindow::prepare(const CalculatorDesign& design) {
+void CalculatorWindow::setUp() {
+    const calc::Blueprint& b = blueprint();
     setWindowIcon(applicationIcon());
-    setColours(this, design.background, design.text);
+    setTexts();
+    setColours(this, colour(b.background), colour(b.text));
+    for (const calc::Tint& tint : b.commandGrounds)
+        setButtonColour(control<QPushButton>(tint.control), colour(tint.colour));
+    for (const calc::Tint& tint : b.labelLetters)
+        setTextColour(control<QLabel>(tint.control), colour(tint.colour));
     std::vector<QLabel*> displays;
-    for (QWidget* result : design.results)
-        if (auto* display = qobject_cast<QLabel*>(result))
-            displays.push_back(display);
+    for (const calc::Row& row : b.results)
+        if (row.kind == calc::Row::Kind::Display)
+            displays.push_back(control<QLabel>(row.control));
     styleCalculator(this, displays);
-    describeRows(this);
-    question_ = design.question;
-    picture_ = design.picture;
-    inputs_ = design.inputs;
-    results_ = design.results;
+    for (const calc::Row& row : b.inputs)
+        describeRow(control<QWidget>(row.control), rowLabels(this, row));
+    for (const calc::Row& row : b.results)
+        describeRow(control<QWidget>(row.control), rowLabels(this, row));
+    for (calc::Name label : b.bold)
+        setBold(control<QLabel>(label));
+    for (calc::Name label : b.keepingPlace)
+        keepPlaceWhenHidden(control<QLabel>(label));
+
     // Room for the numbers of a calculation, so that the window does not
     // move when they appear.
+    picture_ = control<QLabel>(b.picture);
     picture_->setFixedSize(circuit::kWidth, circuit::kNumbersHeight);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    showPlainPicture();
-    design.inputs.front()->setFocus();
-    addRecordActions();
 
-    auto write = [](const std::vector<FieldText>& texts) {
-        for (const FieldText& entry : texts)
-            entry.field->setText(QString::fromUtf8(entry.text)); // a change of the field
-    };
-    design.example2N3055->setAction([write, texts = design.data2N3055] { write(texts); },
-                                    text::kExampleHowTo);
-    design.exampleTBA800->setAction([write, texts = design.dataTBA800] { write(texts); },
-                                    text::kExampleHowTo);
-    design.clear->setAction(
-        [this, fields = design.clearOrder, displays] {
-            for (QLineEdit* field : fields)
-                field->clear();
-            for (QLabel* display : displays)
-                display->clear();
-            showPlainPicture();
-        },
-        text::kClearHowTo);
-    connect(design.calculate, &QAbstractButton::clicked, this,
-            [this, calculation = design.calculation] { run(calculation); });
-    connect(design.close, &QAbstractButton::clicked, this, &QWidget::close);
+    connectEvents();
+    addRecordActions();
+    calculator_.start();
+    control<QWidget>(b.inputs.front().control)->setFocus();
+    placeWindow(this, b.placement);
 }
 
-void CalculatorWindow::place(const CalculatorDesign& design) {
-    placeWindow(this, design.topLeft, design.outerSize);
+void CalculatorWindow::setTexts() {
+    const calc::Blueprint& b = blueprint();
+    setWindowTitle(qt(b.caption));
+    for (const calc::Caption& caption : b.captions) {
+        QWidget* widget = control<QWidget>(caption.control);
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(qt(caption.text));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(qt(caption.text));
+    }
+    for (std::span<const calc::Row> rows : {b.inputs, b.results})
+        for (const calc::Row& row : rows) {
+            const RowLabels labels = rowLabels(this, row);
+            labels.symbol->setText(qt(row.symbol));
+            labels.unit->setText(qt(row.unit));
+            labels.description->setText(qt(row.description));
+        }
+}
+
+void CalculatorWindow::connectEvents() {
+    const calc::Blueprint& b = blueprint();
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(
+            field, &QLineEdit::textChanged, this,
+            [this, name = field->objectName().toStdString()] { calculator_.fieldChanged(name); });
+    for (const calc::Example& example : b.examples)
+        control<OptionButton>(example.option)
+            ->setAction([this, option = example.option] { calculator_.optionActivated(option); },
+                        qt(calc::text::kExampleHowTo));
+    control<OptionButton>(b.clear.option)
+        ->setAction([this, option = b.clear.option] { calculator_.optionActivated(option); },
+                    qt(calc::text::kClearHowTo));
+    for (const calc::Action& action : b.actions)
+        connect(control<QAbstractButton>(action.command), &QAbstractButton::clicked, this,
+                [this, command = action.command] { calculator_.commandPressed(command); });
+    connect(control<QAbstractButton>(b.close), &QAbstractButton::clicked, this, &QWidget::close);
+    for (QPushButton* button : findChildren<QPushButton*>())
+        pressOnEnter(button);
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    // Deleting the window under its own notice or dialog would pull the
+    // ground from under the command that opened it.
+    if (isBusy()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 template <class Control> Control* CalculatorWindow::control(std::string_view name) const {
-    auto* found = findChild<Control*>(toQt(name));
+    auto* found = findChild<Control*>(qt(name));
     if (!found)
         qFatal("%s has no control named %.*s", qPrintable(objectName()), int(name.size()),
                name.data());
@@ -90,11 +149,15 @@ std::string CalculatorWindow::fieldText(std::string_view field) const {
 }
 
 void CalculatorWindow::setFieldText(std::string_view field, std::string_view text) {
-    control<QLineEdit>(field)->setText(toQt(text)); // textChanged runs the change rule
+    control<QLineEdit>(field)->setText(qt(text)); // textChanged forwards the change
 }
 
 void CalculatorWindow::setLabelText(std::string_view label, std::string_view text) {
-    control<QLabel>(label)->setText(toQt(text));
+    QLabel* target = control<QLabel>(label);
+    if (auto* display = qobject_cast<DisplayLabel*>(target))
+        display->setValue(qt(text));
+    else
+        target->setText(qt(text));
 }
 
 void CalculatorWindow::setLabelVisible(std::string_view label, bool visible) {
@@ -108,11 +171,10 @@ void CalculatorWindow::setCommandEnabled(std::string_view command, bool enabled)
 // Every message of the program: caption "Calvento", the text, one OK button,
 // no icon, application-modal. Returns once the user has dismissed it.
 void CalculatorWindow::showNotice(std::string_view text) {
-    Msg = toQt(text);
-    if (running_)
-        noticesOfRun_ << Msg;
+    const DialogOpen open(dialogsOpen_);
+    Msg = qt(text);
     QMessageBox box(this);
-    box.setWindowTitle(text::kNoticeCaption);
+    box.setWindowTitle(qt(calc::text::kNoticeCaption));
     box.setTextFormat(Qt::PlainText); // "Ta max < Tj max" is not markup
     box.setText(Msg);
     box.setIcon(QMessageBox::NoIcon);
@@ -125,8 +187,100 @@ std::string CalculatorWindow::decimalSeparator() const {
     return QLocale().decimalPoint().toStdString();
 }
 
-template QLabel* CalculatorWindow::control<QLabel>(std::string_view) const;
-template QLineEdit* CalculatorWindow::control<QLineEdit>(std::string_view) const;
-template QAbstractButton* CalculatorWindow::control<QAbstractButton>(std::string_view) const;
+void CalculatorWindow::showCircuit(const calc::Circuit* numbers) {
+    if (picture_)
+        circuit::show(picture_, numbers);
+}
+
+void CalculatorWindow::addRecordActions() {
+    auto* copy = new QAction(qt(calc::text::kCopyAction), this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &CalculatorWindow::copyRecord);
+    auto* save = new QAction(qt(calc::text::kSaveAction), this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &CalculatorWindow::saveRecord);
+    for (QAction* action : {copy, save}) {
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+    }
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // A field's own context menu offers them too, so that the keyboard's menu
+    // key reaches them from wherever the focus is.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        field->installEventFilter(this);
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, field, [field, copy, save](QPoint at) {
+            QMenu* menu = field->createStandardContextMenu();
+            menu->addSeparator();
+            menu->addActions({copy, save});
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(field->mapToGlobal(at));
+        });
+    }
+    for (DisplayLabel* display : findChildren<DisplayLabel*>())
+        display->installEventFilter(this);
+}
+
+// Ctrl+C in a field or display copies its selection, as usual; with nothing
+// selected it is the window's copy.
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        bool selected = false;
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            selected = field->hasSelectedText();
+        else if (auto* display = qobject_cast<QLabel*>(watched))
+            selected = display->hasSelectedText();
+        if (!selected) {
+            event->ignore();
+            return true; // not taken by the control: the window's shortcut runs
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CalculatorWindow::copyRecord() {
+    if (const auto record = calculator_.recordOrNotice())
+        QApplication::clipboard()->setText(qt(calc::copiedText(*record)));
+}
+
+void CalculatorWindow::saveRecord() {
+    const auto record = calculator_.recordOrNotice();
+    if (!record)
+        return;
+    // The documents folder, or the home folder where there is none.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    const QDateTime now = QDateTime::currentDateTime();
+
+    const DialogOpen open(dialogsOpen_);
+    // Qt's own dialog adds ".pdf" to a name typed without it before it asks
+    // whether to replace an existing file, and speaks Italian.
+    QFileDialog dialog(this, qt(calc::text::kSaveDialogTitle), folder,
+                       qt(calc::text::kSaveDialogFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(recordFileName(qt(record->caption), now.date()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return; // the user changed their mind
+    saveRecordTo(dialog.selectedFiles().first());
+}
+
+bool CalculatorWindow::saveRecordTo(const QString& path) {
+    const auto record = calculator_.recordOrNotice();
+    if (!record)
+        return false;
+    if (const auto failure = saveRecordPdf(*record, QDateTime::currentDateTime(), path)) {
+        showNotice(calc::fillFormula(
+            calc::text::kSaveFailed,
+            {QDir::toNativeSeparators(path).toStdString(), failure->toStdString()}));
+        return false;
+    }
+    return true;
+}
 
 } // namespace view

@@ -1,64 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "design_record.h"
+#include "calculator.h"
 #include "window.h"
 
-#include <QPoint>
-#include <QSize>
 #include <QWidget>
 
-#include <optional>
-#include <vector>
-
-class QAbstractButton;
 class QLabel;
-class QLineEdit;
-class OptionButton;
-class QAction;
 
 namespace view {
 
-// A text the example or clear action writes into a field.
-struct FieldText {
-    QLineEdit* field;
-    const char* text;
-};
-
-// One window's parts and data, given to CalculatorWindow after setupUi.
-struct CalculatorDesign {
-    QString question; // what the window answers, for its design record
-    QColor background;
-    QColor text;     // of the labels and options on the background
-    QPoint topLeft;  // the designed place of the window
-    QSize outerSize; // and its designed outer size, at 96 dpi
-    QLabel* picture;
-    std::vector<QLineEdit*> inputs; // the data fields, in reading order; the
-                                    // keyboard focus starts in the first
-    std::vector<QWidget*> results;  // the results, in reading order; the labels
-                                    // among them are its displays
-    // The two examples write their texts in order; "Azzera" empties the
-    // fields in order, then the displays.
-    OptionButton* example2N3055;
-    std::vector<FieldText> data2N3055;
-    OptionButton* exampleTBA800;
-    std::vector<FieldText> dataTBA800;
-    OptionButton* clear;
-    std::vector<QLineEdit*> clearOrder;
-    QAbstractButton* calculate;
-    void (*calculation)(calc::Window&);
-    QAbstractButton* close;
-};
-
-// What the three calculator windows have in common: a top-level window that
-// is discarded when closed, carries out its commands and its example and
-// clear actions, and gives the calculation commands its controls by name.
+// A calculator window: a top-level window, discarded when closed, built from
+// its Designer form and the core's blueprint. It forwards its events (a field
+// changed, an option chosen, a command pressed) to the core's Calculator and
+// implements the window operations for its controls; it holds no rule.
 class CalculatorWindow : public QWidget, public calc::Window {
     Q_OBJECT
 
   public:
     QString Msg; // the text of the notice being shown
 
-    // The window operations of the calculation commands.
+    const calc::Blueprint& blueprint() const { return calculator_.blueprint(); }
+
+    // A command is running or a notice or dialog of the window is open: the
+    // window refuses to close meanwhile.
+    bool isBusy() const { return calculator_.busy() || dialogsOpen_ > 0; }
+
+    // The window operations.
     std::string fieldText(std::string_view field) const override;
     void setFieldText(std::string_view field, std::string_view text) override;
     void setLabelText(std::string_view label, std::string_view text) override;
@@ -66,7 +34,7 @@ class CalculatorWindow : public QWidget, public calc::Window {
     void setCommandEnabled(std::string_view command, bool enabled) override;
     void showNotice(std::string_view text) override;
     std::string decimalSeparator() const override;
-    void showCalculation(const calc::Calculation& done) override;
+    void showCircuit(const calc::Circuit* numbers) override;
 
     // Ctrl+C: the last calculation's data, results and notices as text.
     void copyRecord();
@@ -76,39 +44,27 @@ class CalculatorWindow : public QWidget, public calc::Window {
     bool saveRecordTo(const QString& path);
 
   protected:
-    CalculatorWindow();
+    explicit CalculatorWindow(const calc::Blueprint& blueprint);
 
-    // After setupUi: colours, fonts, icon, picture, accessibility, actions and
-    // the window's place.
-    void setUp(const CalculatorDesign& design);
-    // All of setUp but the place, for a window that adds its own parts first.
-    void prepare(const CalculatorDesign& design);
-    void place(const CalculatorDesign& design);
+    // After setupUi: texts, colours, fonts, icon, picture, accessibility,
+    // events, the start state and the window's place.
+    void setUp();
 
-    // Runs a command and keeps what it calculated: the picture shows its
-    // numbers, and copy and save have a record.
-    void run(void (*command)(calc::Window&));
+    void closeEvent(QCloseEvent* event) override;
 
-    // The control a command names; a name the window does not have is a
+  private:
+    // The control a name stands for; a name the window does not have is a
     // programming error, and stops the program in every build.
     template <class Control> Control* control(std::string_view name) const;
 
-  private:
+    void setTexts();
+    void connectEvents();
     void addRecordActions();
-    void showPlainPicture();
-    bool changedSinceRecord() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    QString question_;
+    calc::Calculator calculator_;
     QLabel* picture_ = nullptr;
-    std::vector<QLineEdit*> inputs_;
-    std::vector<QWidget*> results_;
-
-    bool running_ = false;
-    QStringList noticesOfRun_;
-    std::optional<calc::Calculation> calculatedInRun_;
-    std::optional<DesignRecord> record_;
-    std::vector<std::pair<QLineEdit*, QString>> fieldsAtRecord_;
+    int dialogsOpen_ = 0;
 };
 
 } // namespace view

@@ -1,10 +1,12 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuit_picture.h"
 
 #include "calculation.h"
-#include "number_rules.h"
+#include "qt_text.h"
+#include "record.h"
 #include "texts.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,49 +20,41 @@ constexpr int kSymbolBaseline = 31;     // resistor names over their symbols
 constexpr int kValueBaseline = 89;      // resistances under their symbols, below the names
 constexpr int kNodeValueBaseline = 107; // temperatures under the node names
 constexpr int kPdValueBaseline = 12;    // Pd over its arrow
+constexpr int kLargestPixels = 13, kSmallestPixels = 7;
 const QColor kArrowGrey(0x40, 0x40, 0x40);
 const QColor kResistorGrey(0xD0, 0xD0, 0xD0);
 
-// The numbers of a chain as the picture and its description write them.
-struct ChainTexts {
-    QString pd, tj, tc, ts, ta, rjc, rcs, rsa, rja;
-};
-
-QString temperature(double value) {
-    const auto text = calc::wholeNumberText(value);
-    return text ? QString::fromStdString(*text) + QStringLiteral(" °C") : QStringLiteral("—");
-}
-
-QString resistance(double value, const QString& separator) {
-    const auto text = calc::oneDecimalText(value, separator.toStdString());
-    return text ? QString::fromStdString(*text) + QStringLiteral(" °C/W") : QStringLiteral("—");
-}
-
-ChainTexts textsOf(const calc::Calculation& chain, const QString& separator) {
-    QString pd = QString::fromStdString(calc::formulaNumber(chain.pd));
-    pd.replace(QLatin1Char('.'), separator);
-    return {pd + QStringLiteral(" W"),
-            temperature(chain.tj),
-            temperature(chain.tc),
-            temperature(chain.ts),
-            temperature(chain.ta),
-            resistance(chain.rjc, separator),
-            resistance(chain.rcs, separator),
-            resistance(chain.rsa, separator),
-            resistance(chain.rja, separator)};
-}
-
-QFont pictureFont() {
+QFont pictureFont(int pixels = kLargestPixels) {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(13);
+    font.setPixelSize(pixels);
     return font;
 }
 
-// Text centred on x, or pushed inside the picture when it would cross an edge.
+// A text centred on x, or pushed inside the picture when it would cross an edge.
 void text(QPainter& painter, int x, int baseline, const QString& content) {
     const int width = painter.fontMetrics().horizontalAdvance(content);
-    const int left = qBound(1, x - width / 2, kWidth - 1 - width);
+    const int left = std::max(1, std::min(x - width / 2, kWidth - 1 - width));
     painter.drawText(QPoint(left, baseline), content);
+}
+
+// A number on `baseline`, centred on x as far as its room [from, to) allows.
+PlacedText place(const std::string& number, int x, int baseline, int from, int to) {
+    const QString content = qt(number);
+    const int room = to - from - 4; // a gap to each neighbour
+    for (int pixels = kLargestPixels; pixels >= kSmallestPixels; --pixels) {
+        const QFont font = pictureFont(pixels);
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance(content);
+        if (width <= room || pixels == kSmallestPixels) {
+            const QString shown =
+                width <= room ? content : metrics.elidedText(content, Qt::ElideMiddle, room);
+            const int shownWidth = metrics.horizontalAdvance(shown);
+            const int left = std::clamp(x - shownWidth / 2, from + 2, to - 2 - shownWidth);
+            return {shown, QRect(left, baseline - metrics.ascent(), shownWidth, metrics.height()),
+                    font};
+        }
+    }
+    return {};
 }
 
 void node(QPainter& painter, int x) {
@@ -94,7 +88,7 @@ void arrow(QPainter& painter) {
 }
 
 // Tj - Rjc - Tc - Rcs - Ts - Rsa - Ta.
-void paintWithSink(QPainter& painter, const ChainTexts* numbers) {
+void paintWithSink(QPainter& painter) {
     wire(painter, 18, 72);
     resistor(painter, 72);
     wire(painter, 112, 158);
@@ -112,20 +106,10 @@ void paintWithSink(QPainter& painter, const ChainTexts* numbers) {
     const std::pair<int, const char*> symbols[] = {{92, "Rjc"}, {178, "Rcs"}, {260, "Rsa"}};
     for (const auto& [x, name] : symbols)
         text(painter, x, kSymbolBaseline, QString::fromLatin1(name));
-    if (!numbers)
-        return;
-    text(painter, 44, kPdValueBaseline, numbers->pd);
-    text(painter, 92, kValueBaseline, numbers->rjc);
-    text(painter, 178, kValueBaseline, numbers->rcs);
-    text(painter, 260, kValueBaseline, numbers->rsa);
-    text(painter, 18, kNodeValueBaseline, numbers->tj);
-    text(painter, 135, kNodeValueBaseline, numbers->tc);
-    text(painter, 219, kNodeValueBaseline, numbers->ts);
-    text(painter, 348, kNodeValueBaseline, numbers->ta);
 }
 
 // The device alone in free air: Tj - Rja - Ta, and no sink.
-void paintFreeAir(QPainter& painter, const ChainTexts& numbers) {
+void paintFreeAir(QPainter& painter) {
     wire(painter, 18, 163);
     resistor(painter, 163);
     wire(painter, 203, 348);
@@ -136,57 +120,64 @@ void paintFreeAir(QPainter& painter, const ChainTexts& numbers) {
     text(painter, 18, kLabelBaseline, QStringLiteral("Tj"));
     text(painter, 348, kLabelBaseline, QStringLiteral("Ta"));
     text(painter, 183, kSymbolBaseline, QStringLiteral("Rja"));
-    text(painter, 44, kPdValueBaseline, numbers.pd);
-    text(painter, 183, kValueBaseline, numbers.rja);
-    text(painter, 18, kNodeValueBaseline, numbers.tj);
-    text(painter, 348, kNodeValueBaseline, numbers.ta);
-    text(painter, 183, kNodeValueBaseline, text::kCircuitFreeAir);
 }
 
 } // namespace
 
-void paint(QPainter& painter, const calc::Calculation* numbers, const QString& separator) {
+std::vector<PlacedText> placeNumbers(const calc::Circuit& n) {
+    std::vector<PlacedText> placed{place(n.pd, 44, kPdValueBaseline, 0, kWidth)};
+    if (n.withSink) {
+        // Each number's room reaches halfway to its neighbours.
+        placed.push_back(place(n.rjc, 92, kValueBaseline, 0, 135));
+        placed.push_back(place(n.rcs, 178, kValueBaseline, 135, 219));
+        placed.push_back(place(n.rsa, 260, kValueBaseline, 219, kWidth));
+        placed.push_back(place(n.tj, 18, kNodeValueBaseline, 0, 76));
+        placed.push_back(place(n.tc, 135, kNodeValueBaseline, 76, 177));
+        placed.push_back(place(n.ts, 219, kNodeValueBaseline, 177, 283));
+        placed.push_back(place(n.ta, 348, kNodeValueBaseline, 283, kWidth));
+    } else {
+        placed.push_back(place(n.rja, 183, kValueBaseline, 0, kWidth));
+        placed.push_back(place(n.tj, 18, kNodeValueBaseline, 0, 100));
+        placed.push_back(
+            place(std::string(calc::text::kCircuitFreeAir), 183, kNodeValueBaseline, 100, 266));
+        placed.push_back(place(n.ta, 348, kNodeValueBaseline, 266, kWidth));
+    }
+    return placed;
+}
+
+void paint(QPainter& painter, const calc::Circuit* numbers) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(pictureFont());
-    const int height = numbers ? kNumbersHeight : kPlainHeight;
-    painter.fillRect(QRect(0, 0, kWidth, height), Qt::white);
-    if (!numbers) {
-        paintWithSink(painter, nullptr);
-    } else {
-        const ChainTexts texts = textsOf(*numbers, separator);
-        if (numbers->withSink)
-            paintWithSink(painter, &texts);
-        else
-            paintFreeAir(painter, texts);
+    painter.fillRect(QRect(0, 0, kWidth, numbers ? kNumbersHeight : kPlainHeight), Qt::white);
+    if (numbers && !numbers->withSink)
+        paintFreeAir(painter);
+    else
+        paintWithSink(painter);
+    if (numbers) {
+        painter.setPen(Qt::black);
+        for (const PlacedText& number : placeNumbers(*numbers)) {
+            painter.setFont(number.font);
+            painter.drawText(number.box, Qt::AlignLeft | Qt::AlignTop, number.text);
+        }
     }
     painter.restore();
 }
 
-QPixmap picture(const calc::Calculation* numbers, const QString& separator,
-                qreal devicePixelRatio) {
+QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio) {
     const QSize size(kWidth, numbers ? kNumbersHeight : kPlainHeight);
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
-    paint(painter, numbers, separator);
+    paint(painter, numbers);
     return pixmap;
 }
 
-void show(QLabel* label, const calc::Calculation* numbers, const QString& separator) {
-    label->setPixmap(picture(numbers, separator, label->devicePixelRatioF()));
-    label->setAccessibleName(text::kCircuitName);
-    label->setAccessibleDescription(description(numbers, separator));
-}
-
-QString description(const calc::Calculation* numbers, const QString& separator) {
-    if (!numbers)
-        return text::kCircuitDescription;
-    const ChainTexts t = textsOf(*numbers, separator);
-    if (!numbers->withSink)
-        return text::kCircuitFreeAirNumbers.arg(t.pd, t.tj, t.rja, t.ta);
-    return text::kCircuitNumbers.arg(t.pd, t.tj, t.rjc, t.tc, t.rcs, t.ts, t.rsa, t.ta);
+void show(QLabel* label, const calc::Circuit* numbers) {
+    label->setPixmap(picture(numbers, label->devicePixelRatioF()));
+    label->setAccessibleName(qt(calc::text::kCircuitName));
+    label->setAccessibleDescription(qt(calc::circuitDescription(numbers)));
 }
 
 } // namespace view::circuit

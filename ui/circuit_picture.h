@@ -1,14 +1,18 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
+
+#include <vector>
 
 class QLabel;
 class QPainter;
 
 namespace calc {
-struct Calculation;
+struct Circuit;
 }
 
 namespace view {
@@ -24,18 +28,24 @@ inline constexpr int kWidth = 366;
 inline constexpr int kPlainHeight = 84;
 inline constexpr int kNumbersHeight = 112;
 
-// Paints at (0, 0), kWidth wide, in the painter's units; `numbers` may be null.
-void paint(QPainter& painter, const calc::Calculation* numbers, const QString& separator);
+// A number of the picture where it is drawn: each stays inside its own room
+// (between its neighbours), in a smaller size when it is long, and with a
+// visible "…" when even the smallest size is too wide.
+struct PlacedText {
+    QString text; // as drawn
+    QRect box;    // in picture units
+    QFont font;
+};
+std::vector<PlacedText> placeNumbers(const calc::Circuit& numbers);
 
-QPixmap picture(const calc::Calculation* numbers, const QString& separator, qreal devicePixelRatio);
+// Paints at (0, 0), kWidth wide, in the painter's units; `numbers` may be null.
+void paint(QPainter& painter, const calc::Circuit* numbers);
+
+QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio);
 
 // Shows the picture in `label`, crisp on its screen, with the name and the
 // description a screen reader reads.
-void show(QLabel* label, const calc::Calculation* numbers = nullptr,
-          const QString& separator = QStringLiteral("."));
-
-// What a screen reader reads: the chain in words, with the numbers if given.
-QString description(const calc::Calculation* numbers, const QString& separator);
+void show(QLabel* label, const calc::Circuit* numbers = nullptr);
 
 } // namespace circuit
 } // namespace view

@@ -1,7 +1,9 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display_label.h"
 
 #include <QAccessibleWidget>
+#include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -57,4 +59,37 @@ QAccessibleInterface* displayAccessible(const QString&, QObject* object) {
 DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
     static const bool installed = (QAccessible::installFactory(displayAccessible), true);
     Q_UNUSED(installed);
+}
+
+void DisplayLabel::setValue(const QString& value) {
+    setText(value);
+    setToolTip(isCut() ? value : QString());
+}
+
+bool DisplayLabel::isCut() const {
+    return fontMetrics().horizontalAdvance(text()) > contentsRect().width() - 2 * margin();
+}
+
+// The designed width, whatever the value: a long value must not widen the window.
+QSize DisplayLabel::sizeHint() const {
+    const QSize natural = QLabel::sizeHint();
+    return {std::min(natural.width(), std::max(minimumWidth(), 40)), natural.height()};
+}
+
+QSize DisplayLabel::minimumSizeHint() const {
+    const QSize natural = QLabel::minimumSizeHint();
+    return {std::min(natural.width(), std::max(minimumWidth(), 40)), natural.height()};
+}
+
+void DisplayLabel::paintEvent(QPaintEvent* event) {
+    if (!isCut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFrame::paintEvent(event); // the border
+    QPainter painter(this);
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), shown,
+                          foregroundRole());
 }

@@ -1,16 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui_form1.h"
+#include "ui_main_window.h"
 
 #include <QWidget>
 
+namespace view {
+
 // The main window: the electrical analogy and the choice of a calculation.
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
   public:
-    Form1();
+    MainWindow();
 
   private:
     Ui::Form1 ui;
 };
+
+} // namespace view

@@ -1,7 +1,8 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
-#include "design_record.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record_pdf.h"
 
 #include "circuit_picture.h"
+#include "qt_text.h"
 #include "texts.h"
 
 #include <QLocale>
@@ -12,23 +13,8 @@
 
 namespace view {
 
-QString copiedText(const DesignRecord& record, bool changedSince) {
-    QStringList lines{record.caption};
-    if (changedSince)
-        lines << text::kChangedSince;
-    lines << text::kInputsHeading + ':';
-    for (const RecordRow& row : record.inputs)
-        lines << QStringLiteral("%1 %2 %3").arg(row.symbol, row.value, row.unit);
-    lines << text::kResultsHeading + ':';
-    for (const RecordRow& row : record.results)
-        lines << QStringLiteral("%1 %2 %3").arg(row.symbol, row.value, row.unit);
-    if (!record.notices.isEmpty())
-        lines << text::kNoticesHeading + ':' << record.notices;
-    return lines.join('\n') + '\n';
-}
-
-QString reportFileName(const QString& caption, const QDate& date) {
-    return text::kReportFileName.arg(caption, date.toString(Qt::ISODate));
+QString recordFileName(const QString& caption, const QDate& date) {
+    return qt(calc::text::kReportFileName).arg(caption, date.toString(Qt::ISODate));
 }
 
 namespace {
@@ -54,35 +40,40 @@ class PageWriter {
         y_ += used.height() + after * scale_;
     }
 
-    // symbol | description | value | unit, the description wrapped in its column.
-    void row(const RecordRow& row) {
+    // symbol | description | value | unit, the description and a long value
+    // wrapped in their columns.
+    void row(const calc::RecordRow& record) {
+        const QString symbol = qt(record.symbol), description = qt(record.description);
+        const QString value = qt(record.value), unit = qt(record.unit);
         setFont(9, QFont::Normal, false);
         const qreal symbolWidth = 104 * scale_, valueWidth = 56 * scale_, unitWidth = 46 * scale_;
         const qreal gap = 6 * scale_;
         const qreal descriptionWidth = width_ - symbolWidth - valueWidth - unitWidth - 2 * gap;
-        const QRectF description(symbolWidth, y_, descriptionWidth, 1000);
-        const qreal height =
-            std::max(painter_.boundingRect(description, Qt::TextWordWrap, row.description).height(),
-                     qreal(painter_.fontMetrics().height()));
+        const QRectF descriptionBox(symbolWidth, y_, descriptionWidth, 1000);
+        const qreal descriptionHeight =
+            painter_.boundingRect(descriptionBox, Qt::TextWordWrap, description).height();
         setFont(9, QFont::Bold, false);
-        painter_.drawText(QRectF(0, y_, symbolWidth, height), Qt::AlignLeft | Qt::AlignTop,
-                          row.symbol);
         const qreal valueLeft = symbolWidth + descriptionWidth + gap;
-        painter_.drawText(QRectF(valueLeft, y_, valueWidth, height), Qt::AlignRight | Qt::AlignTop,
-                          row.value);
+        const int valueFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextWrapAnywhere;
+        const QRectF valueBox(valueLeft, y_, valueWidth, 1000);
+        const qreal valueHeight = painter_.boundingRect(valueBox, valueFlags, value).height();
+        const qreal height =
+            std::max({descriptionHeight, valueHeight, qreal(painter_.fontMetrics().height())});
+        painter_.drawText(QRectF(0, y_, symbolWidth, height), Qt::AlignLeft | Qt::AlignTop, symbol);
+        painter_.drawText(QRectF(valueLeft, y_, valueWidth, height), valueFlags, value);
         setFont(9, QFont::Normal, false);
-        painter_.drawText(description, Qt::TextWordWrap, row.description);
+        painter_.drawText(descriptionBox, Qt::TextWordWrap, description);
         painter_.drawText(QRectF(valueLeft + valueWidth + gap, y_, unitWidth, height),
-                          Qt::AlignLeft | Qt::AlignTop, row.unit);
+                          Qt::AlignLeft | Qt::AlignTop, unit);
         y_ += height + 2 * scale_;
     }
 
-    void circuit(const calc::Calculation& chain, const QString& separator) {
+    void circuit(const calc::Circuit& chain) {
         const qreal scale = std::min(scale_, width_ / circuit::kWidth);
         painter_.save();
         painter_.translate((width_ - circuit::kWidth * scale) / 2, y_);
         painter_.scale(scale, scale);
-        circuit::paint(painter_, &chain, separator);
+        circuit::paint(painter_, &chain);
         painter_.restore();
         y_ += circuit::kNumbersHeight * scale + 4 * scale_;
     }
@@ -104,41 +95,42 @@ class PageWriter {
     qreal y_ = 0;
 };
 
-void writePage(QPdfWriter& writer, const DesignRecord& record, bool changedSince) {
+void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& when) {
+    namespace text = calc::text;
     QPainter painter(&writer);
     const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
     PageWriter out(painter, page.width(), writer.resolution() / 72.0);
 
-    out.title(text::kReportTitle);
-    out.paragraph(
-        text::kReportDate.arg(QLocale(QLocale::Italian, QLocale::Italy)
-                                  .toString(record.when, QStringLiteral("d MMMM yyyy, HH:mm"))));
-    out.heading(record.caption);
-    out.paragraph(record.question, 9, QFont::Normal, 2, true);
-    if (changedSince)
-        out.paragraph(text::kChangedSince, 9, QFont::Bold);
-    out.heading(text::kInputsHeading);
-    for (const RecordRow& row : record.inputs)
+    out.title(qt(text::kReportTitle));
+    out.paragraph(qt(text::kReportDate)
+                      .arg(QLocale(QLocale::Italian, QLocale::Italy)
+                               .toString(when, QStringLiteral("d MMMM yyyy, HH:mm"))));
+    out.heading(qt(record.caption));
+    out.paragraph(qt(record.question), 9, QFont::Normal, 2, true);
+    if (record.changedSince)
+        out.paragraph(qt(text::kChangedSince), 9, QFont::Bold);
+    out.heading(qt(text::kInputsHeading));
+    for (const calc::RecordRow& row : record.inputs)
         out.row(row);
-    out.heading(text::kResultsHeading);
-    for (const RecordRow& row : record.results)
+    out.heading(qt(text::kResultsHeading));
+    for (const calc::RecordRow& row : record.results)
         out.row(row);
-    out.heading(text::kNoticesHeading);
-    if (record.notices.isEmpty())
-        out.paragraph(text::kNoNotices);
-    for (const QString& notice : record.notices)
-        out.paragraph(notice);
-    out.heading(text::kFormulasHeading);
+    out.heading(qt(text::kNoticesHeading));
+    if (record.notices.empty())
+        out.paragraph(qt(text::kNoNotices));
+    for (const std::string& notice : record.notices)
+        out.paragraph(qt(notice));
+    out.heading(qt(text::kFormulasHeading));
     for (const std::string& formula : record.calculation.formulas)
-        out.paragraph(QString::fromStdString(formula));
-    out.heading(text::kCircuitHeading);
-    out.circuit(record.calculation, record.separator);
+        out.paragraph(qt(formula));
+    out.heading(qt(text::kCircuitHeading));
+    out.circuit(record.calculation.circuit);
 }
 
 } // namespace
 
-std::optional<QString> saveReport(const DesignRecord& record, bool changedSince,
-                                  const QString& path) {
+std::optional<QString> saveRecordPdf(const calc::Record& record, const QDateTime& when,
+                                     const QString& path) {
     // The page goes to a temporary file beside the target, which replaces the
     // target only once it is complete.
     QSaveFile file(path);
@@ -149,9 +141,9 @@ std::optional<QString> saveReport(const DesignRecord& record, bool changedSince,
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
         writer.setResolution(300);
-        writer.setTitle(text::kReportTitle + QStringLiteral(" - ") + record.caption);
+        writer.setTitle(qt(calc::text::kReportTitle) + QStringLiteral(" - ") + qt(record.caption));
         writer.setCreator(QStringLiteral("Calvento"));
-        writePage(writer, record, changedSince);
+        writePage(writer, record, when);
     }
     if (!file.commit())
         return file.errorString();

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace calc {
+
+class Window;
+
+// A control by its object name (controls.h names each by meaning).
+using Name = std::string_view;
+
+// A colour as red, green and blue bytes.
+struct Colour {
+    unsigned char red, green, blue;
+};
+
+// Where a window opens and its outer size, in pixels at 96 dots per inch.
+struct Placement {
+    int left, top, width, height;
+};
+
+// The fixed text of a control: an option, a command, a heading or a hint.
+struct Caption {
+    Name control;
+    std::string_view text;
+};
+
+// One row of a window: a field or a display with its symbol, unit and
+// description. A face names the row's labels after the control
+// ("<control>Symbol", "<control>Unit", "<control>Description") unless the row
+// names them itself.
+struct Row {
+    enum class Kind { Field, Display };
+    Kind kind;
+    Name control;
+    std::string_view symbol, unit, description;
+    std::string_view initial = {}; // the text a field starts with
+    Name symbolLabel = {}, unitLabel = {}, descriptionLabel = {};
+};
+
+// A text an example writes into a field.
+struct Write {
+    Name field;
+    std::string_view text;
+};
+
+// An option that fills the fields with a device's data, in order.
+struct Example {
+    Name option;
+    std::span<const Write> writes;
+};
+
+// "Azzera": empties the fields in order, then the displays.
+struct Clear {
+    Name option;
+    std::span<const Name> fields;
+    std::span<const Name> displays;
+};
+
+// A command button and the calculation it runs.
+struct Action {
+    Name command;
+    void (*run)(Window&);
+};
+
+// On the sizing windows: a change of any input disarms the recalculation, a
+// change of Tc arms it. No command: the window has no change rule.
+struct ChangeRule {
+    Name command;
+    std::span<const Name> disarmedBy;
+    Name armedBy;
+};
+
+// A control drawn in a colour of its own: a command's ground, or a label's
+// letters.
+struct Tint {
+    Name control;
+    Colour colour;
+};
+
+// Everything a calculator window is: its texts, colours and place, its rows,
+// its examples and clear action, its commands and its change rule. A face
+// builds the window from this and forwards its events to a Calculator.
+struct Blueprint {
+    Name form;
+    std::string_view caption;
+    std::string_view question; // what the window answers, for its design record
+    Colour background, text;   // the window's ground and the letters on it
+    Placement placement;
+    Name picture;
+    std::span<const Caption> captions;
+    std::span<const Row> inputs;  // reading order; the keyboard starts in the first
+    std::span<const Row> results; // reading order
+    std::span<const Tint> commandGrounds, labelLetters;
+    std::span<const Name> bold;            // labels in bold beyond the rows' symbols and units
+    std::span<const Name> keepingPlace;    // labels that keep their place when hidden
+    std::span<const Name> hiddenAtStart;   // labels
+    std::span<const Name> disabledAtStart; // commands
+    Example examples[2];
+    Clear clear;
+    std::span<const Action> actions;
+    Name close;
+    ChangeRule changeRule;
+};
+
+// The main window: the choice of a calculator.
+struct Choice {
+    Name option;
+    Colour background, text; // the colours of the window it opens
+    const Blueprint* opens;
+};
+
+struct MainBlueprint {
+    Name form;
+    std::string_view caption;
+    Colour background, text;
+    Placement placement;
+    Name picture;
+    Name header; // the program's name, large and bold
+    double headerPointSize;
+    std::span<const Caption> captions;
+    std::span<const Choice> choices;
+    Name close;
+};
+
+// The size of the windows' text, as designed.
+inline constexpr double kDesignPointSize = 8.25;
+
+// The ground of the result displays, whatever the desktop's colours.
+inline constexpr Colour kDisplayGround{0xF0, 0xF0, 0xF0};
+
+extern const MainBlueprint kMainWindow;
+extern const Blueprint kResistanceSizing;
+extern const Blueprint kPowerSizing;
+extern const Blueprint kVerification;
+
+} // namespace calc

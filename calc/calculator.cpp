@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculator.h"
+
+#include "texts.h"
+
+#include <algorithm>
+
+namespace calc {
+namespace {
+
+bool contains(std::span<const Name> names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// Every field of a window: its inputs and the result fields.
+template <class Visit> void forEachField(const Blueprint& blueprint, Visit visit) {
+    for (const Row& row : blueprint.inputs)
+        visit(row);
+    for (const Row& row : blueprint.results)
+        if (row.kind == Row::Kind::Field)
+            visit(row);
+}
+
+} // namespace
+
+Calculator::Calculator(const Blueprint& blueprint, Window& face)
+    : blueprint_(blueprint), face_(face) {}
+
+void Calculator::start() {
+    for (const Row& row : blueprint_.inputs)
+        if (!row.initial.empty())
+            face_.setFieldText(row.control, row.initial);
+    for (Name label : blueprint_.hiddenAtStart)
+        setLabelVisible(label, false);
+    for (Name command : blueprint_.disabledAtStart)
+        setCommandEnabled(command, false);
+    face_.showCircuit(nullptr);
+}
+
+void Calculator::fieldChanged(Name field) {
+    const ChangeRule& rule = blueprint_.changeRule;
+    if (!rule.command.empty()) {
+        if (contains(rule.disarmedBy, field))
+            setCommandEnabled(rule.command, false);
+        if (field == rule.armedBy)
+            setCommandEnabled(rule.command, true);
+    }
+    // The numbers of the picture no longer belong to the fields.
+    if (!running_ && circuitShown_)
+        drawCircuit(nullptr);
+}
+
+void Calculator::optionActivated(Name option) {
+    if (running_)
+        return; // a notice is open: its command's data stay as they are
+    for (const Example& example : blueprint_.examples)
+        if (example.option == option)
+            for (const Write& write : example.writes)
+                face_.setFieldText(write.field, write.text);
+    if (blueprint_.clear.option == option) {
+        for (Name field : blueprint_.clear.fields)
+            face_.setFieldText(field, "");
+        for (Name display : blueprint_.clear.displays)
+            setLabelText(display, "");
+        drawCircuit(nullptr);
+    }
+}
+
+void Calculator::commandPressed(Name command) {
+    if (running_)
+        return;
+    if (auto it = enabled_.find(command); it != enabled_.end() && !it->second)
+        return;
+    const auto action =
+        std::find_if(blueprint_.actions.begin(), blueprint_.actions.end(),
+                     [command](const Action& action) { return action.command == command; });
+    if (action == blueprint_.actions.end())
+        return;
+
+    running_ = true;
+    readInRun_.clear();
+    noticesOfRun_.clear();
+    calculatedInRun_.reset();
+    action->run(*this);
+    running_ = false;
+
+    if (!calculatedInRun_) {
+        // A refused command leaves no result on screen to copy or save.
+        record_.reset();
+        lastRunRefused_ = true;
+        drawCircuit(nullptr);
+        return;
+    }
+
+    Record record{.caption = std::string(blueprint_.caption),
+                  .question = std::string(blueprint_.question),
+                  .inputs = {},
+                  .results = {},
+                  .notices = noticesOfRun_,
+                  .calculation = *calculatedInRun_,
+                  .changedSince = false};
+    // The data the command used, as it read them, in the window's order; a
+    // result field it read (Tc of the recalculation) is data too.
+    std::vector<std::string> used;
+    forEachField(blueprint_, [&](const Row& row) {
+        if (auto it = readInRun_.find(row.control); it != readInRun_.end()) {
+            record.inputs.push_back(recordRow(row, it->second));
+            used.emplace_back(row.control);
+        }
+    });
+    for (const Row& row : blueprint_.results) {
+        if (std::find(used.begin(), used.end(), row.control) != used.end())
+            continue;
+        if (auto it = visible_.find(row.control); it != visible_.end() && !it->second)
+            continue;
+        const std::string value = row.kind == Row::Kind::Field ? face_.fieldText(row.control)
+                                                               : labels_[std::string(row.control)];
+        record.results.push_back(recordRow(row, value));
+    }
+    // Every field as the run leaves it; a field the user changed while a
+    // notice was open already differs from what the command read.
+    fieldsAtRecord_.clear();
+    forEachField(blueprint_, [&](const Row& row) {
+        const auto read = readInRun_.find(row.control);
+        fieldsAtRecord_[std::string(row.control)] =
+            read != readInRun_.end() ? read->second : face_.fieldText(row.control);
+    });
+    record_ = std::move(record);
+    lastRunRefused_ = false;
+    drawCircuit(&record_->calculation.circuit);
+}
+
+std::optional<Record> Calculator::recordOrNotice() {
+    if (!record_) {
+        face_.showNotice(lastRunRefused_ ? text::kLastRunRefused : text::kNothingCalculated);
+        return std::nullopt;
+    }
+    Record record = *record_;
+    record.changedSince = changedSinceRecord();
+    return record;
+}
+
+bool Calculator::changedSinceRecord() const {
+    for (const auto& [field, text] : fieldsAtRecord_)
+        if (face_.fieldText(field) != text)
+            return true;
+    return false;
+}
+
+RecordRow Calculator::recordRow(const Row& row, std::string value) const {
+    return {trimmed(row.symbol), trimmed(row.description), std::move(value), trimmed(row.unit)};
+}
+
+void Calculator::drawCircuit(const Circuit* numbers) {
+    circuitShown_ = numbers != nullptr;
+    face_.showCircuit(numbers);
+}
+
+std::string Calculator::fieldText(std::string_view field) const {
+    std::string text = face_.fieldText(field);
+    if (running_)
+        readInRun_.emplace(std::string(field), text); // the first read is what was checked
+    return text;
+}
+
+void Calculator::setFieldText(std::string_view field, std::string_view text) {
+    face_.setFieldText(field, text);
+}
+
+void Calculator::setLabelText(std::string_view label, std::string_view text) {
+    labels_[std::string(label)] = text;
+    face_.setLabelText(label, text);
+}
+
+void Calculator::setLabelVisible(std::string_view label, bool visible) {
+    visible_[std::string(label)] = visible;
+    face_.setLabelVisible(label, visible);
+}
+
+void Calculator::setCommandEnabled(std::string_view command, bool enabled) {
+    enabled_[std::string(command)] = enabled;
+    face_.setCommandEnabled(command, enabled);
+}
+
+void Calculator::showNotice(std::string_view text) {
+    noticesOfRun_.emplace_back(text);
+    face_.showNotice(text);
+}
+
+void Calculator::showCalculation(const Calculation& done) {
+    calculatedInRun_ = done;
+}
+
+std::string Calculator::decimalSeparator() const {
+    return face_.decimalSeparator();
+}
+
+} // namespace calc

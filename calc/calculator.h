@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "blueprint.h"
+#include "record.h"
+#include "window.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace calc {
+
+// The live calculator behind one open window: it holds every rule of the
+// window (start state, examples, "Azzera", commands, the change rule, the
+// record of the last calculation) and reaches the window only through the
+// window operations of `face`. The face forwards its events here.
+class Calculator final : private Window {
+  public:
+    Calculator(const Blueprint& blueprint, Window& face);
+
+    const Blueprint& blueprint() const { return blueprint_; }
+
+    // Sets the window's start state: initial texts, hidden labels, disabled
+    // commands, the plain picture.
+    void start();
+
+    // Events. A face forwards every change of a field's text, whether typed
+    // or written through setFieldText.
+    void fieldChanged(Name field);
+    // Runs an option's example or clear action.
+    void optionActivated(Name option);
+    // Runs a command's calculation, if it is enabled.
+    void commandPressed(Name command);
+
+    // True while a command runs, so while its notices are open: options and
+    // commands are refused then, and the face must not close the window.
+    bool busy() const { return running_; }
+
+    // The record of the last calculation; when there is none, shows the
+    // notice that says why and returns nothing.
+    std::optional<Record> recordOrNotice();
+
+  private:
+    // The window operations as the commands see them: each goes to the face,
+    // and the calculator keeps what it needs for the record.
+    std::string fieldText(std::string_view field) const override;
+    void setFieldText(std::string_view field, std::string_view text) override;
+    void setLabelText(std::string_view label, std::string_view text) override;
+    void setLabelVisible(std::string_view label, bool visible) override;
+    void setCommandEnabled(std::string_view command, bool enabled) override;
+    void showNotice(std::string_view text) override;
+    void showCalculation(const Calculation& done) override;
+    std::string decimalSeparator() const override;
+
+    void drawCircuit(const Circuit* numbers);
+    bool changedSinceRecord() const;
+    RecordRow recordRow(const Row& row, std::string value) const;
+
+    const Blueprint& blueprint_;
+    Window& face_;
+
+    std::map<std::string, std::string, std::less<>> labels_;
+    std::map<std::string, bool, std::less<>> visible_;
+    std::map<std::string, bool, std::less<>> enabled_;
+
+    // The run of a command.
+    bool running_ = false;
+    mutable std::map<std::string, std::string, std::less<>> readInRun_;
+    std::vector<std::string> noticesOfRun_;
+    std::optional<Calculation> calculatedInRun_;
+
+    // The last calculation, and every field as the run left it.
+    std::optional<Record> record_;
+    std::map<std::string, std::string, std::less<>> fieldsAtRecord_;
+    bool lastRunRefused_ = false;
+    bool circuitShown_ = false;
+};
+
+} // namespace calc

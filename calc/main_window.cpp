@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: the electrical analogy and the choice of a calculation.
+#include "blueprint.h"
+#include "controls.h"
+#include "window_rows.h"
+
+namespace calc {
+namespace {
+
+namespace c = controls::main;
+using namespace window_rows;
+
+constexpr Caption kCaptions[] = {
+    {c::kTitle, "Calvento"},
+    {c::kSubtitle, "Dati forniti dal costruttore del transistor o integrato (silicio) :"},
+    {c::kResistancesOption,
+     "Resistenze termiche Rja ( giunzione-ambiente) e Rjc (giunzione-contenitore).  Clicca sul verde per scegliere"},
+    {c::kPowersOption,
+     "Potenza dissipabile in aria libera a 25 °C (Pda) e Potenza dissipabile con contenitore mantenuto a 25 °C (Pdc), ambedue con Tj = Tj max Clicca sul blu per scegliere"},
+    {c::kVerificationOption,
+     "Verifica.   Noti: Pd; Ta; Rcs; Rjc; Rsa, calcolare Tc ( temperatura case) e Tj (temperatura giunzione)"},
+    {c::kAnalogy,
+     "Analogia elettrica della resistenza termica: Pd viene intesa come una corrente, le differenze di temperatura come tensioni, le resistenze termiche come resistenze elettriche.\n"
+     "j = junction (giunzione) ; c = case (contenitore); s = sink (dissipatore) ; a = air (ambiente)\n"
+     "Rjc = resistenza termica giunzione-contenitore\n"
+     "Rcs = resistenza termica contenitore-dissipatore (circa 1°C / W)\n"
+     "Rsa = resistenza termica dissipatore-ambiente"},
+    {c::kPdMeaning, "Pd = potenza effettivamente dissipata dal dispositivo"},
+    {c::kClose, "Esci"},
+};
+
+// Each option wears the colours of the window it opens.
+constexpr Choice kChoices[] = {
+    {c::kResistancesOption, kGreen, kBlack, &kResistanceSizing},
+    {c::kPowersOption, kBlue, kWhite, &kPowerSizing},
+    {c::kVerificationOption, kYellow, kBlack, &kVerification},
+};
+
+} // namespace
+
+const MainBlueprint kMainWindow = {
+    .form = c::kForm,
+    .caption = "Calvento",
+    .background = kOrange,
+    .text = kBlack,
+    .placement = {186, 114, 826, 402},
+    .picture = c::kPicture,
+    .header = c::kTitle,
+    .headerPointSize = 18,
+    .captions = kCaptions,
+    .choices = kChoices,
+    .close = c::kClose,
+};
+
+} // namespace calc

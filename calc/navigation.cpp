@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "navigation.h"
+
+namespace calc {
+
+bool chooseCalculator(Desktop& desktop, Name option) {
+    const Blueprint* chosen = nullptr;
+    for (const Choice& choice : kMainWindow.choices) {
+        if (choice.option == option)
+            chosen = choice.opens;
+        if (desktop.isOpen(*choice.opens) && desktop.isBusy(*choice.opens))
+            return false;
+    }
+    if (!chosen)
+        return false;
+    for (const Choice& choice : kMainWindow.choices)
+        if (choice.opens != chosen && desktop.isOpen(*choice.opens))
+            desktop.close(*choice.opens);
+    desktop.openOrRaise(*chosen);
+    return true;
+}
+
+} // namespace calc

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dissipable-power window: heat-sink sizing from the manufacturer's power
+// ratings, and the recalculation of Rsa for a chosen case temperature.
+#include "blueprint.h"
+#include "commands.h"
+#include "controls.h"
+#include "window_rows.h"
+
+namespace calc {
+namespace {
+
+namespace c = controls::powers;
+using Kind = Row::Kind;
+using window_rows::kDegrees;
+using window_rows::kWatts;
+
+constexpr Caption kCaptions[] = {
+    {c::kExample2N3055, "Inserisci, come esempio, i dati per il 2N3055"},
+    {c::kExampleTBA800, "Inserisci, come esempio, i dati per il TBA800"},
+    {c::kClear, "Azzera"},
+    {c::kManufacturerHeading, "Dati forniti dal costruttore:"},
+    {c::kDesignHeading, "Dati di progetto:"},
+    {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ...\""},
+    {c::kClose, "Esci"},
+    {c::kHint, window_rows::kRecalculationHint},
+    {c::kRecalculate, window_rows::kRecalculateCaption},
+};
+
+constexpr Row kInputs[] = {
+    {Kind::Field, c::kTjMaxMaker, "Tj max costruttore", kDegrees,
+     "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case "},
+    {Kind::Field, c::kTaMaker, "Ta costruttore", kDegrees,
+     "Temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera "},
+    {Kind::Field, c::kTcMaker, "Tc costruttore", kDegrees,
+     "Temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case"},
+    {Kind::Field, c::kPdFreeAir, "Pd aria libera", kWatts,
+     "Potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore"},
+    {Kind::Field, c::kPdCase, "Pd case ", kWatts,
+     "Potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore"},
+    window_rows::kPd.on(c::kPd),
+    window_rows::kTjMax.on(c::kTjMax),
+    window_rows::kTaMax.on(c::kTaMax),
+    window_rows::kRcs.on(c::kRcs),
+};
+
+constexpr Name kDisabledAtStart[] = {c::kRecalculate};
+
+// Data of the two example devices, in the order they are written; the 2N3055
+// leaves Rcs as it is.
+constexpr Write k2N3055[] = {{c::kTjMaxMaker, "200"}, {c::kTaMaker, "25"}, {c::kTcMaker, "25"},
+                             {c::kPdFreeAir, "4.4"},  {c::kPdCase, "115"}, {c::kPd, "10"},
+                             {c::kTjMax, "190"},      {c::kTaMax, "40"}};
+constexpr Write kTBA800[] = {{c::kTjMaxMaker, "150"}, {c::kTaMaker, "80"}, {c::kTcMaker, "90"},
+                             {c::kPdFreeAir, "1"},    {c::kPdCase, "5"},   {c::kPd, "1.72"},
+                             {c::kTjMax, "100"},      {c::kTaMax, "25"},   {c::kRcs, "1"}};
+
+// Tc is emptied before Rcs here.
+constexpr Name kClearedFields[] = {c::kTjMaxMaker, c::kTaMaker, c::kTcMaker, c::kPdFreeAir,
+                                   c::kPdCase,     c::kPd,      c::kTjMax,   c::kTaMax,
+                                   c::kTc,         c::kRcs};
+constexpr Name kClearedDisplays[] = {c::kRsa, c::kTj};
+
+constexpr Action kActions[] = {{c::kCalculate, sizeFromPowers},
+                               {c::kRecalculate, recalculateRsaFromPowers}};
+
+constexpr Name kDisarming[] = {c::kTjMaxMaker, c::kTaMaker, c::kTcMaker, c::kPdFreeAir, c::kPdCase,
+                               c::kPd,         c::kTjMax,   c::kTaMax,   c::kRcs};
+
+} // namespace
+
+const Blueprint kPowerSizing = {
+    .form = c::kForm,
+    .caption = "Calcolo con potenze dissipabili",
+    .question =
+        "Serve un dissipatore, e di quale resistenza termica Rsa massima, date le potenze massime dissipabili dichiarate dal costruttore?",
+    .background = window_rows::kBlue,
+    .text = window_rows::kWhite,
+    .placement = {76, 116, 797, 563},
+    .picture = c::kPicture,
+    .captions = kCaptions,
+    .inputs = kInputs,
+    .results = window_rows::kSizingResults,
+    .commandGrounds = window_rows::kCalculateOnGreen,
+    .labelLetters = {},
+    .bold = window_rows::kBoldHint,
+    .keepingPlace = c::kRsaRow,
+    .hiddenAtStart = {},
+    .disabledAtStart = kDisabledAtStart,
+    .examples = {{c::kExample2N3055, k2N3055}, {c::kExampleTBA800, kTBA800}},
+    .clear = {c::kClear, kClearedFields, kClearedDisplays},
+    .actions = kActions,
+    .close = c::kClose,
+    .changeRule = {c::kRecalculate, kDisarming, c::kTc},
+};
+
+} // namespace calc

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calculation.h"
+
+#include <string>
+#include <vector>
+
+namespace calc {
+
+// One row of a window as the record writes it.
+struct RecordRow {
+    std::string symbol, description, value, unit;
+};
+
+// What the last successful calculation of a window was: the data it used as
+// typed, its results as shown, its notices in order, its formulas and chain,
+// and whether a field has changed since.
+struct Record {
+    std::string caption, question;
+    std::vector<RecordRow> inputs, results;
+    std::vector<std::string> notices;
+    Calculation calculation;
+    bool changedSince = false;
+};
+
+// The plain-text block that "Copia dati e risultati" puts on the clipboard.
+std::string copiedText(const Record& record);
+
+// What a screen reader is told of the circuit picture: the chain in words,
+// with the numbers of a calculation when given.
+std::string circuitDescription(const Circuit* numbers);
+
+} // namespace calc

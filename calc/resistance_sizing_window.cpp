@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The thermal-resistance window: heat-sink sizing from the device's Rja and
+// Rjc, and the recalculation of Rsa for a chosen case temperature.
+#include "blueprint.h"
+#include "commands.h"
+#include "controls.h"
+#include "window_rows.h"
+
+namespace calc {
+namespace {
+
+namespace c = controls::resistances;
+using Kind = Row::Kind;
+
+constexpr Caption kCaptions[] = {
+    {c::kExample2N3055, "Inserisci, come esempio, i dati per il 2N3055"},
+    {c::kExampleTBA800, "Inserisci, come esempio, i dati per il TBA800"},
+    {c::kClear, "Azzera"},
+    {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ....\""},
+    {c::kClose, "Esci"},
+    {c::kHint, window_rows::kRecalculationHint},
+    {c::kRecalculate, window_rows::kRecalculateCaption},
+};
+
+constexpr Row kInputs[] = {
+    {Kind::Field, c::kRja, "Rja", window_rows::kDegreesPerWatt,
+     "Resistenza termica giunzione-ambiente del dispositivo in aria libera"},
+    window_rows::kPd.on(c::kPd),
+    window_rows::kTjMax.on(c::kTjMax),
+    window_rows::kTaMax.on(c::kTaMax),
+    window_rows::kRjc.on(c::kRjc),
+    window_rows::kRcs.on(c::kRcs),
+};
+
+constexpr Name kDisabledAtStart[] = {c::kRecalculate};
+
+// Data of the two example devices, in the order they are written.
+constexpr Write k2N3055[] = {{c::kRja, "39.7"}, {c::kPd, "10"},   {c::kTjMax, "190"},
+                             {c::kTaMax, "40"}, {c::kRjc, "1.5"}, {c::kRcs, "1"}};
+constexpr Write kTBA800[] = {{c::kRja, "70"},   {c::kPd, "1.72"}, {c::kTjMax, "100"},
+                             {c::kTaMax, "25"}, {c::kRjc, "12"},  {c::kRcs, "1"}};
+
+constexpr Name kClearedFields[] = {c::kRja, c::kPd, c::kTjMax, c::kTaMax, c::kRjc, c::kRcs, c::kTc};
+constexpr Name kClearedDisplays[] = {c::kRsa, c::kTj};
+
+constexpr Action kActions[] = {{c::kCalculate, sizeFromResistances},
+                               {c::kRecalculate, recalculateRsaFromResistances}};
+
+constexpr Name kDisarming[] = {c::kRja, c::kPd, c::kTjMax, c::kTaMax, c::kRjc, c::kRcs};
+
+} // namespace
+
+const Blueprint kResistanceSizing = {
+    .form = c::kForm,
+    .caption = "Calcolo con resistenze termiche",
+    .question =
+        "Serve un dissipatore, e di quale resistenza termica Rsa massima, dati la resistenza termica giunzione-ambiente Rja e giunzione-contenitore Rjc del dispositivo?",
+    .background = window_rows::kGreen,
+    .text = window_rows::kBlack,
+    .placement = {76, 116, 708, 547},
+    .picture = c::kPicture,
+    .captions = kCaptions,
+    .inputs = kInputs,
+    .results = window_rows::kSizingResults,
+    .commandGrounds = window_rows::kCalculateOnGreen,
+    .labelLetters = window_rows::kYellowHint,
+    .bold = window_rows::kBoldHint,
+    .keepingPlace = c::kRsaRow,
+    .hiddenAtStart = c::kRsaRow,
+    .disabledAtStart = kDisabledAtStart,
+    .examples = {{c::kExample2N3055, k2N3055}, {c::kExampleTBA800, kTBA800}},
+    .clear = {c::kClear, kClearedFields, kClearedDisplays},
+    .actions = kActions,
+    .close = c::kClose,
+    .changeRule = {c::kRecalculate, kDisarming, c::kTc},
+};
+
+} // namespace calc

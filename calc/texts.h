@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string_view>
+
+// The program's own texts beyond the windows' controls, notices and formulas,
+// each written once: what a screen reader is told, the picture's words, copy
+// and the design record.
+namespace calc::text {
+
+inline constexpr std::string_view kNoticeCaption = "Calvento";
+
+// How to run an option from the keyboard, as a screen reader reads it.
+inline constexpr std::string_view kOpenCalculatorHowTo = "Premi Invio per aprire il calcolo";
+inline constexpr std::string_view kExampleHowTo = "Premi Invio per inserire l'esempio";
+inline constexpr std::string_view kClearHowTo = "Premi Invio per azzerare tutti i dati";
+
+// The circuit picture, for whoever cannot see it.
+inline constexpr std::string_view kCircuitName = "Circuito termico equivalente";
+inline constexpr std::string_view kCircuitDescription =
+    "La potenza Pd scorre dalla giunzione, a temperatura Tj, attraverso la resistenza termica giunzione-contenitore Rjc al contenitore, a temperatura Tc; poi attraverso la resistenza contenitore-dissipatore Rcs al dissipatore, a temperatura Ts; infine attraverso la resistenza dissipatore-ambiente Rsa all'aria ambiente, a temperatura Ta.";
+
+// The circuit picture after a calculation.
+inline constexpr std::string_view kCircuitFreeAir = "senza dissipatore";
+inline constexpr std::string_view kCircuitNumbers =
+    "Pd %1 scorre dalla giunzione, Tj %2, attraverso Rjc %3 al contenitore, Tc %4; attraverso Rcs %5 al dissipatore, Ts %6; attraverso Rsa %7 all'aria ambiente, Ta %8.";
+inline constexpr std::string_view kCircuitFreeAirNumbers =
+    "Senza dissipatore, il dispositivo in aria libera: Pd %1 scorre dalla giunzione, Tj %2, attraverso Rja %3 all'aria ambiente, Ta %4.";
+
+// Copying the results and saving the design record.
+inline constexpr std::string_view kCopyAction = "Copia dati e risultati del calcolo";
+inline constexpr std::string_view kSaveAction = "Salva relazione PDF…";
+inline constexpr std::string_view kNothingCalculated =
+    "Non c'è ancora nessun calcolo da copiare o da salvare: inserisci i dati ed esegui prima il calcolo.";
+// After a command that ended in a refusal the window holds no result of it.
+inline constexpr std::string_view kLastRunRefused =
+    "L'ultimo calcolo non ha dato risultati: non c'è nulla da copiare o da salvare. Correggi i dati ed esegui di nuovo il calcolo.";
+inline constexpr std::string_view kChangedSince = "Dati modificati dopo l'ultimo calcolo";
+inline constexpr std::string_view kInputsHeading = "Dati";
+inline constexpr std::string_view kResultsHeading = "Risultati";
+inline constexpr std::string_view kNoticesHeading = "Avvisi";
+inline constexpr std::string_view kNoNotices = "Nessun avviso.";
+inline constexpr std::string_view kFormulasHeading = "Formule";
+inline constexpr std::string_view kCircuitHeading = "Circuito termico";
+inline constexpr std::string_view kReportTitle = "Calvento - relazione di progetto termico";
+inline constexpr std::string_view kReportDate = "Data: %1";
+inline constexpr std::string_view kReportFileName = "Calvento - %1 - %2.pdf";
+inline constexpr std::string_view kSaveDialogTitle = "Salva relazione PDF";
+inline constexpr std::string_view kSaveDialogFilter = "Documenti PDF (*.pdf)";
+inline constexpr std::string_view kSaveFailed = "Impossibile salvare la relazione PDF in «%1»: %2";
+
+// The question each calculator answers, at the head of its design record.
+inline constexpr std::string_view kQuestionResistances =
+    "Serve un dissipatore, e di quale resistenza termica Rsa massima, dati la resistenza termica giunzione-ambiente Rja e giunzione-contenitore Rjc del dispositivo?";
+inline constexpr std::string_view kQuestionPowers =
+    "Serve un dissipatore, e di quale resistenza termica Rsa massima, date le potenze massime dissipabili dichiarate dal costruttore?";
+inline constexpr std::string_view kQuestionVerification =
+    "Con un dissipatore di resistenza termica Rsa nota, a quali temperature si portano il contenitore (Tc) e la giunzione (Tj)?";
+
+} // namespace calc::text

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The verification window: Tc and Tj of a device on a heat sink of known Rsa.
+#include "blueprint.h"
+#include "commands.h"
+#include "controls.h"
+#include "window_rows.h"
+
+namespace calc {
+namespace {
+
+namespace c = controls::verification;
+using Kind = Row::Kind;
+using window_rows::kDegrees;
+
+constexpr Caption kCaptions[] = {
+    {c::kIntroduction,
+     "Nella pratica spesso si ha a disposizione un dissipatore di resistenza termica nota. Per diminuire le temperature in gioco viene montato un dissipatore anche se questo non è indispensabile oppure ne viene usato uno di resistenza termica inferiore a quella calcolata.  Si vuole conoscere la temperatura della giunzione e del case in queste condizioni."},
+    {c::kExample2N3055, "Inserisci, come esempio, i dati per il 2N3055"},
+    {c::kExampleTBA800, "Inserisci, come esempio, i dati per il TBA800"},
+    {c::kClear, "Azzera"},
+    {c::kCalculate, "Calcola "},
+    {c::kClose, "Esci"},
+};
+
+constexpr Row kInputs[] = {
+    {Kind::Field, c::kRsa, "Rsa", window_rows::kDegreesPerWatt,
+     "Resistenza termica del dissipatore "},
+    window_rows::kRjc.on(c::kRjc),
+    window_rows::kRcs.on(c::kRcs),
+    window_rows::kPd.on(c::kPd),
+    {Kind::Field, c::kTa, "Ta ", kDegrees, "Temperatura ambiente (aria)"},
+};
+
+constexpr Row kResults[] = {
+    {Kind::Display, c::kTj, "Tj", kDegrees, window_rows::kTjDescription},
+    {Kind::Display, c::kTc, "Tc", kDegrees, window_rows::kTcDescription},
+};
+
+// Data of the two example devices, in the order they are written.
+constexpr Write k2N3055[] = {
+    {c::kRsa, "5"}, {c::kPd, "10"}, {c::kTa, "40"}, {c::kRjc, "1.5"}, {c::kRcs, "1"}};
+constexpr Write kTBA800[] = {
+    {c::kRsa, "15"}, {c::kPd, "1.72"}, {c::kTa, "25"}, {c::kRjc, "12"}, {c::kRcs, "1"}};
+
+constexpr Name kClearedFields[] = {c::kRsa, c::kPd, c::kTa, c::kRjc, c::kRcs};
+constexpr Name kClearedDisplays[] = {c::kTj, c::kTc};
+
+constexpr Action kActions[] = {{c::kCalculate, verifyWithKnownSink}};
+
+} // namespace
+
+const Blueprint kVerification = {
+    .form = c::kForm,
+    .caption = "Verifica con dissipatore di resistenza termica nota",
+    .question =
+        "Con un dissipatore di resistenza termica Rsa nota, a quali temperature si portano il contenitore (Tc) e la giunzione (Tj)?",
+    .background = window_rows::kYellow,
+    .text = window_rows::kBlack,
+    .placement = {149, 174, 779, 502},
+    .picture = c::kPicture,
+    .captions = kCaptions,
+    .inputs = kInputs,
+    .results = kResults,
+    .commandGrounds = window_rows::kCalculateOnGreen,
+    .labelLetters = {},
+    .bold = {},
+    .keepingPlace = {},
+    .hiddenAtStart = {},
+    .disabledAtStart = {},
+    .examples = {{c::kExample2N3055, k2N3055}, {c::kExampleTBA800, kTBA800}},
+    .clear = {c::kClear, kClearedFields, kClearedDisplays},
+    .actions = kActions,
+    .close = c::kClose,
+    .changeRule = {},
+};
+
+} // namespace calc

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window.h"
+
+#include "appearance.h"
+#include "artwork.h"
+#include "circuit_picture.h"
+#include "option_button.h"
+#include "press_on_enter.h"
+#include "qt_desktop.h"
+#include "qt_text.h"
+#include "texts.h"
+
+namespace view {
+
+MainWindow::MainWindow() : QWidget(nullptr) {
+    const calc::MainBlueprint& b = calc::kMainWindow;
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui.setupUi(this);
+    setWindowIcon(applicationIcon());
+    setWindowTitle(qt(b.caption));
+    for (const calc::Caption& caption : b.captions) {
+        QWidget* widget = findChild<QWidget*>(qt(caption.control));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(qt(caption.text));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(qt(caption.text));
+    }
+
+    QFont design = font();
+    design.setPointSizeF(calc::kDesignPointSize);
+    setFont(design);
+    auto* header = findChild<QLabel*>(qt(b.header));
+    QFont large = header->font();
+    large.setPointSizeF(b.headerPointSize);
+    large.setBold(true);
+    header->setFont(large);
+    setColours(this, colour(b.background), colour(b.text));
+    circuit::show(findChild<QLabel*>(qt(b.picture)));
+    placeWindow(this, b.placement);
+
+    for (const calc::Choice& choice : b.choices) {
+        auto* option = findChild<OptionButton*>(qt(choice.option));
+        setColours(option, colour(choice.background), colour(choice.text));
+        option->setAction([name = choice.option] { chooseCalculator(name); },
+                          qt(calc::text::kOpenCalculatorHowTo));
+    }
+    findChild<QWidget*>(qt(b.choices.front().option))->setFocus();
+    auto* close = findChild<QPushButton*>(qt(b.close));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEnter(close);
+}
+
+} // namespace view

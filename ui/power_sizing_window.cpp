@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "power_sizing_window.h"
+
+namespace view {
+
+PowerSizingWindow::PowerSizingWindow() : CalculatorWindow(calc::kPowerSizing) {
+    ui.setupUi(this);
+    setUp();
+}
+
+} // namespace view

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "record.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace view {
+
+// The name the save dialog offers: "Calvento - <caption> - <date>.pdf".
+QString recordFileName(const QString& caption, const QDate& date);
+
+// Writes the record of a calculation to `path` as a one-page A4 PDF, dated
+// `when`, whole or not at all. Returns the reason when it could not.
+std::optional<QString> saveRecordPdf(const calc::Record& record, const QDateTime& when,
+                                     const QString& path);
+
+} // namespace view

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resistance_sizing_window.h"
+
+namespace view {
+
+ResistanceSizingWindow::ResistanceSizingWindow() : CalculatorWindow(calc::kResistanceSizing) {
+    ui.setupUi(this);
+    setUp();
+}
+
+} // namespace view

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "verification_window.h"
+
+namespace view {
+
+VerificationWindow::VerificationWindow() : CalculatorWindow(calc::kVerification) {
+    ui.setupUi(this);
+    setUp();
+}
+
+} // namespace view
