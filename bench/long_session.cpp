@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long-session benchmark (not a test): opens each calculator from the main
 // window in turn, runs its 2N3055 example and a calculation, and discards it
 // by opening the next, N times; prints the resident memory every N/5 rounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's floor for the start-up benchmark: one empty top-level window
 // of the main window's size, built with the same flags as the program.
 #include <QApplication>

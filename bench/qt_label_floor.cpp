@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for any Qt program that shows text: one top-level window of the
 // main window's size with one label, built with the same flags as the program.
 #include <QApplication>

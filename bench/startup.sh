@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: time from exec to the first top-level window mapped and
 # peak resident memory, for Calvento (Release build), one Qt window with one
 # label (the floor for any Qt program that shows text), one empty Qt window,

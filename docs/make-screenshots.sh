@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the user guide's pictures of the windows from the real program, on
 # a virtual display. Run after building (bash scripts/build.sh).
 set -euo pipefail

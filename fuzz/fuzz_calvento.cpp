@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary texts into the check and the number reader,
 // arbitrary doubles into both displays, arbitrary field texts into each of the
 // four calculation commands. Beyond "no crash, no sanitizer report" it checks

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build tree, checks it with lintian, lists
 # its files, unpacks it into an empty root and starts the installed program.
 # Usage: packaging/check-deb.sh BUILD_DIR

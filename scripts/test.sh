@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Calvento and runs every test: the test suite in a normal build and in
 # a build with the address and undefined-behaviour sanitizers, then the fuzzer
 # on the calculation core for about a minute.

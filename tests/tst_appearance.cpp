@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the windows look: no text cut off, the designed fonts and size, the
 // tab order, and names for screen readers. ctest runs it at scale 1 and 2.
 #include "gui_fixture.h"
@@ -7,16 +8,6 @@
 #include <functional>
 
 namespace {
-
-QWidget* create(const QString& form) {
-    if (form == "Form1")
-        return createWindow("Form1");
-    if (form == "Form2")
-        return createWindow("Form2");
-    if (form == "Form3")
-        return createWindow("Form3");
-    return createWindow("Form4");
-}
 
 // Where a control's text does not fit the room it was given, a description of it.
 QString clipping(QWidget* widget) {
@@ -117,7 +108,7 @@ void TestAppearance::noTextIsCut_data() {
 void TestAppearance::noTextIsCut() {
     QFETCH(QString, form);
     QFETCH(QString, state);
-    QWidget* window = create(form);
+    QWidget* window = createWindow(form);
     window->show();
     if (state != "start") {
         releaseOn(control(window, "Option1"));
@@ -152,7 +143,7 @@ void TestAppearance::opensAtItsDesignedSize() {
     QFETCH(QString, form);
     QFETCH(QSize, outer);
     QFETCH(QPoint, place);
-    QWidget* window = create(form);
+    QWidget* window = createWindow(form);
     window->show();
     // The design includes a frame of 4 and a caption of about 26 pixels. Fonts
     // may need more room than the design had, never less.
@@ -194,7 +185,7 @@ void TestAppearance::fonts_data() {
 void TestAppearance::fonts() {
     QFETCH(QString, form);
     QFETCH(QStringList, bold);
-    QWidget* window = create(form);
+    QWidget* window = createWindow(form);
     for (const QString& name : bold) {
         QWidget* widget = control(window, name.toLatin1());
         QVERIFY2(widget->font().bold(), qPrintable(name));
@@ -238,7 +229,7 @@ void TestAppearance::tabOrderFollowsTheRows_data() {
 void TestAppearance::tabOrderFollowsTheRows() {
     QFETCH(QString, form);
     QFETCH(QStringList, order);
-    QWidget* window = create(form);
+    QWidget* window = createWindow(form);
     window->show();
     // Command2 is disabled at start, and a disabled button takes no focus.
     QCOMPARE(tabOrder(window).mid(0, order.size()), order);
@@ -289,7 +280,7 @@ void TestAppearance::fieldsAndDisplaysHaveNames() {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QWidget* window = create(form);
+    QWidget* window = createWindow(form);
     QWidget* widget = ::control(window, control.toLatin1());
     QCOMPARE(widget->accessibleName(), name);
     QCOMPARE(widget->accessibleDescription(), description);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four calculations, driven through a recording window: the notices in
 // order, and every write, visibility and enabled state that follows.
 #include "commands_fixture.h"

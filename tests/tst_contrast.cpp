@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows keep the colours of their design on a dark desktop: with a dark
 // application palette, every visible text stands out from its own background
 // by at least 4.5:1 (WCAG 2.2, 1.4.3), measured on the pixels drawn.
@@ -117,10 +117,7 @@ void TestContrast::everyTextIsReadable_data() {
 
 void TestContrast::everyTextIsReadable() {
     QFETCH(QString, window);
-    QWidget* form = window == "Form1"   ? (createWindow("Form1"))
-                    : window == "Form2" ? (createWindow("Form2"))
-                    : window == "Form3" ? (createWindow("Form3"))
-                                        : (createWindow("Form4"));
+    QWidget* form = createWindow(window);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     if (window != "Form1") { // results in the displays too

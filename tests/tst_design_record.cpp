@@ -1,4 +1,5 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
 // What a designer takes away from a calculator window: the circuit picture
 // with the numbers of the last calculation, the copied data and results, and
 // the one-page PDF design record.
@@ -19,16 +20,8 @@ const QString kNothingCalculated =
 const QString kLastRunRefused =
     "L'ultimo calcolo non ha dato risultati: non c'è nulla da copiare o da salvare. Correggi i dati ed esegui di nuovo il calcolo.";
 
-QWidget* create(const QString& form) {
-    if (form == "Form2")
-        return createWindow("Form2");
-    if (form == "Form3")
-        return createWindow("Form3");
-    return createWindow("Form4");
-}
-
 QWidget* showWindow(const QString& form) {
-    QWidget* window = create(form);
+    QWidget* window = createWindow(form);
     window->show();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("the window did not become active");
@@ -58,7 +51,8 @@ QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, process.readAllStandardError());
+        return QStringLiteral("<%1 failed: %2 %3>")
+            .arg(program, process.errorString(), process.readAllStandardError());
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -166,7 +160,7 @@ void TestDesignRecord::reportIsOnePageWithTheFormulas_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("thermal resistances")
         << "Form2"
-        << QStringList{"Calcolo con resistenze termiche",
+        << QStringList{kCaptionResistances,
                        "Rja",
                        "39.7",
                        "Rsa",
@@ -180,11 +174,11 @@ void TestDesignRecord::reportIsOnePageWithTheFormulas_data() {
     QTest::newRow("dissipable powers")
         << "Form3"
         << QStringList{
-               "Calcolo con potenze dissipabili", "Pd aria libera", "4.4", "12.5",
+               kCaptionPowers, "Pd aria libera", "4.4", "12.5",
                "Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (200 − 25) / 4.4 = 39.7727 °C/W"};
     QTest::newRow("verification") << "Form4"
                                   << QStringList{
-                                         "Verifica con dissipatore di resistenza termica nota",
+                                         kCaptionVerification,
                                          "115",
                                          "100",
                                          "Nessun avviso.",
@@ -202,8 +196,9 @@ void TestDesignRecord::reportIsOnePageWithTheFormulas() {
     QTemporaryDir folder;
     const QString path = folder.filePath("relazione.pdf");
     QVERIFY(static_cast<view::CalculatorWindow*>(window)->saveRecordTo(path));
-    QVERIFY(run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+1\\n")));
-    QVERIFY(run("pdfinfo", {path}).contains(QRegularExpression("Page size:.*\\(A4\\)")));
+    const QString info = run("pdfinfo", {path});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Page size:.*\\(A4\\)")), qPrintable(info));
     // pdftotext lays the page out as lines; the formulas must read whole.
     const QString text = run("pdftotext", {"-layout", path, "-"});
     for (const QString& piece : expected)
@@ -300,7 +295,7 @@ void TestDesignRecord::freeAirPictureHasNoSink() {
 
 void TestDesignRecord::actionsAreOfferedInTheContextMenu() {
     for (const char* form : {"Form2", "Form3", "Form4"}) {
-        QWidget* window = create(form);
+        QWidget* window = createWindow(form);
         QCOMPARE(window->contextMenuPolicy(), Qt::ActionsContextMenu);
         QStringList offered;
         for (QAction* action : window->actions()) {

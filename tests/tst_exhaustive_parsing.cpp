@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of up to five characters over the accepted set goes through the
 // check and the text-to-number rule, and is compared bit for bit with a
 // reference written another way: a regular expression finds the leading

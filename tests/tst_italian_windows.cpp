@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows under a decimal-comma locale (ctest runs this with
 // LC_ALL=it_IT.UTF-8): Rsa is shown with the comma, fields still read the point.
 #include "gui_fixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every option works without a mouse: Enter, Return and keypad Enter on the
 // focused option, or the default action of its accessibility interface, do
 // what a mouse release on it does; arrows and Space only move the selection.
@@ -148,9 +148,7 @@ void TestKeyboardAccess::examplesAndClearRunWithoutMouse() {
     QFETCH(QString, text2N3055);
     QFETCH(QString, textTBA800);
 
-    QWidget* form = window == "Form2"   ? (createWindow("Form2"))
-                    : window == "Form3" ? (createWindow("Form3"))
-                                        : (createWindow("Form4"));
+    QWidget* form = createWindow(window);
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form));
     const QByteArray name = field.toLatin1();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a decimal-comma C locale (as a Qt application sets it from the
 // environment), field texts still read with the point.
 #include "check_entry.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
 // The main window: start, navigation between the calculator windows, and the
 // end of the program.
 #include "gui_fixture.h"
@@ -50,9 +52,9 @@ void TestMainWindow::releaseOpensItsWindow_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
 
-    const QString resistances = "Calcolo con resistenze termiche";
-    const QString powers = "Calcolo con potenze dissipabili";
-    const QString verification = "Verifica con dissipatore di resistenza termica nota";
+    const QString resistances = kCaptionResistances;
+    const QString powers = kCaptionPowers;
+    const QString verification = kCaptionVerification;
     QTest::newRow("green") << "Option1" << int(Qt::LeftButton) << 0 << "Form2" << resistances;
     QTest::newRow("blue") << "Option2" << int(Qt::LeftButton) << 0 << "Form3" << powers;
     QTest::newRow("yellow") << "Option3" << int(Qt::LeftButton) << 0 << "Form4" << verification;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
 // Seeded random sequences of what a user can do to each calculator window:
 // typing, releases on the options, clicks on the commands, "Esci" and
 // reopening from the main window. After every action Command2 must be in the
@@ -12,9 +14,9 @@
 namespace {
 
 const QStringList kCompletedSizing = {
-    "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rjc e Rcs",
-    "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rcs",
-    "Non occorre dissipatore, il dispositivo può funzionare in aria libera senza aletta di raffreddamento",
+    kSinkNeededResistances,
+    kSinkNeededPowers,
+    kNoSink,
 };
 
 struct WindowKind {

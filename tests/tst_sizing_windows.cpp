@@ -1,19 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
 // The two sizing windows end to end: examples, clear action, sizing,
 // recalculation, the change rule and the Rsa row.
 #include "gui_fixture.h"
 #include "windows.h"
 
 namespace {
-const QString kSinkR =
-    "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rjc e Rcs";
-const QString kSinkP = "Occorre dissipatore,per calcolarne la resistenza termica inserisci Rcs";
-const QString kBelow40 = "Sei sicuro che la temperatura ambiente sia sempre minore di 40 °C ?";
-const QString kNoSink =
-    "Non occorre dissipatore, il dispositivo può funzionare in aria libera senza aletta di raffreddamento";
-const QString kTcTooHigh =
-    "Funzionamento impossibile.Temperatura imposta al case troppo alta, temperatura ambiente o potenza dissipata troppo elevate";
-const QString kTcTooLow =
-    "Funzionamento impossibile.Temperatura imposta al case troppo bassa, temperatura ambiente o potenza dissipata troppo elevate";
+const QString kSinkR = kSinkNeededResistances;
+const QString kSinkP = kSinkNeededPowers;
+const QString kBelow40 = kTaBelow40;
 const char* const kRsaGroup[] = {"Label19", "Label20", "Label21", "Label22"};
 } // namespace
 
@@ -76,11 +71,9 @@ void TestSizingWindows::startsInItsInitialState_data() {
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("rsaShown");
     QTest::newRow("thermal resistances")
-        << "Form2"
-        << "Calcolo con resistenze termiche" << QColor(0x00, 0xC0, 0x00) << false;
+        << "Form2" << kCaptionResistances << QColor(0x00, 0xC0, 0x00) << false;
     QTest::newRow("dissipable powers")
-        << "Form3"
-        << "Calcolo con potenze dissipabili" << QColor(0x00, 0x00, 0xFF) << true;
+        << "Form3" << kCaptionPowers << QColor(0x00, 0x00, 0xFF) << true;
 }
 
 void TestSizingWindows::startsInItsInitialState() {
@@ -242,9 +235,7 @@ void TestSizingWindows::changeRule() {
 void TestSizingWindows::clearAfterRunKeepsRecalculationArmed_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("missingPd");
-    QTest::newRow("Form2")
-        << "Form2"
-        << "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)";
+    QTest::newRow("Form2") << "Form2" << kMissingPd;
     // The powers window clears Text6 after Text8: Command2 ends disarmed.
     QTest::newRow("Form3") << "Form3" << QString();
 }
@@ -294,10 +285,7 @@ void TestSizingWindows::powerExampleAfterClearMissesRcs() {
     releaseOn(control(window, "Option1"));
     QCOMPARE(textOf(window, "Text6"), QString()); // the 2N3055 example leaves Rcs alone
     clickOn(control(window, "Command1"));
-    QCOMPARE(
-        watchdog.takeTexts(),
-        QStringList{
-            "Hai dimenticato di scrivere la resistenza termica contenitore-dissipatore ( circa 1 °C / W )"});
+    QCOMPARE(watchdog.takeTexts(), QStringList{kMissingRcsPowers});
     QCOMPARE(textOf(window, "Text8"), QString());
 }
 

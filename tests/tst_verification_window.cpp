@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "expected_texts.h"
 // The verification window, end to end with mouse and keyboard.
 #include "gui_fixture.h"
 #include "windows.h"
@@ -32,7 +34,7 @@ void TestVerificationWindow::init() {
 }
 
 void TestVerificationWindow::startsEmpty() {
-    QCOMPARE(window->windowTitle(), QString("Verifica con dissipatore di resistenza termica nota"));
+    QCOMPARE(window->windowTitle(), QString(kCaptionVerification));
     for (const char* name : {"Text1", "Text2", "Text4", "Text5", "Label27", "Label7"})
         QCOMPARE(textOf(window, name), QString());
     QCOMPARE(textOf(window, "Text6"), QString("1"));
@@ -117,8 +119,7 @@ void TestVerificationWindow::missingFieldShowsTheRealNotice() {
     const QList<SeenNotice> notices = watchdog.take();
     QCOMPARE(notices.size(), 1);
     const SeenNotice& notice = notices.first();
-    const QString text =
-        "Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa";
+    const QString text = kMissingRsa;
     QCOMPARE(notice.caption, QString("Calvento"));
     QCOMPARE(notice.text, text);
     QCOMPARE(notice.buttonCount, 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the main window and of each calculator window after its
 // 2N3055 example run, for the user guide, with the circuit picture of the
 // green window and its design record (PDF); with --empty, of each calculator

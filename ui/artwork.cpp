@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork.h"
 
 #include <QIconEngine>
@@ -7,11 +8,8 @@
 #include <map>
 
 namespace view {
-namespace {
 
-// The icon of resources/calvento.svg, drawn in code so that the windows need
-// no SVG renderer: a red disc with a white rim and eight short red rays, on a
-// 32 x 32 grid scaled to the size asked for.
+// On a 32 x 32 grid scaled to the size asked for.
 void paintIcon(QPainter& painter, const QRectF& rect) {
     const QColor red(0xE0, 0x00, 0x00);
     painter.save();
@@ -29,6 +27,8 @@ void paintIcon(QPainter& painter, const QRectF& rect) {
     painter.drawEllipse(QPointF(0, 0), 8.6, 8.6);
     painter.restore();
 }
+
+namespace {
 
 // Draws the icon only at the sizes asked for, when they are asked for: the
 // designed 16 and 32 pixels, or larger ones on a scaled desktop.

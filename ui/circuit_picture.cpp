@@ -49,7 +49,7 @@ PlacedText place(const std::string& number, int x, int baseline, int from, int t
             const QString shown =
                 width <= room ? content : metrics.elidedText(content, Qt::ElideMiddle, room);
             const int shownWidth = metrics.horizontalAdvance(shown);
-            const int left = std::clamp(x - shownWidth / 2, from + 2, to - 2 - shownWidth);
+            const int left = std::max(from + 2, std::min(x - shownWidth / 2, to - 2 - shownWidth));
             return {shown, QRect(left, baseline - metrics.ascent(), shownWidth, metrics.height()),
                     font};
         }

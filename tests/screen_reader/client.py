@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's use of Calvento, through the accessibility bus only.
 
 Opens each calculator by the default action of its option on the main

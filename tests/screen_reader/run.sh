@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen-reader test: Calvento driven only through the accessibility bus,
 # on a virtual display of its own, with a private D-Bus session; everything it
 # starts ends with it. Usage: run.sh CALVENTO

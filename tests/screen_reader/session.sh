@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs inside a private D-Bus session on a virtual display (see run.sh): the
 # accessibility bus, Calvento with its accessibility always on, and the
 # screen-reader client. Usage: session.sh CALVENTO CLIENT.py
