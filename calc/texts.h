@@ -47,6 +47,12 @@ inline constexpr std::string_view kReportDate = "Data: %1";
 inline constexpr std::string_view kReportFileName = "Calvento - %1 - %2.pdf";
 inline constexpr std::string_view kSaveDialogTitle = "Salva relazione PDF";
 inline constexpr std::string_view kSaveDialogFilter = "Documenti PDF (*.pdf)";
+// Why a record could not be saved, after kSaveFailed.
+inline constexpr std::string_view kSaveFolderMissing = "la cartella non esiste.";
+inline constexpr std::string_view kSaveNotPermitted =
+    "non hai il permesso di scrivere in questa cartella.";
+inline constexpr std::string_view kSaveWriteFailed =
+    "il file non può essere scritto qui (disco pieno, di sola lettura o non disponibile).";
 inline constexpr std::string_view kSaveFailed = "Impossibile salvare la relazione PDF in «%1»: %2";
 
 // The question each calculator answers, at the head of its design record.

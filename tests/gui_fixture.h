@@ -5,6 +5,8 @@
 // and a watchdog for modal dialogs, so that a notice nobody expected fails
 // the test instead of hanging it.
 
+#include "application.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
@@ -55,6 +57,7 @@ class ModalWatchdog : public QObject {
         answerPending_ = true;
     }
     QString offeredFile;
+    QStringList fileDialogTexts; // its labels and buttons, as the user read them
 
     QStringList takeTexts() {
         QStringList texts;
@@ -79,6 +82,11 @@ class ModalWatchdog : public QObject {
             answerPending_ = false;
             const QStringList offered = dialog->selectedFiles();
             offeredFile = offered.isEmpty() ? QString() : offered.first();
+            fileDialogTexts.clear();
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                fileDialogTexts << label->text();
+            for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+                fileDialogTexts << button->text();
             if (fileAnswer_.isEmpty()) {
                 dialog->reject();
             } else {
@@ -197,6 +205,7 @@ inline void quietOffscreenWarnings() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication app(argc, argv);                                                              \
+        view::setUpApplication();                       /* as the program does */                  \
         QApplication::setQuitOnLastWindowClosed(false); /* the test decides when to end */         \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \

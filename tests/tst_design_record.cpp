@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expected_texts.h"
 // What a designer takes away from a calculator window: the circuit picture
 // with the numbers of the last calculation, the copied data and results, and
 // the one-page PDF design record.
+#include "calculation.h"
+#include "circuit_picture.h"
+#include "display_label.h"
+#include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"
 
@@ -77,6 +80,13 @@ class TestDesignRecord : public QObject {
     void pictureCarriesTheNumbersOfTheLastCalculation();
     void freeAirPictureHasNoSink();
     void actionsAreOfferedInTheContextMenu();
+    void typedNumbersReachThePageAsTyped_data();
+    void typedNumbersReachThePageAsTyped();
+    void pictureNumbersNeitherOverlapNorHideTheirCut_data();
+    void pictureNumbersNeitherOverlapNorHideTheirCut();
+    void displayTooNarrowShowsTheCut();
+    void saveAsksBeforeReplacingANameWithoutExtension();
+    void saveDialogSpeaksItalianAndFallsBackToHome();
 
   private:
     ModalWatchdog watchdog;
@@ -305,6 +315,170 @@ void TestDesignRecord::actionsAreOfferedInTheContextMenu() {
         QCOMPARE(offered, (QStringList{"Copia dati e risultati del calcolo Ctrl+C",
                                        "Salva relazione PDF… Ctrl+S"}));
     }
+}
+
+// What the user typed reaches the formulas, the picture and the page as
+// typed: neither rounded ("0 W") nor cut.
+void TestDesignRecord::typedNumbersReachThePageAsTyped_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QStringList>("fields"); // over the 2N3055 example
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("Pd 0.004") << "Form2"
+                              << QStringList{"Text1=200", "Text2=0.004", "Text3=150", "Text5=80"}
+                              << QStringList{"(150 − 40) / 0.004 = 27500 °C/W", "0.004 W"};
+    QTest::newRow("Pd 0.125") << "Form2"
+                              << QStringList{"Text1=200", "Text2=0.125", "Text3=150", "Text5=80"}
+                              << QStringList{"(150 − 40) / 0.125 = 880 °C/W", "0.125 W"};
+    QTest::newRow("Rcs 0.05, Rjc 12.35")
+        << "Form4" << QStringList{"Text6=0.05", "Text5=12.35"}
+        << QStringList{"40 + (0.05 + 5) × 10", "90 + 12.35 × 10 = 214 °C", "0.05 °C/W",
+                       "12.35 °C/W"};
+    QTest::newRow("Rjc 1.4285714285714286")
+        << "Form2" << QStringList{"Text5=1.4285714285714286"}
+        << QStringList{"15 − 1.4285714285714286 − 1 = 12.6 °C/W"};
+    QTest::newRow("Rsa 1E15, Pd 1E-15")
+        << "Form4" << QStringList{"Text1=1E15", "Text2=1E-15"}
+        << QStringList{"40 + (1 + 1E15) × 1E-15 = 41 °C", "1E15 °C/W", "1E-15 W"};
+    QTest::newRow("Rja 1E303, Pd 1E-300")
+        << "Form2" << QStringList{"Text1=1E303", "Text2=1E-300", "Text3=150"}
+        << QStringList{"(150 − 40) / 1E-300 = 1.1E302 °C/W", "1E-300 W", "1.1E302 °C/W"};
+}
+
+void TestDesignRecord::typedNumbersReachThePageAsTyped() {
+    QFETCH(QString, form);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, expected);
+    auto* window = static_cast<view::CalculatorWindow*>(showWindow(form));
+    releaseOn(control(window, "Option1"));
+    for (const QString& field : fields)
+        control<QLineEdit>(window, field.section('=', 0, 0).toLatin1())
+            ->setText(field.section('=', 1));
+    clickOn(control(window, "Command1"));
+    watchdog.take();
+
+    const QString description = QAccessible::queryAccessibleInterface(control(window, "Picture1"))
+                                    ->text(QAccessible::Description);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("relazione.pdf");
+    QVERIFY(window->saveRecordTo(path));
+    const QString page = run("pdftotext", {"-layout", path, "-"});
+    const QString info = run("pdfinfo", {path});
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    for (const QString& piece : expected) {
+        QVERIFY2(page.contains(piece), qPrintable(piece + "\n---\n" + page));
+        if (!piece.contains('=') && !piece.contains(u'×'))
+            QVERIFY2(description.contains(piece), qPrintable(piece + " in " + description));
+    }
+}
+
+void TestDesignRecord::pictureNumbersNeitherOverlapNorHideTheirCut_data() {
+    QTest::addColumn<QStringList>("numbers"); // Pd, Tj, Tc, Ts, Ta, Rjc, Rcs, Rsa
+    QTest::newRow("1250 three times, Pd 0.001") << QStringList{
+        "0.001 W", "44 °C", "43 °C", "41 °C", "40 °C", "1250 °C/W", "1250 °C/W", "1250 °C/W"};
+    QTest::newRow("1E303 and 1E-300") << QStringList{
+        "1E-300 W", "150 °C", "150 °C", "150 °C", "40 °C", "1.5 °C/W", "1 °C/W", "1.1E302 °C/W"};
+    QTest::newRow("long typed numbers") << QStringList{"1.4285714285714286 W",
+                                                       "-32768 °C",
+                                                       "-32767 °C",
+                                                       "-32766 °C",
+                                                       "1.4285714285714286 °C",
+                                                       "1.4285714285714286 °C/W",
+                                                       "1.4285714285714286 °C/W",
+                                                       "1.4285714285714286 °C/W"};
+    const QString huge = "1" + QString(300, '0') + " °C/W";
+    QTest::newRow("three hundred digits")
+        << QStringList{huge, "1 °C", "1 °C", "1 °C", huge, huge, huge, huge};
+}
+
+void TestDesignRecord::pictureNumbersNeitherOverlapNorHideTheirCut() {
+    QFETCH(QStringList, numbers);
+    for (bool withSink : {true, false}) {
+        calc::Circuit chain;
+        chain.withSink = withSink;
+        std::string* parts[] = {&chain.pd, &chain.tj,  &chain.tc,  &chain.ts,
+                                &chain.ta, &chain.rjc, &chain.rcs, &chain.rsa};
+        for (int i = 0; i < 8; ++i)
+            *parts[i] = numbers[i].toStdString();
+        chain.rja = chain.rsa;
+        const auto placed = view::circuit::placeNumbers(chain);
+        const QRect picture(0, 0, view::circuit::kWidth, view::circuit::kNumbersHeight);
+        for (size_t i = 0; i < placed.size(); ++i) {
+            QVERIFY2(picture.contains(placed[i].box), qPrintable(placed[i].text));
+            // Whole, or cut with a visible sign.
+            QVERIFY2(numbers.contains(placed[i].text) || placed[i].text.contains(u'…') ||
+                         placed[i].text == "senza dissipatore",
+                     qPrintable(placed[i].text));
+            for (size_t j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!placed[i].box.intersects(placed[j].box),
+                         qPrintable(placed[i].text + " over " + placed[j].text));
+        }
+    }
+}
+
+// Rsa 1.5 × 10^302 in the "0.0" pattern is 303 digits: the display shows
+// where it is cut, and gives the whole value to a tooltip and a screen reader.
+void TestDesignRecord::displayTooNarrowShowsTheCut() {
+    QWidget* window = showWindow("Form2");
+    releaseOn(control(window, "Option1"));
+    control<QLineEdit>(window, "Text1")->setText("1E303");
+    control<QLineEdit>(window, "Text2")->setText("1E-300");
+    clickOn(control(window, "Command1"));
+    watchdog.take();
+    auto* rsa = control<DisplayLabel>(window, "Label19");
+    QVERIFY(rsa->text().startsWith("1499999999999999"));
+    QVERIFY(rsa->text().size() > 300);
+    QVERIFY(rsa->isCut());
+    QCOMPARE(rsa->toolTip(), rsa->text());
+    auto* text = QAccessible::queryAccessibleInterface(rsa)->textInterface();
+    QCOMPARE(text->text(0, text->characterCount()), rsa->text());
+    // A short value is whole, with no tooltip.
+    releaseOn(control(window, "Option1"));
+    clickOn(control(window, "Command1"));
+    watchdog.take();
+    QCOMPARE(rsa->text(), QString("12.5"));
+    QVERIFY(!rsa->isCut());
+    QVERIFY(rsa->toolTip().isEmpty());
+}
+
+// "rep" typed over an existing rep.pdf: the question comes before the file is
+// replaced, and the answer No keeps it.
+void TestDesignRecord::saveAsksBeforeReplacingANameWithoutExtension() {
+    QWidget* window = showWindow("Form4");
+    runExample(window);
+    QTemporaryDir folder;
+    QFile existing(folder.filePath("rep.pdf"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("earlier record");
+    existing.close();
+
+    watchdog.answerFileDialog(folder.filePath("rep"));
+    pressKeys(window, QKeySequence::Save);
+    const QStringList seen = watchdog.takeTexts();
+    QVERIFY2(!seen.isEmpty() && seen.first().contains("rep.pdf"), qPrintable(seen.join(" | ")));
+    QVERIFY2(seen.first().contains("esiste già"), qPrintable(seen.first()));
+    QFile kept(folder.filePath("rep.pdf"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("earlier record"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"rep.pdf"});
+}
+
+void TestDesignRecord::saveDialogSpeaksItalianAndFallsBackToHome() {
+    QWidget* window = showWindow("Form4");
+    runExample(window);
+    // A home without a documents folder.
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    watchdog.answerFileDialog(QString()); // cancels
+    pressKeys(window, QKeySequence::Save);
+    qputenv("HOME", realHome);
+    QCOMPARE(QFileInfo(watchdog.offeredFile).absolutePath(), QDir(home.path()).absolutePath());
+    QStringList texts = watchdog.fileDialogTexts;
+    texts.replaceInStrings("&", "");
+    for (const char* italian : {"Cerca in:", "Salva", "Annulla"})
+        QVERIFY2(texts.contains(italian), qPrintable(texts.join(" | ")));
+    for (const char* english : {"Look in:", "Save", "Cancel", "File name:"})
+        QVERIFY2(!texts.contains(english), qPrintable(texts.join(" | ")));
 }
 
 GUI_TEST_MAIN(TestDesignRecord)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expected_texts.h"
 // Every command checks its fields in its own order, with its own notices.
 #include "commands_fixture.h"
+#include "expected_texts.h"
 
 #include <QtTest>
 

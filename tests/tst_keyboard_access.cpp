@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
+#include <QPointer>
+
 #include <functional>
 
 namespace {
@@ -70,6 +72,8 @@ class TestKeyboardAccess : public QObject {
     void examplesAndClearRunWithoutMouse_data();
     void examplesAndClearRunWithoutMouse();
     void optionsTellHowToRunThem();
+    void enterPressesTheFocusedCommand_data();
+    void enterPressesTheFocusedCommand();
     void displaysAreReachedAndReadByKeyboard();
     void circuitPictureIsDescribed();
 
@@ -159,6 +163,64 @@ void TestKeyboardAccess::examplesAndClearRunWithoutMouse() {
     activate(control(form, "Option3"), Way(way));
     QCOMPARE(textOf(form, name), QString());
     QVERIFY(control<QRadioButton>(form, "Option3")->isChecked());
+}
+
+void TestKeyboardAccess::enterPressesTheFocusedCommand_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("display"); // what the command writes; "" when it closes the window
+    QTest::addColumn<QString>("expected");
+    const std::pair<const char*, int> keys[] = {
+        {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"keypad Enter", -Qt::Key_Enter}};
+    for (const auto& [keyName, key] : keys) {
+        auto row = [&](const char* what) { return QString("%1, %2").arg(what, keyName); };
+        QTest::newRow(qPrintable(row("verification"))) << "Form4"
+                                                       << "Command1" << key << "Label27"
+                                                       << "115";
+        QTest::newRow(qPrintable(row("green sizing"))) << "Form2"
+                                                       << "Command1" << key << "Label19"
+                                                       << "12.5";
+        QTest::newRow(qPrintable(row("blue sizing"))) << "Form3"
+                                                      << "Command1" << key << "Label19"
+                                                      << "12.5";
+        QTest::newRow(qPrintable(row("green recalculation"))) << "Form2"
+                                                              << "Command2" << key << "Label19"
+                                                              << "10.0";
+        QTest::newRow(qPrintable(row("Esci"))) << "Form4"
+                                               << "Command3" << key << ""
+                                               << "";
+        QTest::newRow(qPrintable(row("Esci of the main window"))) << "Form1"
+                                                                  << "Command1" << key << ""
+                                                                  << "";
+    }
+}
+
+void TestKeyboardAccess::enterPressesTheFocusedCommand() {
+    QFETCH(QString, window);
+    QFETCH(QString, command);
+    QFETCH(int, key);
+    QFETCH(QString, display);
+    QFETCH(QString, expected);
+    QPointer<QWidget> form = createWindow(window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    if (window != "Form1") {
+        activate(control(form, "Option1"), Way::Return);
+        if (command == "Command2") {
+            clickOn(control(form, "Command1"));
+            control<QLineEdit>(form, "Text8")->setText("150");
+        }
+        watchdog.take();
+    }
+    QWidget* pressed = control(form, command.toLatin1());
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key(std::abs(key)), key < 0 ? Qt::KeypadModifier : Qt::NoModifier);
+    watchdog.take();
+    if (display.isEmpty())
+        QTRY_VERIFY(!form || form->isHidden()); // "Esci" closed it
+    else
+        QCOMPARE(textOf(form, display.toLatin1()), expected);
 }
 
 void TestKeyboardAccess::optionsTellHowToRunThem() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expected_texts.h"
 // The main window: start, navigation between the calculator windows, and the
 // end of the program.
+#include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expected_texts.h"
 // Seeded random sequences of what a user can do to each calculator window:
 // typing, releases on the options, clicks on the commands, "Esci" and
 // reopening from the main window. After every action Command2 must be in the
 // state the change rule and the last command predict, and every display must
 // hold a text the program can write. CALVENTO_SEED=n replays one seed.
+#include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"
 

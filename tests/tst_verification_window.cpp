@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "expected_texts.h"
 // The verification window, end to end with mouse and keyboard.
+#include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"
 

@@ -5,6 +5,7 @@
 #include "qt_text.h"
 #include "texts.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -40,30 +41,35 @@ class PageWriter {
         y_ += used.height() + after * scale_;
     }
 
-    // symbol | description | value | unit, the description and a long value
-    // wrapped in their columns.
+    // symbol | description | value | unit, the description wrapped in its
+    // column. A value wider than its column goes whole under the description,
+    // wrapped across the row.
     void row(const calc::RecordRow& record) {
         const QString symbol = qt(record.symbol), description = qt(record.description);
         const QString value = qt(record.value), unit = qt(record.unit);
-        setFont(9, QFont::Normal, false);
         const qreal symbolWidth = 104 * scale_, valueWidth = 56 * scale_, unitWidth = 46 * scale_;
         const qreal gap = 6 * scale_;
         const qreal descriptionWidth = width_ - symbolWidth - valueWidth - unitWidth - 2 * gap;
+        const qreal valueLeft = symbolWidth + descriptionWidth + gap;
         const QRectF descriptionBox(symbolWidth, y_, descriptionWidth, 1000);
+        setFont(9, QFont::Normal, false);
         const qreal descriptionHeight =
             painter_.boundingRect(descriptionBox, Qt::TextWordWrap, description).height();
-        setFont(9, QFont::Bold, false);
-        const qreal valueLeft = symbolWidth + descriptionWidth + gap;
-        const int valueFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextWrapAnywhere;
-        const QRectF valueBox(valueLeft, y_, valueWidth, 1000);
-        const qreal valueHeight = painter_.boundingRect(valueBox, valueFlags, value).height();
-        const qreal height =
-            std::max({descriptionHeight, valueHeight, qreal(painter_.fontMetrics().height())});
-        painter_.drawText(QRectF(0, y_, symbolWidth, height), Qt::AlignLeft | Qt::AlignTop, symbol);
-        painter_.drawText(QRectF(valueLeft, y_, valueWidth, height), valueFlags, value);
-        setFont(9, QFont::Normal, false);
         painter_.drawText(descriptionBox, Qt::TextWordWrap, description);
-        painter_.drawText(QRectF(valueLeft + valueWidth + gap, y_, unitWidth, height),
+        setFont(9, QFont::Bold, false);
+        const qreal line = painter_.fontMetrics().height();
+        const bool fits = painter_.fontMetrics().horizontalAdvance(value) <= valueWidth;
+        const QRectF valueBox = fits ? QRectF(valueLeft, y_, valueWidth, 1000)
+                                     : QRectF(symbolWidth, y_ + descriptionHeight,
+                                              descriptionWidth + gap + valueWidth, 1000);
+        const int valueFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextWrapAnywhere;
+        const qreal valueHeight = painter_.boundingRect(valueBox, valueFlags, value).height();
+        painter_.drawText(valueBox, valueFlags, value);
+        const qreal height = fits ? std::max({descriptionHeight, valueHeight, line})
+                                  : descriptionHeight + valueHeight;
+        painter_.drawText(QRectF(0, y_, symbolWidth, height), Qt::AlignLeft | Qt::AlignTop, symbol);
+        setFont(9, QFont::Normal, false);
+        painter_.drawText(QRectF(valueLeft + valueWidth + gap, valueBox.top(), unitWidth, line),
                           Qt::AlignLeft | Qt::AlignTop, unit);
         y_ += height + 2 * scale_;
     }
@@ -129,13 +135,27 @@ void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& 
 
 } // namespace
 
+namespace {
+
+// The reason in the program's language, not the system's.
+QString whyNotSaved(const QString& path, QFileDevice::FileError error) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir())
+        return qt(calc::text::kSaveFolderMissing);
+    if (error == QFileDevice::PermissionsError || !folder.isWritable())
+        return qt(calc::text::kSaveNotPermitted);
+    return qt(calc::text::kSaveWriteFailed);
+}
+
+} // namespace
+
 std::optional<QString> saveRecordPdf(const calc::Record& record, const QDateTime& when,
                                      const QString& path) {
     // The page goes to a temporary file beside the target, which replaces the
     // target only once it is complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return whyNotSaved(path, file.error());
     {
         QPdfWriter writer(&file);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -146,7 +166,7 @@ std::optional<QString> saveRecordPdf(const calc::Record& record, const QDateTime
         writePage(writer, record, when);
     }
     if (!file.commit())
-        return file.errorString();
+        return whyNotSaved(path, file.error());
     return std::nullopt;
 }
 
