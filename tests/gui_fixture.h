@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+#include <string_view>
+
 // A notice as the user saw it.
 struct SeenNotice {
     QString caption;
@@ -147,10 +150,19 @@ template <class T = QWidget> T* control(QWidget* window, const char* name) {
     return found;
 }
 
+// The same, by the names the core gives the controls (calc/controls.h).
+template <class T = QWidget> T* control(QWidget* window, std::string_view name) {
+    return control<T>(window, std::string(name).c_str());
+}
+
 inline QString textOf(QWidget* window, const char* name) {
     if (auto* field = window->findChild<QLineEdit*>(QString::fromLatin1(name)))
         return field->text();
     return control<QLabel>(window, name)->text();
+}
+
+inline QString textOf(QWidget* window, std::string_view name) {
+    return textOf(window, std::string(name).c_str());
 }
 
 // The calculator windows that are open (not closed and waiting for deletion).

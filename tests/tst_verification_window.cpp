@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verification window, end to end with mouse and keyboard.
+#include "controls.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"
+
+namespace field = calc::controls::verification;
 
 class TestVerificationWindow : public QObject {
     Q_OBJECT
@@ -35,10 +38,11 @@ void TestVerificationWindow::init() {
 
 void TestVerificationWindow::startsEmpty() {
     QCOMPARE(window->windowTitle(), QString(kCaptionVerification));
-    for (const char* name : {"Text1", "Text2", "Text4", "Text5", "Label27", "Label7"})
+    for (std::string_view name :
+         {field::kRsa, field::kPd, field::kTa, field::kRjc, field::kTj, field::kTc})
         QCOMPARE(textOf(window, name), QString());
-    QCOMPARE(textOf(window, "Text6"), QString("1"));
-    QVERIFY(control<QRadioButton>(window, "Option3")->isChecked());
+    QCOMPARE(textOf(window, field::kRcs), QString("1"));
+    QVERIFY(control<QRadioButton>(window, field::kClear)->isChecked());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x00));
 }
 
@@ -64,7 +68,7 @@ void TestVerificationWindow::examplesFillFieldsInOrder() {
     releaseOn(control(window, option.toLatin1()));
     writes.removeAll("Text6=1"); // it already holds "1": not a change
     QCOMPARE(seen, writes);
-    QCOMPARE(textOf(window, "Text6"), QString("1"));
+    QCOMPARE(textOf(window, field::kRcs), QString("1"));
 }
 
 void TestVerificationWindow::calculates_data() {
@@ -84,37 +88,38 @@ void TestVerificationWindow::calculates() {
     QFETCH(QString, tj);
     QFETCH(QString, tc);
     releaseOn(control(window, option.toLatin1()));
-    clickOn(control(window, "Command1"));
+    clickOn(control(window, field::kCalculate));
     QCOMPARE(watchdog.takeTexts(), QStringList{});
-    QCOMPARE(textOf(window, "Label27"), tj);
-    QCOMPARE(textOf(window, "Label7"), tc);
+    QCOMPARE(textOf(window, field::kTj), tj);
+    QCOMPARE(textOf(window, field::kTc), tc);
 }
 
 void TestVerificationWindow::exampleKeepsPreviousResults() {
-    releaseOn(control(window, "Option1"));
-    clickOn(control(window, "Command1"));
-    releaseOn(control(window, "Option2"));
-    QCOMPARE(textOf(window, "Text1"), QString("15"));
-    QCOMPARE(textOf(window, "Label27"), QString("115"));
-    QCOMPARE(textOf(window, "Label7"), QString("100"));
-    clickOn(control(window, "Command1"));
-    QCOMPARE(textOf(window, "Label27"), QString("73"));
-    QCOMPARE(textOf(window, "Label7"), QString("53"));
+    releaseOn(control(window, field::kExample2N3055));
+    clickOn(control(window, field::kCalculate));
+    releaseOn(control(window, field::kExampleTBA800));
+    QCOMPARE(textOf(window, field::kRsa), QString("15"));
+    QCOMPARE(textOf(window, field::kTj), QString("115"));
+    QCOMPARE(textOf(window, field::kTc), QString("100"));
+    clickOn(control(window, field::kCalculate));
+    QCOMPARE(textOf(window, field::kTj), QString("73"));
+    QCOMPARE(textOf(window, field::kTc), QString("53"));
 }
 
 void TestVerificationWindow::clearEmptiesEverything() {
-    releaseOn(control(window, "Option1"));
-    clickOn(control(window, "Command1"));
-    releaseOn(control(window, "Option3"));
-    for (const char* name : {"Text1", "Text2", "Text4", "Text5", "Text6", "Label27", "Label7"})
+    releaseOn(control(window, field::kExample2N3055));
+    clickOn(control(window, field::kCalculate));
+    releaseOn(control(window, field::kClear));
+    for (std::string_view name :
+         {field::kRsa, field::kPd, field::kTa, field::kRjc, field::kRcs, field::kTj, field::kTc})
         QCOMPARE(textOf(window, name), QString());
 }
 
 void TestVerificationWindow::missingFieldShowsTheRealNotice() {
-    releaseOn(control(window, "Option1"));
-    clickOn(control(window, "Command1"));
-    control<QLineEdit>(window, "Text1")->clear();
-    clickOn(control(window, "Command1"));
+    releaseOn(control(window, field::kExample2N3055));
+    clickOn(control(window, field::kCalculate));
+    control<QLineEdit>(window, field::kRsa)->clear();
+    clickOn(control(window, field::kCalculate));
 
     const QList<SeenNotice> notices = watchdog.take();
     QCOMPARE(notices.size(), 1);
@@ -128,31 +133,31 @@ void TestVerificationWindow::missingFieldShowsTheRealNotice() {
     QVERIFY(notice.applicationModal);
     QCOMPARE(window->Msg, text);
     // The displays keep what the previous run wrote.
-    QCOMPARE(textOf(window, "Label27"), QString("115"));
+    QCOMPARE(textOf(window, field::kTj), QString("115"));
 }
 
 void TestVerificationWindow::typedValuesAreUsed() {
-    releaseOn(control(window, "Option1"));
-    auto* rsa = control<QLineEdit>(window, "Text1");
+    releaseOn(control(window, field::kExample2N3055));
+    auto* rsa = control<QLineEdit>(window, field::kRsa);
     rsa->clear();
     typeInto(rsa, "15.5");
-    auto* ta = control<QLineEdit>(window, "Text4");
+    auto* ta = control<QLineEdit>(window, field::kTa);
     ta->clear();
     typeInto(ta, "25");
-    auto* rjc = control<QLineEdit>(window, "Text5");
+    auto* rjc = control<QLineEdit>(window, field::kRjc);
     rjc->clear();
     typeInto(rjc, "1");
-    clickOn(control(window, "Command1"));
+    clickOn(control(window, field::kCalculate));
     QCOMPARE(
         watchdog.takeTexts(),
         QStringList{
             "Temperature della giunzione uguali a 200 °C sono al limite di funzionamento. Per abbassare Tj: diminuisci Rsa! (dissipatore più grande)"});
-    QCOMPARE(textOf(window, "Label27"), QString("200"));
-    QCOMPARE(textOf(window, "Label7"), QString("190"));
+    QCOMPARE(textOf(window, field::kTj), QString("200"));
+    QCOMPARE(textOf(window, field::kTc), QString("190"));
 }
 
 void TestVerificationWindow::exitClosesTheWindow() {
-    clickOn(control(window, "Command3"));
+    clickOn(control(window, field::kClose));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
 }
