@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_rules.h"
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdlib>
 
 namespace calc {
 namespace {
@@ -12,44 +13,10 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Decimal magnitude of a number from_chars found out of range: positive for an
-// overflow, negative for an underflow. Out-of-range numbers lie hundreds of
-// decades away from 1, so a rough position of the first significant digit is
-// enough to tell them apart.
-long magnitudeOf(std::string_view mantissa, std::string_view exponent) {
-    long exp = 0;
-    size_t i = 0;
-    bool expNegative = false;
-    if (i < exponent.size() && (exponent[i] == '+' || exponent[i] == '-'))
-        expNegative = exponent[i++] == '-';
-    for (; i < exponent.size(); ++i)
-        exp = std::min(exp * 10 + (exponent[i] - '0'), 100'000'000L);
-    if (expNegative)
-        exp = -exp;
-
-    long position = 0; // digits before the point, counted from the first non-zero one
-    bool seenPoint = false, seenSignificant = false;
-    for (char c : mantissa) {
-        if (c == '.') {
-            seenPoint = true;
-        } else if (!seenSignificant && c == '0') {
-            if (seenPoint)
-                --position;
-        } else {
-            seenSignificant = true;
-            if (!seenPoint)
-                ++position;
-        }
-        if (seenSignificant && seenPoint)
-            break;
-    }
-    return position + exp;
-}
-
 // Where the leading number of a text lies, as textToNumber reads it.
 struct NumberSpan {
     bool anyDigit;
-    size_t mantissaStart, mantissaEnd, exponentStart, end;
+    size_t mantissaStart, end; // the mantissa starts after the sign
 };
 
 NumberSpan findNumber(std::string_view text) {
@@ -69,12 +36,10 @@ NumberSpan findNumber(std::string_view text) {
             break;
     }
     if (!anyDigit)
-        return {false, mantissaStart, i, i, i};
-    const size_t mantissaEnd = i;
-
+        return {false, mantissaStart, i};
     // The exponent belongs to the number only when it has at least one digit:
     // "1e" and "1e+" are worth 1.
-    size_t end = mantissaEnd, exponentStart = mantissaEnd;
+    size_t end = i;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         size_t j = i + 1;
         if (j < n && (text[j] == '+' || text[j] == '-'))
@@ -82,40 +47,33 @@ NumberSpan findNumber(std::string_view text) {
         size_t k = j;
         while (k < n && isDigit(text[k]))
             ++k;
-        if (k > j) {
-            exponentStart = i + 1;
+        if (k > j)
             end = k;
-        }
     }
 
-    return {true, mantissaStart, mantissaEnd, exponentStart, end};
+    return {true, mantissaStart, end};
 }
 
 } // namespace
 
 std::optional<double> textToNumber(std::string_view text) {
-    const auto [anyDigit, mantissaStart, mantissaEnd, exponentStart, end] = findNumber(text);
+    const auto [anyDigit, mantissaStart, end] = findNumber(text);
     if (!anyDigit)
         return 0.0;
     const bool negative = mantissaStart > 0 && text[0] == '-';
 
-    // from_chars takes no leading '+', and never looks at the locale.
+    // Correctly rounded, with "." whatever the locale; the same code in the
+    // desktop program and in the browser. It takes no leading '+'. A number
+    // too large for a double comes back infinite, one too small as zero.
     double value = 0.0;
     const char* first = text.data() + mantissaStart;
     const char* last = text.data() + end;
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        std::string_view mantissa = text.substr(mantissaStart, mantissaEnd - mantissaStart);
-        std::string_view exponent = end > mantissaEnd
-                                        ? text.substr(exponentStart, end - exponentStart)
-                                        : std::string_view{};
-        if (magnitudeOf(mantissa, exponent) > 0)
-            return std::nullopt;
-        value = 0.0;
-    } else if (ec != std::errc{} || ptr != last) {
-        // Cannot happen for the span selected above; read it as no number.
-        value = 0.0;
-    }
+    const auto [ptr, ec] =
+        fast_float::from_chars(first, last, value, fast_float::chars_format::general);
+    if (ec != std::errc{} || ptr != last)
+        value = 0.0; // cannot happen for the span selected above
+    if (!std::isfinite(value))
+        return std::nullopt;
     return negative ? -value : value;
 }
 
@@ -149,14 +107,9 @@ std::optional<std::string> oneDecimalText(double value, std::string_view separat
         const double tenths = (std::fabs(twentieths) + 1.0) / 2.0; // away from zero
         digits = std::to_string(static_cast<long long>(tenths));
     } else {
-        char buffer[400];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::fixed, 1);
-        if (ec != std::errc{})
-            return std::nullopt;
-        for (const char* p = buffer; p != end; ++p)
-            if (*p != '.')
-                digits += *p;
+        for (char c : fmt::format("{:.1f}", std::fabs(value)))
+            if (c != '.')
+                digits += c;
     }
 
     if (digits.size() < 2)
@@ -201,20 +154,15 @@ void dropTrailingZeros(std::string& digits) {
 std::string derivedNumber(double value, std::string_view separator) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "?" : (value > 0 ? "∞" : "-∞");
-    char buffer[64];
     const double magnitude = std::fabs(value);
     std::string text;
     if (magnitude >= 1e-3 && magnitude < 1e9) {
         const int wholeDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
         const int decimals = std::max(0, 6 - wholeDigits);
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::fixed, decimals);
-        text.assign(buffer, ec == std::errc{} ? end : buffer);
+        text = fmt::format("{:.{}f}", value, decimals);
         dropTrailingZeros(text);
     } else if (magnitude != 0) {
-        auto [end, ec] =
-            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 5);
-        text.assign(buffer, ec == std::errc{} ? end : buffer);
+        text = fmt::format("{:.5e}", value);
         const auto e = text.find('e');
         std::string mantissa = text.substr(0, e);
         std::string exponent = text.substr(e + 1);

@@ -247,6 +247,14 @@ void TestDesignRecord::failedSaveLeavesNoFile() {
     qInfo("%s", qPrintable(notices[0]));
     QVERIFY2(notices[0].startsWith("Impossibile salvare la relazione PDF in «" + path + "»: "),
              qPrintable(notices[0]));
+    // The reason in Italian too, not the system's English.
+    const QString reason = notices[0].section("»: ", 1);
+    QVERIFY2(
+        QStringList(
+            {"la cartella non esiste.", "non hai il permesso di scrivere in questa cartella.",
+             "il file non può essere scritto qui (disco pieno, di sola lettura o non disponibile)."})
+            .contains(reason),
+        qPrintable(reason));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder).entryList({"relazione*", "*.pdf"}, QDir::Files), QStringList{});
     QFile::setPermissions(temporary.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
