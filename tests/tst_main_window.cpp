@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start, navigation between the calculator windows, and the
 // end of the program.
+#include "controls.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"
+
+namespace menu = calc::controls::main;
+namespace resistances = calc::controls::resistances;
+namespace verification = calc::controls::verification;
 
 #include <QSignalSpy>
 
@@ -39,9 +44,9 @@ void TestMainWindow::startsAlone() {
     QWidget* main = startProgram();
     QCOMPARE(openWindows(), QWidgetList{main});
     QCOMPARE(main->windowTitle(), QString("Calvento"));
-    QVERIFY(control<QRadioButton>(main, "Option1")->isChecked());
-    QVERIFY(!control<QRadioButton>(main, "Option2")->isChecked());
-    QVERIFY(!control<QRadioButton>(main, "Option3")->isChecked());
+    QVERIFY(control<QRadioButton>(main, menu::kResistancesOption)->isChecked());
+    QVERIFY(!control<QRadioButton>(main, menu::kPowersOption)->isChecked());
+    QVERIFY(!control<QRadioButton>(main, menu::kVerificationOption)->isChecked());
     QVERIFY(!main->windowIcon().isNull());
 }
 
@@ -88,7 +93,7 @@ void TestMainWindow::releaseOpensItsWindow() {
 
 void TestMainWindow::keyboardSelectionOpensNothing() {
     QWidget* main = startProgram();
-    auto* option2 = control<QRadioButton>(main, "Option2");
+    auto* option2 = control<QRadioButton>(main, menu::kPowersOption);
     option2->setFocus();
     QTest::keyClick(option2, Qt::Key_Space);
     QVERIFY(option2->isChecked());
@@ -98,66 +103,66 @@ void TestMainWindow::keyboardSelectionOpensNothing() {
 
 void TestMainWindow::choosingAnotherWindowDiscardsTheFirst() {
     QWidget* main = startProgram();
-    releaseOn(control(main, "Option1"));
+    releaseOn(control(main, menu::kResistancesOption));
     QPointer<QWidget> green = openWindow("Form2");
-    releaseOn(control(green, "Option1")); // its 2N3055 data
-    QCOMPARE(textOf(green, "Text1"), QString("39.7"));
+    releaseOn(control(green, resistances::kExample2N3055)); // its 2N3055 data
+    QCOMPARE(textOf(green, resistances::kRja), QString("39.7"));
 
-    releaseOn(control(main, "Option2"));
+    releaseOn(control(main, menu::kPowersOption));
     QVERIFY(openWindow("Form3"));
     QVERIFY(!openWindow("Form2"));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(green.isNull()); // discarded, not hidden
 
-    releaseOn(control(main, "Option1"));
+    releaseOn(control(main, menu::kResistancesOption));
     QWidget* again = openWindow("Form2");
     QVERIFY(again);
     QVERIFY(!openWindow("Form3"));
-    QCOMPARE(textOf(again, "Text1"), QString());
-    QCOMPARE(textOf(again, "Text6"), QString("1"));
+    QCOMPARE(textOf(again, resistances::kRja), QString());
+    QCOMPARE(textOf(again, resistances::kRcs), QString("1"));
 }
 
 void TestMainWindow::choosingTheOpenWindowKeepsItsData() {
     QWidget* main = startProgram();
-    releaseOn(control(main, "Option3"));
+    releaseOn(control(main, menu::kVerificationOption));
     QWidget* yellow = openWindow("Form4");
-    releaseOn(control(yellow, "Option2"));
-    clickOn(control(yellow, "Command1"));
-    QCOMPARE(textOf(yellow, "Label27"), QString("73"));
+    releaseOn(control(yellow, verification::kExampleTBA800));
+    clickOn(control(yellow, verification::kCalculate));
+    QCOMPARE(textOf(yellow, verification::kTj), QString("73"));
 
     main->activateWindow();
-    releaseOn(control(main, "Option3"));
+    releaseOn(control(main, menu::kVerificationOption));
     QCOMPARE(openWindow("Form4"), yellow);
-    QCOMPARE(textOf(yellow, "Text1"), QString("15"));
-    QCOMPARE(textOf(yellow, "Label27"), QString("73"));
+    QCOMPARE(textOf(yellow, verification::kRsa), QString("15"));
+    QCOMPARE(textOf(yellow, verification::kTj), QString("73"));
     QCOMPARE(openWindows().size(), 2);
 }
 
 void TestMainWindow::closedWindowReopensEmpty() {
     QWidget* main = startProgram();
-    releaseOn(control(main, "Option3"));
+    releaseOn(control(main, menu::kVerificationOption));
     QWidget* yellow = openWindow("Form4");
-    releaseOn(control(yellow, "Option1"));
+    releaseOn(control(yellow, verification::kExample2N3055));
     yellow->close(); // the window frame's close control
     // Chosen again before the closed one is deleted: a new, empty window.
-    releaseOn(control(main, "Option3"));
+    releaseOn(control(main, menu::kVerificationOption));
     QWidget* fresh = openWindow("Form4");
     QVERIFY(fresh && fresh != yellow);
-    QCOMPARE(textOf(fresh, "Text1"), QString());
+    QCOMPARE(textOf(fresh, verification::kRsa), QString());
 }
 
 void TestMainWindow::exitLeavesCalculatorRunning() {
     QPointer<QWidget> main = startProgram();
-    releaseOn(control(main, "Option3"));
-    clickOn(control(main, "Command1"));
+    releaseOn(control(main, menu::kVerificationOption));
+    clickOn(control(main, menu::kClose));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(main.isNull());
     QWidget* yellow = openWindow("Form4");
     QVERIFY(yellow);
     // Still usable on its own.
-    releaseOn(control(yellow, "Option1"));
-    clickOn(control(yellow, "Command1"));
-    QCOMPARE(textOf(yellow, "Label27"), QString("115"));
+    releaseOn(control(yellow, verification::kExample2N3055));
+    clickOn(control(yellow, verification::kCalculate));
+    QCOMPARE(textOf(yellow, verification::kTj), QString("115"));
 }
 
 void TestMainWindow::programEndsWithItsLastWindow() {
@@ -167,13 +172,13 @@ void TestMainWindow::programEndsWithItsLastWindow() {
     bool stillRunning = false;
     QTimer::singleShot(0, this, [&] {
         QWidget* main = startProgram();
-        releaseOn(control(main, "Option3"));
-        clickOn(control(main, "Command1"));
+        releaseOn(control(main, menu::kVerificationOption));
+        clickOn(control(main, menu::kClose));
         QTimer::singleShot(50, this, [&] {
             QWidget* yellow = openWindow("Form4");
             stillRunning = yellow != nullptr;
             if (yellow)
-                clickOn(control(yellow, "Command3")); // its "Esci"
+                clickOn(control(yellow, verification::kClose)); // its "Esci"
         });
     });
     QTimer guard;

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two sizing windows end to end: examples, clear action, sizing,
 // recalculation, the change rule and the Rsa row.
+#include "controls.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"
+
+namespace sizing = calc::controls::sizing;
 
 namespace {
 const QString kSinkR = kSinkNeededResistances;
@@ -86,12 +89,12 @@ void TestSizingWindows::startsInItsInitialState() {
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->palette().color(QPalette::Window), background);
     QCOMPARE(rsaGroupShown(window), rsaShown);
-    QVERIFY(!control(window, "Command2")->isEnabled());
-    QVERIFY(control<QRadioButton>(window, "Option3")->isChecked());
-    QCOMPARE(textOf(window, "Text6"), QString("1"));
-    QCOMPARE(textOf(window, "Text8"), QString());
-    QCOMPARE(textOf(window, "Label19"), QString());
-    QCOMPARE(control(window, "Label23")->palette().color(QPalette::WindowText),
+    QVERIFY(!control(window, sizing::kRecalculate)->isEnabled());
+    QVERIFY(control<QRadioButton>(window, sizing::kClear)->isChecked());
+    QCOMPARE(textOf(window, sizing::kRcs), QString("1"));
+    QCOMPARE(textOf(window, sizing::kTc), QString());
+    QCOMPARE(textOf(window, sizing::kRsa), QString());
+    QCOMPARE(control(window, sizing::kHint)->palette().color(QPalette::WindowText),
              form == "Form2" ? QColor(0xFF, 0xFF, 0x00) : QColor(Qt::white));
 }
 
@@ -149,21 +152,21 @@ void TestSizingWindows::sizingAndRecalculation() {
 
     QWidget* window = open(form);
     releaseOn(control(window, option.toLatin1()));
-    QVERIFY(!control(window, "Command2")->isEnabled());
-    clickOn(control(window, "Command1"));
+    QVERIFY(!control(window, sizing::kRecalculate)->isEnabled());
+    clickOn(control(window, sizing::kCalculate));
     QCOMPARE(watchdog.takeTexts(), sizingNotices);
     QVERIFY(rsaGroupShown(window));
-    QCOMPARE(textOf(window, "Label19"), rsa);
-    QCOMPARE(textOf(window, "Text8"), tc);
-    QCOMPARE(textOf(window, "Label27"), tj);
-    QVERIFY(control(window, "Command2")->isEnabled());
+    QCOMPARE(textOf(window, sizing::kRsa), rsa);
+    QCOMPARE(textOf(window, sizing::kTc), tc);
+    QCOMPARE(textOf(window, sizing::kTj), tj);
+    QVERIFY(control(window, sizing::kRecalculate)->isEnabled());
 
     setField(window, "Text8", newTc);
-    clickOn(control(window, "Command2"));
+    clickOn(control(window, sizing::kRecalculate));
     QCOMPARE(watchdog.takeTexts(), QStringList{});
-    QCOMPARE(textOf(window, "Label19"), newRsa);
-    QCOMPARE(textOf(window, "Label27"), newTj);
-    QVERIFY(!control(window, "Command2")->isEnabled());
+    QCOMPARE(textOf(window, sizing::kRsa), newRsa);
+    QCOMPARE(textOf(window, sizing::kTj), newTj);
+    QVERIFY(!control(window, sizing::kRecalculate)->isEnabled());
 }
 
 void TestSizingWindows::recalculatingAtOnceRefuses_data() {
@@ -175,20 +178,20 @@ void TestSizingWindows::recalculatingAtOnceRefuses_data() {
 void TestSizingWindows::recalculatingAtOnceRefuses() {
     QFETCH(QString, form);
     QWidget* window = open(form);
-    releaseOn(control(window, "Option1"));
-    clickOn(control(window, "Command1"));
+    releaseOn(control(window, sizing::kExample2N3055));
+    clickOn(control(window, sizing::kCalculate));
     watchdog.take();
-    clickOn(control(window, "Command2"));
+    clickOn(control(window, sizing::kRecalculate));
     QCOMPARE(watchdog.takeTexts(), QStringList{kTcTooHigh});
-    QCOMPARE(textOf(window, "Label19"), QString());
-    QCOMPARE(textOf(window, "Label27"), QString("Tj >= Tj max!"));
-    QVERIFY(control(window, "Command2")->isEnabled()); // a refusal leaves it armed
+    QCOMPARE(textOf(window, sizing::kRsa), QString());
+    QCOMPARE(textOf(window, sizing::kTj), QString("Tj >= Tj max!"));
+    QVERIFY(control(window, sizing::kRecalculate)->isEnabled()); // a refusal leaves it armed
 
     setField(window, "Text8", "50");
-    clickOn(control(window, "Command2"));
+    clickOn(control(window, sizing::kRecalculate));
     QCOMPARE(watchdog.takeTexts(), QStringList{kTcTooLow});
-    QCOMPARE(textOf(window, "Label19"), QString("Rsa negativa!"));
-    QCOMPARE(textOf(window, "Label27"), QString());
+    QCOMPARE(textOf(window, sizing::kRsa), QString("Rsa negativa!"));
+    QCOMPARE(textOf(window, sizing::kTj), QString());
     QVERIFY(rsaGroupShown(window));
 }
 
@@ -217,18 +220,18 @@ void TestSizingWindows::changeRule() {
     QFETCH(QString, form);
     QFETCH(QString, input);
     QWidget* window = open(form);
-    auto* recalculate = control(window, "Command2");
-    releaseOn(control(window, "Option1"));
-    clickOn(control(window, "Command1"));
+    auto* recalculate = control(window, sizing::kRecalculate);
+    releaseOn(control(window, sizing::kExample2N3055));
+    clickOn(control(window, sizing::kCalculate));
     watchdog.take();
     QVERIFY(recalculate->isEnabled());
 
     typeInto(control<QLineEdit>(window, input.toLatin1()), "5");
     QVERIFY(!recalculate->isEnabled());
-    typeInto(control<QLineEdit>(window, "Text8"), "0");
+    typeInto(control<QLineEdit>(window, sizing::kTc), "0");
     QVERIFY(recalculate->isEnabled());
     // A program write counts too: the example data disarms it again.
-    releaseOn(control(window, "Option2"));
+    releaseOn(control(window, sizing::kExampleTBA800));
     QVERIFY(!recalculate->isEnabled());
 }
 
@@ -244,17 +247,17 @@ void TestSizingWindows::clearAfterRunKeepsRecalculationArmed() {
     QFETCH(QString, form);
     QFETCH(QString, missingPd);
     QWidget* window = open(form);
-    releaseOn(control(window, "Option1"));
-    clickOn(control(window, "Command1"));
+    releaseOn(control(window, sizing::kExample2N3055));
+    clickOn(control(window, sizing::kCalculate));
     watchdog.take();
-    releaseOn(control(window, "Option3"));
+    releaseOn(control(window, sizing::kClear));
 
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
         QCOMPARE(field->text(), QString());
-    QCOMPARE(textOf(window, "Label19"), QString());
-    QCOMPARE(textOf(window, "Label27"), QString());
+    QCOMPARE(textOf(window, sizing::kRsa), QString());
+    QCOMPARE(textOf(window, sizing::kTj), QString());
     QVERIFY(rsaGroupShown(window));
-    auto* recalculate = control(window, "Command2");
+    auto* recalculate = control(window, sizing::kRecalculate);
     QCOMPARE(recalculate->isEnabled(), !missingPd.isEmpty());
     if (recalculate->isEnabled()) {
         clickOn(recalculate);
@@ -275,18 +278,18 @@ void TestSizingWindows::clearOnPowersWindowLeavesTc() {
     QWidget* window = open("Form3");
     setField(window, "Text6", rcs);
     setField(window, "Text8", "120");
-    releaseOn(control(window, "Option3"));
-    QCOMPARE(control(window, "Command2")->isEnabled(), armed);
+    releaseOn(control(window, sizing::kClear));
+    QCOMPARE(control(window, sizing::kRecalculate)->isEnabled(), armed);
 }
 
 void TestSizingWindows::powerExampleAfterClearMissesRcs() {
     QWidget* window = open("Form3");
-    releaseOn(control(window, "Option3"));
-    releaseOn(control(window, "Option1"));
-    QCOMPARE(textOf(window, "Text6"), QString()); // the 2N3055 example leaves Rcs alone
-    clickOn(control(window, "Command1"));
+    releaseOn(control(window, sizing::kClear));
+    releaseOn(control(window, sizing::kExample2N3055));
+    QCOMPARE(textOf(window, sizing::kRcs), QString()); // the 2N3055 example leaves Rcs alone
+    clickOn(control(window, sizing::kCalculate));
     QCOMPARE(watchdog.takeTexts(), QStringList{kMissingRcsPowers});
-    QCOMPARE(textOf(window, "Text8"), QString());
+    QCOMPARE(textOf(window, sizing::kTc), QString());
 }
 
 void TestSizingWindows::noSinkHidesRsaRowWithoutMovingAnything_data() {
@@ -311,25 +314,25 @@ void TestSizingWindows::noSinkHidesRsaRowWithoutMovingAnything() {
     QFETCH(QString, tc);
     QFETCH(QString, tj);
     QWidget* window = open(form);
-    releaseOn(control(window, "Option1"));
-    clickOn(control(window, "Command1")); // the heat-sink branch shows the row
+    releaseOn(control(window, sizing::kExample2N3055));
+    clickOn(control(window, sizing::kCalculate)); // the heat-sink branch shows the row
     watchdog.take();
-    const QRect tjPlace = control(window, "Label27")->geometry();
-    const QRect hintPlace = control(window, "Label23")->geometry();
+    const QRect tjPlace = control(window, sizing::kTj)->geometry();
+    const QRect hintPlace = control(window, sizing::kHint)->geometry();
 
     for (const QString& assignment : fields) {
         const QStringList parts = assignment.split('=');
         setField(window, parts[0].toLatin1(), parts[1]);
     }
-    clickOn(control(window, "Command1"));
+    clickOn(control(window, sizing::kCalculate));
     QCOMPARE(watchdog.takeTexts(), QStringList{kNoSink});
     QVERIFY(!rsaGroupShown(window));
-    QCOMPARE(textOf(window, "Text8"), tc);
-    QCOMPARE(textOf(window, "Label27"), tj);
-    QVERIFY(control(window, "Command2")->isEnabled());
+    QCOMPARE(textOf(window, sizing::kTc), tc);
+    QCOMPARE(textOf(window, sizing::kTj), tj);
+    QVERIFY(control(window, sizing::kRecalculate)->isEnabled());
     QApplication::processEvents();
-    QCOMPARE(control(window, "Label27")->geometry(), tjPlace);
-    QCOMPARE(control(window, "Label23")->geometry(), hintPlace);
+    QCOMPARE(control(window, sizing::kTj)->geometry(), tjPlace);
+    QCOMPARE(control(window, sizing::kHint)->geometry(), hintPlace);
 }
 
 void TestSizingWindows::negativeRsaAfterHiddenRowShowsDisplayOnly() {
@@ -343,13 +346,13 @@ void TestSizingWindows::negativeRsaAfterHiddenRowShowsDisplayOnly() {
                                      {"Text3", "150"},
                                      {"Text4", "50"}})
         setField(window, name, text);
-    clickOn(control(window, "Command1"));
+    clickOn(control(window, sizing::kCalculate));
     QCOMPARE(watchdog.takeTexts(), QStringList{kNoSink});
     setField(window, "Text8", "40");
-    clickOn(control(window, "Command2"));
+    clickOn(control(window, sizing::kRecalculate));
     QCOMPARE(watchdog.takeTexts(), QStringList{kTcTooLow});
-    QVERIFY(control(window, "Label19")->isVisible());
-    QCOMPARE(textOf(window, "Label19"), QString("Rsa negativa!"));
+    QVERIFY(control(window, sizing::kRsa)->isVisible());
+    QCOMPARE(textOf(window, sizing::kRsa), QString("Rsa negativa!"));
     for (const char* name : {"Label20", "Label21", "Label22"})
         QVERIFY(!control(window, name)->isVisible());
 }
