@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Calvento and runs every test: the test suite in a normal build and in
-# a build with the address and undefined-behaviour sanitizers, then the fuzzer
-# on the calculation core for about a minute.
+# a build with the address and undefined-behaviour sanitizers, the fuzzer on
+# the calculation core for about a minute, and the core's browser build played
+# against the native one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
@@ -40,3 +41,8 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 
 echo "== Tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+echo "== The core in the browser build, against the native one"
+bash scripts/build-web.sh
+CALVENTO_MODULE="$PWD/build-web/web/calvento.mjs" CALVENTO_REPLAY="$PWD/build/tests/calvento_replay" \
+    node --no-experimental-fetch --test web/tests/

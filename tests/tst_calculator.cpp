@@ -70,10 +70,11 @@ void TestCalculator::startState_data() {
     QTest::newRow("thermal resistances")
         << "Form2" << QStringList{"field Text6=1", "disable Command2", // the change rule, on Rcs
                                   "hide Label19",  "hide Label20",     "hide Label21",
-                                  "hide Label22",  "disable Command2"};
+                                  "hide Label22",  "disable Command2", "circuit plain"};
     QTest::newRow("dissipable powers")
-        << "Form3" << QStringList{"field Text6=1", "disable Command2", "disable Command2"};
-    QTest::newRow("verification") << "Form4" << QStringList{"field Text6=1"};
+        << "Form3"
+        << QStringList{"field Text6=1", "disable Command2", "disable Command2", "circuit plain"};
+    QTest::newRow("verification") << "Form4" << QStringList{"field Text6=1", "circuit plain"};
 }
 
 void TestCalculator::startState() {

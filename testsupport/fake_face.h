@@ -3,6 +3,7 @@
 
 #include "calculator.h"
 #include "fake_window.h"
+#include "record.h"
 
 #include <functional>
 #include <optional>
@@ -38,7 +39,9 @@ class FakeFace : public FakeWindow {
         if (duringNotice)
             std::exchange(duringNotice, nullptr)(text);
     }
+    // Logged as "circuit <what a screen reader is told of it>" or "circuit plain".
     void showCircuit(const calc::Circuit* numbers) override {
         circuit = numbers ? std::optional(*numbers) : std::nullopt;
+        log.push_back("circuit " + (numbers ? calc::circuitDescription(numbers) : "plain"));
     }
 };

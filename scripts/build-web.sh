@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the core for the browser into build-web/ with Debian's emscripten
+# (the packages it needs first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh emscripten nodejs node-acorn libfast-float-dev libfmt-dev cmake ninja-build
+
+# Debian's emscripten finds its JavaScript helpers (acorn and friends) only
+# where Debian installs node modules, whichever node runs.
+NODE_PATH="$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn$')")"
+export NODE_PATH
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_CXX_FLAGS="-Oz -fno-exceptions" >/dev/null
+cmake --build build-web --parallel "$(nproc)"

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plays a script of user actions on the core through a recording face and
+// prints every window operation, one per line: the native half of the
+// differential run against the browser build (web/tests). Script lines:
+//   open N             calculator 0 thermal resistances, 1 powers, 2 verification
+//   type FIELD TEXT    the user's new text for a field (TEXT may be empty)
+//   option NAME        an option chosen
+//   command NAME       a command pressed
+//   copy               "Copia dati e risultati"
+#include "fake_face.h"
+#include "record.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+const calc::Blueprint* const kCalculators[] = {&calc::kResistanceSizing, &calc::kPowerSizing,
+                                               &calc::kVerification};
+
+} // namespace
+
+int main() {
+    std::unique_ptr<FakeFace> face;
+    size_t printed = 0;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const std::string verb = line.substr(0, line.find(' '));
+        const std::string rest = line.size() > verb.size() ? line.substr(verb.size() + 1) : "";
+        if (verb == "open") {
+            face = std::make_unique<FakeFace>(*kCalculators[std::stoi(rest) % 3]);
+            face->log.insert(face->log.begin(), "open " + rest);
+            printed = 0;
+        } else if (!face) {
+            continue;
+        } else if (verb == "type") {
+            const std::string field = rest.substr(0, rest.find(' '));
+            face->type(field, rest.size() > field.size() ? rest.substr(field.size() + 1) : "");
+        } else if (verb == "option") {
+            face->calculator.optionActivated(rest);
+        } else if (verb == "command") {
+            face->calculator.commandPressed(rest);
+        } else if (verb == "copy") {
+            if (const auto record = face->calculator.recordOrNotice())
+                face->log.push_back("copy " + calc::copiedText(*record));
+        }
+        for (; printed < face->log.size(); ++printed)
+            std::cout << face->log[printed] << '\n';
+    }
+    return 0;
+}

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser build of the core against the native one: seeded random user
+// actions are played on both, through faces that record every window
+// operation in the same words, and their logs must agree line by line.
+// CALVENTO_MODULE: the built calvento.mjs; CALVENTO_REPLAY: the native player.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+
+const modulePath = process.env.CALVENTO_MODULE;
+const replay = process.env.CALVENTO_REPLAY;
+const { default: createCalvento } = await import(modulePath);
+
+// A face like the native recording one: every change of a field's text goes
+// back to the core; nothing is drawn, everything is logged.
+function recordingFace() {
+  const face = { core: null, handle: -1, fields: new Map(), log: [] };
+  const log = (line) => face.log.push(line);
+  face.ops = {
+    fieldText: (h, f) => face.fields.get(f) ?? '',
+    setFieldText: (h, f, t) => {
+      const changed = (face.fields.get(f) ?? '') !== t;
+      face.fields.set(f, t);
+      log(`field ${f}=${t}`);
+      if (changed) face.core.ccall('calvento_field_changed', null, ['number', 'string'], [h, f]);
+    },
+    setLabelText: (h, l, t) => log(`label ${l}=${t}`),
+    setLabelVisible: (h, l, v) => log(`${v ? 'show' : 'hide'} ${l}`),
+    setCommandEnabled: (h, c, e) => log(`${e ? 'enable' : 'disable'} ${c}`),
+    showNotice: (h, t) => log(`notice ${t}`),
+    showCircuit: (h, c) => log(`circuit ${c ? c.description : 'plain'}`),
+    decimalSeparator: () => '.',
+  };
+  return face;
+}
+
+const face = recordingFace();
+face.core = await createCalvento({
+  wasmBinary: readFileSync(new URL('calvento.wasm', `file://${modulePath}`)),
+  face: face.ops,
+});
+const call = (name, ...args) =>
+  face.core.ccall(name, 'number', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args);
+
+function playInBrowserBuild(script) {
+  face.log = [];
+  for (const line of script) {
+    const [verb, ...words] = line.split(' ');
+    const rest = words.join(' ');
+    if (verb === 'open') {
+      if (face.handle >= 0) call('calvento_close', face.handle);
+      face.fields = new Map();
+      face.log.push(line);
+      face.handle = call('calvento_open', Number(rest));
+    } else if (verb === 'type') {
+      face.ops.setFieldText(face.handle, words[0], words.slice(1).join(' '));
+    } else if (verb === 'option') {
+      call('calvento_option', face.handle, rest);
+    } else if (verb === 'command') {
+      call('calvento_command', face.handle, rest);
+    } else if (verb === 'copy') {
+      const text = face.core.ccall('calvento_copied_text', 'string', ['number'], [face.handle]);
+      if (text) face.log.push(`copy ${text}`);
+    }
+  }
+  return face.log.join('\n').split('\n');
+}
+
+function playNatively(script) {
+  const out = execFileSync(replay, { input: script.join('\n') + '\n', encoding: 'utf8' });
+  return out.replace(/\n$/, '').split('\n');
+}
+
+// A small deterministic generator, so that a failing seed can be replayed.
+function generator(seed) {
+  let state = seed >>> 0;
+  return (n) => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return state % n;
+  };
+}
+
+const texts = ['', '0', '1', '1.5', '10', '40', '150', '190', '200.1', '39.9', '-5', '.5', '1e-3',
+  '1E303', '1E-300', '1e400', '2N3055', '1,5', ' ', '12.35', '0.004', '1.4285714285714286', '--5', 'e'];
+
+function randomScript(seed, length) {
+  const pick = generator(seed);
+  const calculator = pick(3);
+  const blueprint = JSON.parse(face.core.ccall('calvento_blueprint', 'string', ['number'], [calculator]));
+  const fields = [...blueprint.inputs, ...blueprint.results].filter((r) => r.kind === 'field').map((r) => r.control);
+  const options = [...blueprint.examples, blueprint.clear];
+  const script = [`open ${calculator}`];
+  for (let i = 0; i < length; ++i) {
+    switch (pick(5)) {
+      case 0: script.push(`type ${fields[pick(fields.length)]} ${texts[pick(texts.length)]}`); break;
+      case 1: script.push(`option ${options[pick(options.length)]}`); break;
+      case 2: script.push(`command ${blueprint.actions[pick(blueprint.actions.length)]}`); break;
+      case 3: script.push('copy'); break;
+      default: script.push(`command ${blueprint.actions[0]}`);
+    }
+  }
+  return script;
+}
+
+test('the examples and commands give the same operations in both builds', () => {
+  for (const calculator of [0, 1, 2]) {
+    const script = [`open ${calculator}`, 'option Option1', 'command Command1', 'copy',
+      'type Text8 150', 'command Command2', 'copy', 'option Option2', 'command Command1',
+      'option Option3', 'command Command1', 'copy'];
+    assert.deepEqual(playInBrowserBuild(script), playNatively(script));
+  }
+});
+
+test('seeded random action sequences give the same operations in both builds', () => {
+  const runs = Number(process.env.CALVENTO_DIFFERENTIAL_RUNS ?? 300);
+  let actions = 0, lines = 0;
+  for (let seed = 1; seed <= runs; ++seed) {
+    const script = randomScript(seed, 40);
+    const browser = playInBrowserBuild(script);
+    const native = playNatively(script);
+    actions += script.length;
+    lines += native.length;
+    assert.deepEqual(browser, native, `seed ${seed}`);
+  }
+  console.log(`differential run: ${runs} sequences, ${actions} actions, ${lines} operations, 0 differences`);
+});
