@@ -188,7 +188,7 @@ def main():
             fail(f"{case['caption']}: notices {notices!r}")
         for role, name, expected in case["results"]:
             acc = control(calculator, role, name + " [")
-            wait_for(f"{name} = {expected}", lambda: text_of(acc) == expected, timeout=5)
+            wait_for(f"{name} = {expected}", lambda: text_of(acc) == expected)
         got = ", ".join(f"{name} {text_of(control(calculator, role, name + ' ['))}"
                         for role, name, _ in case["results"])
         print(f"{case['caption']}: {got}" + (f"; notice: {notices[0]}" if notices else ""))
