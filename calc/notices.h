@@ -54,4 +54,36 @@ inline constexpr Text kRsaOutOfRange =
 inline constexpr Text kRsaNegativeDisplay = "Rsa negativa!";
 inline constexpr Text kTjNotBelowMaxDisplay = "Tj >= Tj max!";
 
+// Several devices on one heat sink; "%1" is the device's number in the table.
+namespace shared_sink {
+inline constexpr Text kMissingPd =
+    "Hai dimenticato di scrivere la potenza dissipata (Pd) del dispositivo %1";
+inline constexpr Text kMalformedPd =
+    "Errore di inserimento dati per la potenza dissipata (Pd) del dispositivo %1.";
+inline constexpr Text kMissingRjc =
+    "Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc) del dispositivo %1";
+inline constexpr Text kMalformedRjc =
+    "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) del dispositivo %1.";
+inline constexpr Text kMissingRcs =
+    "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs) del dispositivo %1";
+inline constexpr Text kMalformedRcs =
+    "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) del dispositivo %1.";
+inline constexpr Text kMissingTjMax =
+    "Hai dimenticato di scrivere la temperatura massima della giunzione (Tj max) del dispositivo %1";
+inline constexpr Text kMalformedTjMax =
+    "Errore di inserimento dati per la temperatura massima della giunzione (Tj max) del dispositivo %1.";
+inline constexpr Text kNoDevice = "Inserisci i dati di almeno un dispositivo.";
+inline constexpr Text kPdNegative =
+    "La potenza dissipata Pd del dispositivo %1 non può essere negativa!";
+inline constexpr Text kResistanceNegative =
+    "Le resistenze termiche Rjc e Rcs del dispositivo %1 non possono essere negative!";
+inline constexpr Text kTjAbove200 =
+    "Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C (dispositivo %1)";
+inline constexpr Text kNoPower = "La potenza dissipata totale non può essere zero!";
+inline constexpr Text kTaNotBelowTj =
+    "Funzionamento impossibile. Deve essere Ta < Tj max (dispositivo %1)";
+inline constexpr Text kRsaNegative =
+    "La resistenza termica Rsa del dissipatore non può essere negativa!";
+} // namespace shared_sink
+
 } // namespace calc::notice

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Several devices on one heat sink, computed by hand.
+#include "expected_texts.h"
+#include "fake_window.h"
 #include "shared_sink.h"
+#include "shared_sink_entry.h"
 
 #include <QtTest>
 
@@ -24,6 +27,9 @@ class TestSharedSink : public QObject {
     void sizing();
     void noSinkIsGoodEnough();
     void knownSink();
+    void entryRules_data();
+    void entryRules();
+    void emptyRowsAreSkipped();
 };
 
 // The 2N3055 of the verification window (Rsa 5, Pd 10, Ta 40, Rjc 1.5, Rcs 1):
@@ -104,6 +110,113 @@ void TestSharedSink::knownSink() {
     QCOMPARE(on.devices[1].tc, 132.5);
     QCOMPARE(on.devices[1].tj, 142.5);
     QCOMPARE(on.devices[1].margin, -17.5);
+}
+
+namespace {
+
+const QString kSuffix =
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+
+// Rows as "Pd Rjc Rcs TjMax" with "_" for an empty field.
+std::vector<calc::shared_sink::DeviceRow> rowsOf(const QStringList& rows) {
+    std::vector<calc::shared_sink::DeviceRow> out;
+    for (const QString& row : rows) {
+        QStringList f = row.split(' ');
+        for (QString& field : f)
+            if (field == "_")
+                field.clear();
+        out.push_back(
+            {f[0].toStdString(), f[1].toStdString(), f[2].toStdString(), f[3].toStdString()});
+    }
+    return out;
+}
+
+} // namespace
+
+void TestSharedSink::entryRules_data() {
+    QTest::addColumn<QString>("ta");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("rsa"); // "-" for the sizing, which has no Rsa
+    QTest::addColumn<QStringList>("notices");
+    QTest::addColumn<bool>("accepted");
+
+    const QStringList pair = {"10 1.5 1 150", "5 2 0.5 125"};
+    QTest::newRow("accepted") << "40" << pair << "-" << QStringList{} << true;
+    QTest::newRow("accepted with Rsa") << "40" << pair << "6" << QStringList{} << true;
+    QTest::newRow("Ta missing")
+        << "" << pair << "-"
+        << QStringList{"Hai dimenticato di scrivere la temperatura ambiente (Ta)"} << false;
+    QTest::newRow("incomplete second row")
+        << "40" << QStringList{"10 1.5 1 150", "5 _ 0.5 125"} << "-"
+        << QStringList{"Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc) del dispositivo 2"}
+        << false;
+    QTest::newRow("malformed Tj max")
+        << "40" << QStringList{"10 1.5 1 150,5"} << "-"
+        << QStringList{"Errore di inserimento dati per la temperatura massima della giunzione (Tj max) del dispositivo 1." +
+                       kSuffix}
+        << false;
+    QTest::newRow("Rsa missing")
+        << "40" << pair << ""
+        << QStringList{"Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa"}
+        << false;
+    QTest::newRow("no device") << "40" << QStringList{"_ _ _ _"} << "-"
+                               << QStringList{"Inserisci i dati di almeno un dispositivo."}
+                               << false;
+    QTest::newRow("Pd negative")
+        << "40" << QStringList{"10 1.5 1 150", "-1 2 0.5 125"} << "-"
+        << QStringList{"La potenza dissipata Pd del dispositivo 2 non può essere negativa!"}
+        << false;
+    QTest::newRow("Rcs negative")
+        << "40" << QStringList{"10 1.5 -1 150"} << "-"
+        << QStringList{"Le resistenze termiche Rjc e Rcs del dispositivo 1 non possono essere negative!"}
+        << false;
+    QTest::newRow("Tj max above 200")
+        << "40" << QStringList{"10 1.5 1 200", "5 2 0.5 200.1"} << "-"
+        << QStringList{"Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C (dispositivo 2)"}
+        << false;
+    QTest::newRow("no power") << "40" << QStringList{"0 1.5 1 150", "0 2 0.5 125"} << "-"
+                              << QStringList{"La potenza dissipata totale non può essere zero!"}
+                              << false;
+    QTest::newRow("Ta below 40 asks and goes on")
+        << "25" << pair << "-" << QStringList{kTaBelow40} << true;
+    QTest::newRow("Tj max not above Ta")
+        << "130" << pair << "-"
+        << QStringList{"Funzionamento impossibile. Deve essere Ta < Tj max (dispositivo 2)"}
+        << false;
+    QTest::newRow("Rsa negative")
+        << "40" << pair << "-0.5"
+        << QStringList{"La resistenza termica Rsa del dissipatore non può essere negativa!"}
+        << false;
+}
+
+void TestSharedSink::entryRules() {
+    QFETCH(QString, ta);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, rsa);
+    QFETCH(QStringList, notices);
+    QFETCH(bool, accepted);
+    FakeWindow window;
+    const std::string rsaText = rsa.toStdString();
+    const auto entry = calc::shared_sink::readEntry(ta.toStdString(), rowsOf(rows),
+                                                    rsa == "-" ? nullptr : &rsaText, window);
+    QStringList shown;
+    for (const std::string& notice : window.notices())
+        shown << QString::fromStdString(notice);
+    QCOMPARE(shown, notices);
+    QCOMPARE(entry.has_value(), accepted);
+}
+
+// A row left wholly empty is no device; the others keep their numbers.
+void TestSharedSink::emptyRowsAreSkipped() {
+    FakeWindow window;
+    const auto entry = calc::shared_sink::readEntry(
+        "40", rowsOf({"_ _ _ _", "10 1.5 1 150", "_ _ _ _", "5 2 0.5 125"}), nullptr, window);
+    QVERIFY(entry);
+    QCOMPARE(entry->rowNumbers, (std::vector<int>{2, 4}));
+    QCOMPARE(entry->devices.size(), size_t(2));
+    QCOMPARE(entry->devices[1].tjMax, 125.0);
+    QCOMPARE(calc::shared_sink::size(entry->devices, entry->ta).limiting, size_t(1));
+    QVERIFY(window.log.empty());
 }
 
 QTEST_APPLESS_MAIN(TestSharedSink)

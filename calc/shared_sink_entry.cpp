@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared_sink_entry.h"
+
+#include "calculation.h"
+#include "check_entry.h"
+#include "field_rows.h"
+#include "notices.h"
+#include "window.h"
+
+namespace calc::shared_sink {
+namespace {
+
+namespace text = notice::shared_sink;
+
+std::string numbered(std::string_view pattern, int row) {
+    return fillFormula(pattern, {std::to_string(row)});
+}
+
+// The check step on one text with its two notices; nothing when refused.
+std::optional<double> checked(std::string_view entry, std::string_view missing,
+                              std::string_view malformed, Window& window) {
+    const EntryVerdict verdict =
+        CheckEntry(entry, missing, std::string(malformed) + std::string(kMalformedSuffix), window);
+    if (verdict.rejected)
+        return std::nullopt;
+    return verdict.value;
+}
+
+bool isEmpty(const DeviceRow& row) {
+    return row.pd.empty() && row.rjc.empty() && row.rcs.empty() && row.tjMax.empty();
+}
+
+std::optional<Device> readDevice(const DeviceRow& row, int number, Window& window) {
+    const auto pd = checked(row.pd, numbered(text::kMissingPd, number),
+                            numbered(text::kMalformedPd, number), window);
+    if (!pd)
+        return std::nullopt;
+    const auto rjc = checked(row.rjc, numbered(text::kMissingRjc, number),
+                             numbered(text::kMalformedRjc, number), window);
+    if (!rjc)
+        return std::nullopt;
+    const auto rcs = checked(row.rcs, numbered(text::kMissingRcs, number),
+                             numbered(text::kMalformedRcs, number), window);
+    if (!rcs)
+        return std::nullopt;
+    const auto tjMax = checked(row.tjMax, numbered(text::kMissingTjMax, number),
+                               numbered(text::kMalformedTjMax, number), window);
+    if (!tjMax)
+        return std::nullopt;
+    return Device{*pd, *rjc, *rcs, *tjMax};
+}
+
+// The rules on accepted numbers; false after the notice that refuses them.
+bool passesRules(const Entry& entry, Window& window) {
+    if (entry.devices.empty()) {
+        window.showNotice(text::kNoDevice);
+        return false;
+    }
+    double power = 0;
+    for (std::size_t i = 0; i < entry.devices.size(); ++i) {
+        const Device& device = entry.devices[i];
+        const int number = entry.rowNumbers[i];
+        if (device.pd < 0) {
+            window.showNotice(numbered(text::kPdNegative, number));
+            return false;
+        }
+        if (device.rjc < 0 || device.rcs < 0) {
+            window.showNotice(numbered(text::kResistanceNegative, number));
+            return false;
+        }
+        if (device.tjMax > 200) {
+            window.showNotice(numbered(text::kTjAbove200, number));
+            return false;
+        }
+        power += device.pd;
+    }
+    if (!(power > 0)) {
+        window.showNotice(text::kNoPower);
+        return false;
+    }
+    if (entry.ta < 40)
+        window.showNotice(notice::kTaBelow40); // a question only: the command goes on
+    for (std::size_t i = 0; i < entry.devices.size(); ++i)
+        if (entry.devices[i].tjMax <= entry.ta) {
+            window.showNotice(numbered(text::kTaNotBelowTj, entry.rowNumbers[i]));
+            return false;
+        }
+    if (entry.rsa && *entry.rsa < 0) {
+        window.showNotice(text::kRsaNegative);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Entry> readEntry(std::string_view taText, std::span<const DeviceRow> rows,
+                               const std::string* rsaText, Window& window) {
+    Entry entry;
+    const FieldRow& taRow = rows::verification::kTaRow;
+    const auto ta = checked(taText, taRow.missing, taRow.malformed, window);
+    if (!ta)
+        return std::nullopt;
+    entry.ta = *ta;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (isEmpty(rows[i]))
+            continue; // a row left wholly empty is no device
+        const int number = int(i) + 1;
+        const auto device = readDevice(rows[i], number, window);
+        if (!device)
+            return std::nullopt;
+        entry.devices.push_back(*device);
+        entry.rowNumbers.push_back(number);
+    }
+    if (rsaText) {
+        const FieldRow& rsaRow = rows::verification::kRsaRow;
+        entry.rsa = checked(*rsaText, rsaRow.missing, rsaRow.malformed, window);
+        if (!entry.rsa)
+            return std::nullopt;
+    }
+    if (!passesRules(entry, window))
+        return std::nullopt;
+    return entry;
+}
+
+} // namespace calc::shared_sink

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shared_sink.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calc {
+class Window;
+}
+
+namespace calc::shared_sink {
+
+// One row of the device table as typed.
+struct DeviceRow {
+    std::string pd, rjc, rcs, tjMax;
+};
+
+// What the entry rules accepted: Ta, the devices of the rows that were not
+// wholly empty, each row's number (from 1) for the notices and results, and
+// Rsa when a known sink is checked.
+struct Entry {
+    double ta = 0;
+    std::vector<Device> devices;
+    std::vector<int> rowNumbers;
+    std::optional<double> rsa;
+};
+
+// The check step for Ta (with the rows of the verification window), then for
+// each row that holds any text, in order, Pd, Rjc, Rcs and Tj max, each with
+// notices that name the device; then Rsa when `rsaText` is given. Then the
+// rules: at least one device, Pd, Rjc and Rcs not negative, Tj max at most
+// 200 °C, a total power above zero, the question when Ta is below 40 °C (the
+// command goes on), Tj max above Ta, Rsa not negative. The first refusal
+// shows its notice and gives nothing.
+std::optional<Entry> readEntry(std::string_view taText, std::span<const DeviceRow> rows,
+                               const std::string* rsaText, Window& window);
+
+} // namespace calc::shared_sink
