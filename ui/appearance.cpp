@@ -3,6 +3,7 @@
 
 #include "qt_text.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -92,6 +93,19 @@ void keepPlaceWhenHidden(QLabel* label) {
     QSizePolicy policy = label->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     label->setSizePolicy(policy);
+}
+
+void setCaptions(QWidget* form, std::span<const calc::Caption> captions) {
+    for (const calc::Caption& caption : captions) {
+        QWidget* widget = form->findChild<QWidget*>(qt(caption.control));
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(qt(caption.text));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(qt(caption.text));
+        else
+            qFatal("%s has no label or button %s", qPrintable(form->objectName()),
+                   qPrintable(qt(caption.control)));
+    }
 }
 
 void placeWindow(QWidget* window, const calc::Placement& placement) {

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QLabel;
@@ -48,6 +49,10 @@ void describeRow(QWidget* control, const RowLabels& labels);
 
 // Lets a hidden label keep its place, so that hiding it moves nothing.
 void keepPlaceWhenHidden(QLabel* label);
+
+// Writes each caption into its label or button; a caption for a control the
+// form lacks is a programming error and stops the program.
+void setCaptions(QWidget* form, std::span<const calc::Caption> captions);
 
 // Opens the window at its designed place and outer size (at 96 dpi), or
 // larger where its texts need more room.

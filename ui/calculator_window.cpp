@@ -89,13 +89,7 @@ void CalculatorWindow::setUp() {
 void CalculatorWindow::setTexts() {
     const calc::Blueprint& b = blueprint();
     setWindowTitle(qt(b.caption));
-    for (const calc::Caption& caption : b.captions) {
-        QWidget* widget = control<QWidget>(caption.control);
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(qt(caption.text));
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(qt(caption.text));
-    }
+    setCaptions(this, b.captions);
     for (std::span<const calc::Row> rows : {b.inputs, b.results})
         for (const calc::Row& row : rows) {
             const RowLabels labels = rowLabels(this, row);

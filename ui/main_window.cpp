@@ -18,13 +18,7 @@ MainWindow::MainWindow() : QWidget(nullptr) {
     ui.setupUi(this);
     setWindowIcon(applicationIcon());
     setWindowTitle(qt(b.caption));
-    for (const calc::Caption& caption : b.captions) {
-        QWidget* widget = findChild<QWidget*>(qt(caption.control));
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            label->setText(qt(caption.text));
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            button->setText(qt(caption.text));
-    }
+    setCaptions(this, b.captions);
 
     QFont design = font();
     design.setPointSizeF(calc::kDesignPointSize);

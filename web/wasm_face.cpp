@@ -117,6 +117,10 @@ std::string rowJson(const calc::Row& row) {
            ",\"unit\":" + quoted(row.unit) + ",\"description\":" + quoted(row.description) + "}";
 }
 
+std::string captionJson(const calc::Caption& c) {
+    return "{\"control\":" + quoted(c.control) + ",\"text\":" + quoted(c.text) + "}";
+}
+
 std::string colourJson(calc::Colour c) {
     char text[8];
     static const char* digits = "0123456789ABCDEF";
@@ -139,9 +143,6 @@ template <class T, class F> std::string list(std::span<const T> items, F each) {
 
 std::string blueprintJson(const calc::Blueprint& b) {
     auto name = [](calc::Name n) { return quoted(n); };
-    auto caption = [](const calc::Caption& c) {
-        return "{\"control\":" + quoted(c.control) + ",\"text\":" + quoted(c.text) + "}";
-    };
     auto tint = [](const calc::Tint& t) {
         return "{\"control\":" + quoted(t.control) + ",\"colour\":" + colourJson(t.colour) + "}";
     };
@@ -149,8 +150,8 @@ std::string blueprintJson(const calc::Blueprint& b) {
     return "{\"form\":" + quoted(b.form) + ",\"caption\":" + quoted(b.caption) +
            ",\"question\":" + quoted(b.question) + ",\"background\":" + colourJson(b.background) +
            ",\"text\":" + colourJson(b.text) + ",\"picture\":" + quoted(b.picture) +
-           ",\"captions\":" + list(b.captions, caption) + ",\"inputs\":" + list(b.inputs, rowJson) +
-           ",\"results\":" + list(b.results, rowJson) +
+           ",\"captions\":" + list(b.captions, captionJson) +
+           ",\"inputs\":" + list(b.inputs, rowJson) + ",\"results\":" + list(b.results, rowJson) +
            ",\"commandGrounds\":" + list(b.commandGrounds, tint) +
            ",\"labelLetters\":" + list(b.labelLetters, tint) + ",\"bold\":" + list(b.bold, name) +
            ",\"examples\":[" + quoted(b.examples[0].option) + "," + quoted(b.examples[1].option) +
@@ -169,9 +170,6 @@ extern "C" {
 const char* calvento_blueprint(int calculator) {
     if (calculator < 0) {
         const calc::MainBlueprint& m = calc::kMainWindow;
-        auto caption = [](const calc::Caption& c) {
-            return "{\"control\":" + quoted(c.control) + ",\"text\":" + quoted(c.text) + "}";
-        };
         auto choice = [](const calc::Choice& c) {
             return "{\"option\":" + quoted(c.option) +
                    ",\"background\":" + colourJson(c.background) +
@@ -179,7 +177,7 @@ const char* calvento_blueprint(int calculator) {
         };
         result = "{\"form\":" + quoted(m.form) + ",\"caption\":" + quoted(m.caption) +
                  ",\"background\":" + colourJson(m.background) + ",\"text\":" + colourJson(m.text) +
-                 ",\"captions\":" + list(m.captions, caption) +
+                 ",\"captions\":" + list(m.captions, captionJson) +
                  ",\"choices\":" + list(m.choices, choice) + ",\"close\":" + quoted(m.close) + "}";
     } else if (calculator < 3) {
         result = blueprintJson(*kCalculators[calculator]);
