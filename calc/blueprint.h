@@ -38,6 +38,9 @@ struct Row {
     std::string_view symbol, unit, description;
     std::string_view initial = {}; // the text a field starts with
     Name symbolLabel = {}, unitLabel = {}, descriptionLabel = {};
+    // A heading that opens a group of rows here, for a face that lays the
+    // rows out in order rather than by a designed form.
+    Name heading = {};
 };
 
 // A text an example writes into a field.
@@ -71,6 +74,7 @@ struct ChangeRule {
     Name command;
     std::span<const Name> disarmedBy;
     Name armedBy;
+    Name hint = {}; // the label that explains the rule, shown with the command
 };
 
 // A control drawn in a colour of its own: a command's ground, or a label's

@@ -27,8 +27,16 @@ constexpr Caption kCaptions[] = {
 };
 
 constexpr Row kInputs[] = {
-    {Kind::Field, c::kTjMaxMaker, "Tj max costruttore", kDegrees,
-     "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case "},
+    {Kind::Field,
+     c::kTjMaxMaker,
+     "Tj max costruttore",
+     kDegrees,
+     "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ",
+     {},
+     {},
+     {},
+     {},
+     c::kManufacturerHeading},
     {Kind::Field, c::kTaMaker, "Ta costruttore", kDegrees,
      "Temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera "},
     {Kind::Field, c::kTcMaker, "Tc costruttore", kDegrees,
@@ -37,7 +45,7 @@ constexpr Row kInputs[] = {
      "Potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore"},
     {Kind::Field, c::kPdCase, "Pd case ", kWatts,
      "Potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore"},
-    window_rows::kPd.on(c::kPd),
+    window_rows::kPd.on(c::kPd, c::kDesignHeading),
     window_rows::kTjMax.on(c::kTjMax),
     window_rows::kTaMax.on(c::kTaMax),
     window_rows::kRcs.on(c::kRcs),
@@ -90,7 +98,7 @@ const Blueprint kPowerSizing = {
     .clear = {c::kClear, kClearedFields, kClearedDisplays},
     .actions = kActions,
     .close = c::kClose,
-    .changeRule = {c::kRecalculate, kDisarming, c::kTc},
+    .changeRule = {c::kRecalculate, kDisarming, c::kTc, c::kHint},
 };
 
 } // namespace calc

@@ -72,7 +72,7 @@ const Blueprint kResistanceSizing = {
     .clear = {c::kClear, kClearedFields, kClearedDisplays},
     .actions = kActions,
     .close = c::kClose,
-    .changeRule = {c::kRecalculate, kDisarming, c::kTc},
+    .changeRule = {c::kRecalculate, kDisarming, c::kTc, c::kHint},
 };
 
 } // namespace calc

@@ -22,8 +22,8 @@ inline constexpr std::string_view kWatts = "[W]";
 // A row shown alike on several windows, placed on one of them.
 struct SharedRow {
     std::string_view symbol, unit, description, initial = {};
-    constexpr Row on(Name control) const {
-        return {Row::Kind::Field, control, symbol, unit, description, initial};
+    constexpr Row on(Name control, Name heading = {}) const {
+        return {Row::Kind::Field, control, symbol, unit, description, initial, {}, {}, {}, heading};
     }
 };
 

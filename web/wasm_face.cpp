@@ -4,7 +4,7 @@
 // builds its controls from calvento_blueprint() and forwards its events here.
 #include "blueprint.h"
 #include "calculator.h"
-#include "navigation.h"
+#include "page_json.h"
 #include "record.h"
 
 #include <cstdlib>
@@ -32,27 +32,6 @@ std::string take(char* text) {
     return owned;
 }
 
-// A JSON string literal.
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 class PageWindow final : public calc::Window {
   public:
     explicit PageWindow(int handle) : handle_(handle) {}
@@ -76,19 +55,8 @@ class PageWindow final : public calc::Window {
         js_show_notice(handle_, std::string(text).c_str());
     }
     std::string decimalSeparator() const override { return take(js_decimal_separator(handle_)); }
-    void showCircuit(const calc::Circuit* n) override {
-        if (!n) {
-            js_show_circuit(handle_, nullptr);
-            return;
-        }
-        const std::string json = "{\"withSink\":" + std::string(n->withSink ? "true" : "false") +
-                                 ",\"pd\":" + quoted(n->pd) + ",\"tj\":" + quoted(n->tj) +
-                                 ",\"tc\":" + quoted(n->tc) + ",\"ts\":" + quoted(n->ts) +
-                                 ",\"ta\":" + quoted(n->ta) + ",\"rjc\":" + quoted(n->rjc) +
-                                 ",\"rcs\":" + quoted(n->rcs) + ",\"rsa\":" + quoted(n->rsa) +
-                                 ",\"rja\":" + quoted(n->rja) +
-                                 ",\"description\":" + quoted(calc::circuitDescription(n)) + "}";
-        js_show_circuit(handle_, json.c_str());
+    void showCircuit(const calc::Circuit* numbers) override {
+        js_show_circuit(handle_, numbers ? web::circuitJson(*numbers).c_str() : nullptr);
     }
 
   private:
@@ -111,54 +79,6 @@ calc::Calculator* calculatorOf(int handle) {
     return openCalculators[size_t(handle)].calculator.get();
 }
 
-std::string rowJson(const calc::Row& row) {
-    return "{\"kind\":" + quoted(row.kind == calc::Row::Kind::Field ? "field" : "display") +
-           ",\"control\":" + quoted(row.control) + ",\"symbol\":" + quoted(row.symbol) +
-           ",\"unit\":" + quoted(row.unit) + ",\"description\":" + quoted(row.description) + "}";
-}
-
-std::string captionJson(const calc::Caption& c) {
-    return "{\"control\":" + quoted(c.control) + ",\"text\":" + quoted(c.text) + "}";
-}
-
-std::string colourJson(calc::Colour c) {
-    char text[8];
-    static const char* digits = "0123456789ABCDEF";
-    text[0] = '#';
-    const unsigned char parts[] = {c.red, c.green, c.blue};
-    for (int i = 0; i < 3; ++i) {
-        text[1 + 2 * i] = digits[parts[i] >> 4];
-        text[2 + 2 * i] = digits[parts[i] & 15];
-    }
-    text[7] = 0;
-    return quoted(text);
-}
-
-template <class T, class F> std::string list(std::span<const T> items, F each) {
-    std::string out = "[";
-    for (const T& item : items)
-        out += (out.size() > 1 ? "," : "") + each(item);
-    return out + "]";
-}
-
-std::string blueprintJson(const calc::Blueprint& b) {
-    auto name = [](calc::Name n) { return quoted(n); };
-    auto tint = [](const calc::Tint& t) {
-        return "{\"control\":" + quoted(t.control) + ",\"colour\":" + colourJson(t.colour) + "}";
-    };
-    auto action = [](const calc::Action& a) { return quoted(a.command); };
-    return "{\"form\":" + quoted(b.form) + ",\"caption\":" + quoted(b.caption) +
-           ",\"question\":" + quoted(b.question) + ",\"background\":" + colourJson(b.background) +
-           ",\"text\":" + colourJson(b.text) + ",\"picture\":" + quoted(b.picture) +
-           ",\"captions\":" + list(b.captions, captionJson) +
-           ",\"inputs\":" + list(b.inputs, rowJson) + ",\"results\":" + list(b.results, rowJson) +
-           ",\"commandGrounds\":" + list(b.commandGrounds, tint) +
-           ",\"labelLetters\":" + list(b.labelLetters, tint) + ",\"bold\":" + list(b.bold, name) +
-           ",\"examples\":[" + quoted(b.examples[0].option) + "," + quoted(b.examples[1].option) +
-           "],\"clear\":" + quoted(b.clear.option) + ",\"actions\":" + list(b.actions, action) +
-           ",\"close\":" + quoted(b.close) + "}";
-}
-
 std::string result;
 
 } // namespace
@@ -169,18 +89,9 @@ extern "C" {
 // or 2 (verification) as JSON; -1 gives the main window's.
 const char* calvento_blueprint(int calculator) {
     if (calculator < 0) {
-        const calc::MainBlueprint& m = calc::kMainWindow;
-        auto choice = [](const calc::Choice& c) {
-            return "{\"option\":" + quoted(c.option) +
-                   ",\"background\":" + colourJson(c.background) +
-                   ",\"text\":" + colourJson(c.text) + "}";
-        };
-        result = "{\"form\":" + quoted(m.form) + ",\"caption\":" + quoted(m.caption) +
-                 ",\"background\":" + colourJson(m.background) + ",\"text\":" + colourJson(m.text) +
-                 ",\"captions\":" + list(m.captions, captionJson) +
-                 ",\"choices\":" + list(m.choices, choice) + ",\"close\":" + quoted(m.close) + "}";
+        result = web::mainBlueprintJson(calc::kMainWindow);
     } else if (calculator < 3) {
-        result = blueprintJson(*kCalculators[calculator]);
+        result = web::blueprintJson(*kCalculators[calculator]);
     } else {
         result.clear();
     }
@@ -222,6 +133,22 @@ void calvento_command(int handle, const char* command) {
 int calvento_busy(int handle) {
     calc::Calculator* calculator = calculatorOf(handle);
     return calculator && calculator->busy();
+}
+
+// The program's own texts beyond the windows' controls, as JSON.
+const char* calvento_texts() {
+    result = web::textsJson();
+    return result.c_str();
+}
+
+// The record of the last calculation as JSON, for the printed page; empty
+// when a notice said why there is none.
+const char* calvento_record(int handle) {
+    result.clear();
+    if (calc::Calculator* calculator = calculatorOf(handle))
+        if (const auto record = calculator->recordOrNotice())
+            result = web::recordJson(*record);
+    return result.c_str();
 }
 
 // The text "Copia dati e risultati" copies; empty when a notice said why

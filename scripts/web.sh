@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the web page into build-web/site/ and serves it on
+# http://127.0.0.1:8080 (PORT changes the port). With --build-only it stops
+# after the build; the folder can then go to any static host as it is.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build-web.sh
+# The page's icon is the program's, drawn by the native build.
+[[ -f build/packaging/icon.svg ]] || bash scripts/build.sh
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site"
+cp web/site/*.html web/site/*.css web/site/*.js build-web/web/calvento.mjs build-web/web/calvento.wasm "$site/"
+cp build/packaging/icon.svg "$site/calvento.svg"
+echo "The site is in $site/"
+[[ "${1:-}" == --build-only ]] && exit 0
+exec node web/serve.mjs "$site" "${PORT:-8080}"

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The thermal circuit as inline SVG: Pd flowing from the junction through Rjc,
+// Rcs and Rsa to the ambient, or through Rja alone in free air; after a
+// calculation it carries the numbers, each in the room halfway to its
+// neighbours, smaller when it is long and cut in the middle with "…" when
+// even the smallest size does not fit.
+const SVG = 'http://www.w3.org/2000/svg';
+const WIDTH = 366;
+const PLAIN_HEIGHT = 84;
+const NUMBERS_HEIGHT = 112;
+const WIRE_Y = 46;
+const LABEL_BASELINE = 72;
+const SYMBOL_BASELINE = 31;
+const VALUE_BASELINE = 89;
+const NODE_VALUE_BASELINE = 107;
+const PD_VALUE_BASELINE = 12;
+const LARGEST = 13;
+const SMALLEST = 7;
+
+function element(name, attributes, parent) {
+  const e = document.createElementNS(SVG, name);
+  for (const [key, value] of Object.entries(attributes)) e.setAttribute(key, value);
+  if (parent) parent.appendChild(e);
+  return e;
+}
+
+function text(svg, x, baseline, content, size = LARGEST) {
+  const t = element('text', { x, y: baseline, 'font-size': size, 'text-anchor': 'middle' }, svg);
+  t.textContent = content;
+  return t;
+}
+
+function wire(svg, from, to) {
+  element('line', { x1: from, y1: WIRE_Y, x2: to, y2: WIRE_Y, class: 'wire' }, svg);
+}
+
+function resistor(svg, left) {
+  element('rect', { x: left, y: WIRE_Y - 7, width: 40, height: 14, class: 'resistor' }, svg);
+}
+
+function node(svg, x) {
+  element('circle', { cx: x, cy: WIRE_Y, r: 4, class: 'node' }, svg);
+}
+
+function arrow(svg) {
+  element('line', { x1: 30, y1: 34, x2: 58, y2: 34, class: 'arrow' }, svg);
+  element('path', { d: 'M62 34 L55 30.5 L55 37.5 Z', class: 'arrow-head' }, svg);
+  text(svg, 44, 27, 'Pd').setAttribute('class', 'arrow-name');
+}
+
+function withSink(svg) {
+  wire(svg, 18, 72);
+  resistor(svg, 72);
+  wire(svg, 112, 158);
+  resistor(svg, 158);
+  wire(svg, 198, 240);
+  resistor(svg, 240);
+  wire(svg, 280, 348);
+  arrow(svg);
+  for (const x of [18, 135, 219, 348]) node(svg, x);
+  for (const [x, name] of [[18, 'Tj'], [135, 'Tc'], [219, 'Ts'], [348, 'Ta']])
+    text(svg, x, LABEL_BASELINE, name);
+  for (const [x, name] of [[92, 'Rjc'], [178, 'Rcs'], [260, 'Rsa']]) text(svg, x, SYMBOL_BASELINE, name);
+}
+
+function freeAir(svg) {
+  wire(svg, 18, 163);
+  resistor(svg, 163);
+  wire(svg, 203, 348);
+  arrow(svg);
+  node(svg, 18);
+  node(svg, 348);
+  text(svg, 18, LABEL_BASELINE, 'Tj');
+  text(svg, 348, LABEL_BASELINE, 'Ta');
+  text(svg, 183, SYMBOL_BASELINE, 'Rja');
+}
+
+// Removes characters from the middle of `content` until it fits `room`.
+function elided(t, content, room) {
+  let keep = content.length - 1;
+  while (keep > 1) {
+    const head = Math.ceil(keep / 2);
+    t.textContent = content.slice(0, head) + '…' + content.slice(content.length - (keep - head));
+    if (t.getComputedTextLength() <= room) return;
+    --keep;
+  }
+}
+
+// A number centred on x as far as its room [from, to) allows.
+function place(svg, content, x, baseline, from, to) {
+  const room = to - from - 4;
+  const t = text(svg, x, baseline, content);
+  t.setAttribute('text-anchor', 'start');
+  let size = LARGEST;
+  for (; size > SMALLEST && t.getComputedTextLength() > room; --size) t.setAttribute('font-size', size - 1);
+  if (t.getComputedTextLength() > room) elided(t, content, room);
+  const width = Math.min(t.getComputedTextLength(), room);
+  t.setAttribute('x', Math.max(from + 2, Math.min(x - width / 2, to - 2 - width)));
+}
+
+function placeNumbers(svg, n, freeAirWords) {
+  place(svg, n.pd, 44, PD_VALUE_BASELINE, 0, WIDTH);
+  if (n.withSink) {
+    place(svg, n.rjc, 92, VALUE_BASELINE, 0, 135);
+    place(svg, n.rcs, 178, VALUE_BASELINE, 135, 219);
+    place(svg, n.rsa, 260, VALUE_BASELINE, 219, WIDTH);
+    place(svg, n.tj, 18, NODE_VALUE_BASELINE, 0, 76);
+    place(svg, n.tc, 135, NODE_VALUE_BASELINE, 76, 177);
+    place(svg, n.ts, 219, NODE_VALUE_BASELINE, 177, 283);
+    place(svg, n.ta, 348, NODE_VALUE_BASELINE, 283, WIDTH);
+  } else {
+    place(svg, n.rja, 183, VALUE_BASELINE, 0, WIDTH);
+    place(svg, n.tj, 18, NODE_VALUE_BASELINE, 0, 100);
+    place(svg, freeAirWords, 183, NODE_VALUE_BASELINE, 100, 266);
+    place(svg, n.ta, 348, NODE_VALUE_BASELINE, 266, WIDTH);
+  }
+}
+
+// Draws the circuit into `svg` (already in the page, so that texts can be
+// measured): plain when `numbers` is null.
+export function drawCircuit(svg, numbers, texts) {
+  svg.replaceChildren();
+  const height = numbers ? NUMBERS_HEIGHT : PLAIN_HEIGHT;
+  svg.setAttribute('viewBox', `0 0 ${WIDTH} ${height}`);
+  svg.setAttribute('role', 'img');
+  svg.style.setProperty('--aspect', `${WIDTH} / ${height}`);
+  const title = element('title', {}, svg);
+  title.textContent = texts.circuitName;
+  const desc = element('desc', {}, svg);
+  desc.textContent = numbers ? numbers.description : texts.plainCircuitDescription;
+  svg.setAttribute('aria-label', texts.circuitName);
+  element('rect', { width: WIDTH, height, class: 'ground' }, svg);
+  if (numbers && !numbers.withSink) freeAir(svg);
+  else withSink(svg);
+  if (numbers) placeNumbers(svg, numbers, texts.circuitFreeAir);
+}
+
+export function newCircuit() {
+  return element('svg', { xmlns: SVG, class: 'circuit' });
+}
