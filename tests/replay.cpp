@@ -7,6 +7,7 @@
 //   option NAME        an option chosen
 //   command NAME       a command pressed
 //   copy               "Copia dati e risultati"
+//   mark               prints "mark": where one action's operations end
 #include "fake_face.h"
 #include "record.h"
 
@@ -34,6 +35,8 @@ int main() {
             printed = 0;
         } else if (!face) {
             continue;
+        } else if (verb == "mark") {
+            face->log.push_back("mark");
         } else if (verb == "type") {
             const std::string field = rest.substr(0, rest.find(' '));
             face->type(field, rest.size() > field.size() ? rest.substr(field.size() + 1) : "");

@@ -47,6 +47,7 @@ export class PageWindow {
 
   // The user typed: the field's new text goes to the core.
   typed(field, text) {
+    if (this.fieldText(field) === text) return this.playing ?? Promise.resolve();
     this.fields.set(field, text);
     return this.run(() => this.core.fieldChanged(this.handle, field));
   }
@@ -61,8 +62,11 @@ export class PageWindow {
     const result = call();
     const played = (this.playing ?? Promise.resolve()).then(() => this.drain());
     this.playing = played;
+    this.view.setBusy(true);
     played.then(() => {
-      if (this.playing === played) this.playing = null;
+      if (this.playing !== played) return;
+      this.playing = null;
+      this.view.setBusy(false);
     });
     return played.then(() => result);
   }

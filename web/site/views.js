@@ -169,5 +169,7 @@ export function calculatorView(blueprint, texts, events) {
       control(command).disabled = !enabled;
     },
     drawCircuit: (numbers) => drawCircuit(picture, numbers, texts),
+    // While a command's writes and notices are being shown.
+    setBusy: (busy) => view.setAttribute('aria-busy', String(busy)),
   };
 }

@@ -7,6 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
+import { randomScript } from './scripts.mjs';
 
 const modulePath = process.env.CALVENTO_MODULE;
 const replay = process.env.CALVENTO_REPLAY;
@@ -72,36 +73,8 @@ function playNatively(script) {
   return out.replace(/\n$/, '').split('\n');
 }
 
-// A small deterministic generator, so that a failing seed can be replayed.
-function generator(seed) {
-  let state = seed >>> 0;
-  return (n) => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state % n;
-  };
-}
-
-const texts = ['', '0', '1', '1.5', '10', '40', '150', '190', '200.1', '39.9', '-5', '.5', '1e-3',
-  '1E303', '1E-300', '1e400', '2N3055', '1,5', ' ', '12.35', '0.004', '1.4285714285714286', '--5', 'e'];
-
-function randomScript(seed, length) {
-  const pick = generator(seed);
-  const calculator = pick(3);
-  const blueprint = JSON.parse(face.core.ccall('calvento_blueprint', 'string', ['number'], [calculator]));
-  const fields = [...blueprint.inputs, ...blueprint.results].filter((r) => r.kind === 'field').map((r) => r.control);
-  const options = [...blueprint.examples, blueprint.clear];
-  const script = [`open ${calculator}`];
-  for (let i = 0; i < length; ++i) {
-    switch (pick(5)) {
-      case 0: script.push(`type ${fields[pick(fields.length)]} ${texts[pick(texts.length)]}`); break;
-      case 1: script.push(`option ${options[pick(options.length)]}`); break;
-      case 2: script.push(`command ${blueprint.actions[pick(blueprint.actions.length)]}`); break;
-      case 3: script.push('copy'); break;
-      default: script.push(`command ${blueprint.actions[0]}`);
-    }
-  }
-  return script;
-}
+const blueprintOf = (calculator) =>
+  JSON.parse(face.core.ccall('calvento_blueprint', 'string', ['number'], [calculator]));
 
 test('the examples and commands give the same operations in both builds', () => {
   for (const calculator of [0, 1, 2]) {
@@ -116,7 +89,7 @@ test('seeded random action sequences give the same operations in both builds', (
   const runs = Number(process.env.CALVENTO_DIFFERENTIAL_RUNS ?? 300);
   let actions = 0, lines = 0;
   for (let seed = 1; seed <= runs; ++seed) {
-    const script = randomScript(seed, 40);
+    const script = randomScript(seed, 40, blueprintOf);
     const browser = playInBrowserBuild(script);
     const native = playNatively(script);
     actions += script.length;
