@@ -42,7 +42,12 @@ LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 echo "== Tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-echo "== The core in the browser build, against the native one"
-bash scripts/build-web.sh
+echo "== The web page in chromium, and the core's browser build against the native one"
+bash scripts/web.sh --build-only
+bash scripts/install-deps.sh chromium poppler-utils
+# npm comes with some builds of node; Debian packs it apart.
+command -v npm >/dev/null || bash scripts/install-deps.sh npm
+(cd web && npm ci --no-audit --no-fund --loglevel=error)
 CALVENTO_MODULE="$PWD/build-web/web/calvento.mjs" CALVENTO_REPLAY="$PWD/build/tests/calvento_replay" \
-    node --no-experimental-fetch --test web/tests/
+CALVENTO_SITE="$PWD/build-web/site" \
+    node --no-experimental-fetch --test web/tests/*.test.mjs

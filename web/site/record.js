@@ -22,9 +22,9 @@ function rowsTable(rows) {
 }
 
 export function fillRecord(article, record, texts, when = new Date()) {
-  const date = new Intl.DateTimeFormat('it-IT', {
-    day: 'numeric', month: 'long', year: 'numeric', hour: '2-digit', minute: '2-digit',
-  }).format(when);
+  // "13 dicembre 2026, 22:39", as the desktop's record dates it.
+  const part = (options) => new Intl.DateTimeFormat('it-IT', options).format(when);
+  const date = `${part({ day: 'numeric', month: 'long', year: 'numeric' })}, ${part({ hour: '2-digit', minute: '2-digit', hourCycle: 'h23' })}`;
   article.replaceChildren(
     make('h1', '', texts.reportTitle),
     make('p', '', texts.reportDate.replace('%1', date)),
