@@ -19,6 +19,8 @@ const types = {
 
 export function serve(folder, port, host = '127.0.0.1') {
   const root = resolve(folder);
+  // Compressed once, as a static host keeps its files compressed.
+  const compressed = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
@@ -30,7 +32,9 @@ export function serve(folder, port, host = '127.0.0.1') {
       let body = await readFile(file);
       const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache' };
       if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-        body = gzipSync(body, { level: 9 });
+        const key = `${file} ${body.length}`;
+        if (!compressed.has(key)) compressed.set(key, gzipSync(body, { level: 9 }));
+        body = compressed.get(key);
         headers['Content-Encoding'] = 'gzip';
       }
       response.writeHead(200, headers).end(body);

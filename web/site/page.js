@@ -116,3 +116,5 @@ const main = mainView(core.mainBlueprint(), texts, choose);
 views.append(main.element, calculatorSlot);
 main.drawCircuit(null);
 views.removeAttribute('aria-busy');
+// When the first view can be used: what the page's load time is measured to.
+performance.mark('calvento:usable');
