@@ -41,6 +41,9 @@ struct Row {
     // A heading that opens a group of rows here, for a face that lays the
     // rows out in order rather than by a designed form.
     Name heading = {};
+    // Rows of one group stand on one line, under the group's caption, and are
+    // shown or hidden together by the group's name.
+    Name group = {};
 };
 
 // A text an example writes into a field.
@@ -53,6 +56,7 @@ struct Write {
 struct Example {
     Name option;
     std::span<const Write> writes;
+    std::span<const Name> shows = {}; // groups it shows first, for the rows it fills
 };
 
 // "Azzera": empties the fields in order, then the displays.
@@ -66,6 +70,7 @@ struct Clear {
 struct Action {
     Name command;
     void (*run)(Window&);
+    bool calculates = true; // false: it changes the window, not the results
 };
 
 // On the sizing windows: a change of any input disarms the recalculation, a
@@ -94,6 +99,7 @@ struct Blueprint {
     Colour background, text;   // the window's ground and the letters on it
     Placement placement;
     Name picture;
+    bool starPicture = false; // several devices on one sink, not one device's chain
     std::span<const Caption> captions;
     std::span<const Row> inputs;  // reading order; the keyboard starts in the first
     std::span<const Row> results; // reading order
@@ -107,6 +113,8 @@ struct Blueprint {
     std::span<const Action> actions;
     Name close;
     ChangeRule changeRule;
+    // Labels that mark a result and are emptied when a field changes after it.
+    std::span<const Name> marksOfResult = {};
 };
 
 // The main window: the choice of a calculator.
@@ -139,5 +147,6 @@ extern const MainBlueprint kMainWindow;
 extern const Blueprint kResistanceSizing;
 extern const Blueprint kPowerSizing;
 extern const Blueprint kVerification;
+extern const Blueprint kSharedSink;
 
 } // namespace calc

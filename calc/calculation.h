@@ -13,11 +13,19 @@ namespace calc {
 // case (Tc), through Rcs to the sink (Ts) and through Rsa to the ambient (Ta);
 // or, with no sink, from the junction straight to the ambient through Rja.
 // Numbers the user typed stand as typed, derived ones as the results show them.
+// Several devices on one sink make a star: a branch for each device, from
+// its junction through its Rjc and Rcs to the common sink; `pd` is then the
+// total power through Rsa, and tj, tc, rjc and rcs stay empty.
+struct Branch {
+    std::string device; // its number, with its name when given
+    std::string pd, tj, tc, rjc, rcs;
+};
 struct Circuit {
     bool withSink = true;
     std::string pd, tj, tc, ta;
     std::string rjc, rcs, rsa, ts; // with a sink
     std::string rja;               // without
+    std::vector<Branch> branches;  // several devices
 };
 
 // What a command that succeeded computed: its chain, and the formulas of the

@@ -53,18 +53,25 @@ void Calculator::fieldChanged(Name field) {
         if (field == rule.armedBy)
             setCommandEnabled(rule.command, true);
     }
-    // The numbers of the picture no longer belong to the fields.
-    if (!running_ && circuitShown_)
+    // The numbers of the picture and the marks of the result no longer
+    // belong to the fields.
+    if (!running_ && circuitShown_) {
         drawCircuit(nullptr);
+        for (Name mark : blueprint_.marksOfResult)
+            setLabelText(mark, "");
+    }
 }
 
 void Calculator::optionActivated(Name option) {
     if (running_)
         return; // a notice is open: its command's data stay as they are
     for (const Example& example : blueprint_.examples)
-        if (example.option == option)
+        if (example.option == option) {
+            for (Name group : example.shows)
+                setLabelVisible(group, true);
             for (const Write& write : example.writes)
                 face_.setFieldText(write.field, write.text);
+        }
     if (blueprint_.clear.option == option) {
         for (Name field : blueprint_.clear.fields)
             face_.setFieldText(field, "");
@@ -112,8 +119,9 @@ void Calculator::commandPressed(Name command) {
     std::vector<std::string> used;
     forEachField(blueprint_, [&](const Row& row) {
         if (auto it = readInRun_.find(row.control); it != readInRun_.end()) {
-            record.inputs.push_back(recordRow(row, it->second));
             used.emplace_back(row.control);
+            if (!it->second.empty()) // a row left empty is not data
+                record.inputs.push_back(recordRow(row, it->second));
         }
     });
     for (const Row& row : blueprint_.results) {
@@ -121,9 +129,12 @@ void Calculator::commandPressed(Name command) {
             continue;
         if (auto it = visible_.find(row.control); it != visible_.end() && !it->second)
             continue;
+        if (!row.group.empty() && !labelVisible(row.group))
+            continue;
         const std::string value = row.kind == Row::Kind::Field ? face_.fieldText(row.control)
                                                                : labels_[std::string(row.control)];
-        record.results.push_back(recordRow(row, value));
+        if (!value.empty()) // nothing was shown there
+            record.results.push_back(recordRow(row, value));
     }
     // Every field as the run leaves it; a field the user changed while a
     // notice was open already differs from what the command read.
@@ -183,6 +194,12 @@ void Calculator::setLabelText(std::string_view label, std::string_view text) {
 void Calculator::setLabelVisible(std::string_view label, bool visible) {
     visible_[std::string(label)] = visible;
     face_.setLabelVisible(label, visible);
+}
+
+bool Calculator::labelVisible(std::string_view label) const {
+    if (auto it = visible_.find(std::string(label)); it != visible_.end())
+        return it->second;
+    return !contains(blueprint_.hiddenAtStart, label);
 }
 
 void Calculator::setCommandEnabled(std::string_view command, bool enabled) {

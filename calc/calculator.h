@@ -48,6 +48,7 @@ class Calculator final : private Window {
     void setFieldText(std::string_view field, std::string_view text) override;
     void setLabelText(std::string_view label, std::string_view text) override;
     void setLabelVisible(std::string_view label, bool visible) override;
+    bool labelVisible(std::string_view label) const override;
     void setCommandEnabled(std::string_view command, bool enabled) override;
     void showNotice(std::string_view text) override;
     void showCalculation(const Calculation& done) override;

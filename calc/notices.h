@@ -84,6 +84,11 @@ inline constexpr Text kTaNotBelowTj =
     "Funzionamento impossibile. Deve essere Ta < Tj max (dispositivo %1)";
 inline constexpr Text kRsaNegative =
     "La resistenza termica Rsa del dissipatore non può essere negativa!";
+// %1: the device's number, with its name when given; %2: the excess in °C.
+inline constexpr Text kNoSinkGoodEnough =
+    "Nessun dissipatore è abbastanza buono: il dispositivo %1, anche con il dissipatore alla temperatura ambiente Ta, supera la sua Tj max di %2 °C. Diminuisci la potenza dissipata o scegli un dispositivo con Rjc e Rcs minori.";
+inline constexpr Text kTjExceeded =
+    "Il dispositivo %1 supera la sua Tj max di %2 °C: con questo dissipatore la giunzione è troppo calda. Diminuisci Rsa! (dissipatore più grande)";
 } // namespace shared_sink
 
 } // namespace calc::notice

@@ -8,13 +8,12 @@ namespace {
 
 void addRows(std::string& text, std::string_view heading, const std::vector<RecordRow>& rows) {
     text.append(heading).append(":\n");
-    for (const RecordRow& row : rows)
-        text.append(row.symbol)
-            .append(" ")
-            .append(row.value)
-            .append(" ")
-            .append(row.unit)
-            .append("\n");
+    for (const RecordRow& row : rows) {
+        text.append(row.symbol).append(" ").append(row.value);
+        if (!row.unit.empty()) // a name or a mark has none
+            text.append(" ").append(row.unit);
+        text.append("\n");
+    }
 }
 
 } // namespace
@@ -33,9 +32,16 @@ std::string copiedText(const Record& record) {
     return text;
 }
 
-std::string circuitDescription(const Circuit* n) {
+std::string circuitDescription(const Circuit* n, bool star) {
     if (!n)
-        return std::string(text::kCircuitDescription);
+        return std::string(star ? text::kStarDescription : text::kCircuitDescription);
+    if (!n->branches.empty()) {
+        std::string out;
+        for (const Branch& b : n->branches)
+            out +=
+                fillFormula(text::kStarBranchNumbers, {b.device, b.pd, b.tj, b.rjc, b.tc, b.rcs});
+        return out + fillFormula(text::kStarSinkNumbers, {n->pd, n->ts, n->rsa, n->ta});
+    }
     if (!n->withSink)
         return fillFormula(text::kCircuitFreeAirNumbers, {n->pd, n->tj, n->rja, n->ta});
     return fillFormula(text::kCircuitNumbers,

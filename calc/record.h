@@ -29,6 +29,7 @@ std::string copiedText(const Record& record);
 
 // What a screen reader is told of the circuit picture: the chain in words,
 // with the numbers of a calculation when given.
-std::string circuitDescription(const Circuit* numbers);
+// `star`: the plain picture is the star of several devices on one sink.
+std::string circuitDescription(const Circuit* numbers, bool star = false);
 
 } // namespace calc

@@ -26,8 +26,9 @@ std::optional<double> checked(std::string_view entry, std::string_view missing,
     return verdict.value;
 }
 
+// Rcs alone is no entry: a new row starts with it at 1.
 bool isEmpty(const DeviceRow& row) {
-    return row.pd.empty() && row.rjc.empty() && row.rcs.empty() && row.tjMax.empty();
+    return row.pd.empty() && row.rjc.empty() && row.tjMax.empty();
 }
 
 std::optional<Device> readDevice(const DeviceRow& row, int number, Window& window) {

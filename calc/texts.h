@@ -27,6 +27,22 @@ inline constexpr std::string_view kCircuitNumbers =
 inline constexpr std::string_view kCircuitFreeAirNumbers =
     "Senza dissipatore, il dispositivo in aria libera: Pd %1 scorre dalla giunzione, Tj %2, attraverso Rja %3 all'aria ambiente, Ta %4.";
 
+// The star of several devices on one sink: each device's branch, then the
+// sink's.
+inline constexpr std::string_view kStarDescription =
+    "Più dispositivi su un dissipatore: ogni dispositivo porta la sua potenza Pd dalla giunzione, a temperatura Tj, attraverso la sua Rjc al contenitore, a temperatura Tc, e attraverso la sua Rcs al dissipatore comune, a temperatura Ts; la potenza totale P scorre poi attraverso Rsa all'aria ambiente, a temperatura Ta.";
+inline constexpr std::string_view kStarBranchNumbers =
+    "dispositivo %1: Pd %2 dalla giunzione, Tj %3, attraverso Rjc %4 al contenitore, Tc %5, attraverso Rcs %6 al dissipatore; ";
+inline constexpr std::string_view kStarSinkNumbers =
+    "in tutto P %1 dal dissipatore, Ts %2, attraverso Rsa %3 all'aria ambiente, Ta %4.";
+// What marks the device that limits the sink, in words.
+inline constexpr std::string_view kLimitingMark = "limita il dissipatore";
+// A device named in a notice or the picture: its number, and its name when
+// the user gave one.
+inline constexpr std::string_view kNamedDevice = "%1 (%2)";
+inline constexpr std::string_view kQuestionSharedSink =
+    "Su un dissipatore sono montati più dispositivi: quale resistenza termica Rsa massima deve avere, e a quali temperature si portano i loro contenitori (Tc) e le loro giunzioni (Tj)?";
+
 // Copying the results and saving the design record.
 inline constexpr std::string_view kCopyAction = "Copia dati e risultati del calcolo";
 inline constexpr std::string_view kSaveAction = "Salva relazione PDF…";

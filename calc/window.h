@@ -20,7 +20,11 @@ class Window {
     // A write into a field counts as a change of that field (the change rule).
     virtual void setFieldText(std::string_view field, std::string_view text) = 0;
     virtual void setLabelText(std::string_view label, std::string_view text) = 0;
+    // A label, or a group of rows (Row::group) with all its controls.
     virtual void setLabelVisible(std::string_view label, bool visible) = 0;
+    // Whether a label or group is shown. The calculator answers this for its
+    // commands from what it has shown; a face need not.
+    virtual bool labelVisible(std::string_view) const { return true; }
     virtual void setCommandEnabled(std::string_view command, bool enabled) = 0;
     // Shows a modal notice and returns once the user has dismissed it.
     virtual void showNotice(std::string_view text) = 0;

@@ -2,7 +2,8 @@
 // Plays a script of user actions on the core through a recording face and
 // prints every window operation, one per line: the native half of the
 // differential run against the browser build (web/tests). Script lines:
-//   open N             calculator 0 thermal resistances, 1 powers, 2 verification
+//   open N             calculator 0 thermal resistances, 1 powers, 2 verification,
+//                      3 several devices on one sink
 //   type FIELD TEXT    the user's new text for a field (TEXT may be empty)
 //   option NAME        an option chosen
 //   command NAME       a command pressed
@@ -18,7 +19,7 @@
 namespace {
 
 const calc::Blueprint* const kCalculators[] = {&calc::kResistanceSizing, &calc::kPowerSizing,
-                                               &calc::kVerification};
+                                               &calc::kVerification, &calc::kSharedSink};
 
 } // namespace
 
@@ -30,7 +31,7 @@ int main() {
         const std::string verb = line.substr(0, line.find(' '));
         const std::string rest = line.size() > verb.size() ? line.substr(verb.size() + 1) : "";
         if (verb == "open") {
-            face = std::make_unique<FakeFace>(*kCalculators[std::stoi(rest) % 3]);
+            face = std::make_unique<FakeFace>(*kCalculators[std::stoi(rest) % 4]);
             face->log.insert(face->log.begin(), "open " + rest);
             printed = 0;
         } else if (!face) {

@@ -70,7 +70,7 @@ struct Open {
 std::vector<Open> openCalculators;
 
 const calc::Blueprint* const kCalculators[] = {&calc::kResistanceSizing, &calc::kPowerSizing,
-                                               &calc::kVerification};
+                                               &calc::kVerification, &calc::kSharedSink};
 
 calc::Calculator* calculatorOf(int handle) {
     if (handle < 0 || size_t(handle) >= openCalculators.size() ||
@@ -85,12 +85,13 @@ std::string result;
 
 extern "C" {
 
-// The blueprint of calculator 0 (thermal resistances), 1 (dissipable powers)
-// or 2 (verification) as JSON; -1 gives the main window's.
+// The blueprint of calculator 0 (thermal resistances), 1 (dissipable powers),
+// 2 (verification) or 3 (several devices on one sink) as JSON; -1 gives the
+// main window's.
 const char* calvento_blueprint(int calculator) {
     if (calculator < 0) {
         result = web::mainBlueprintJson(calc::kMainWindow);
-    } else if (calculator < 3) {
+    } else if (calculator < 4) {
         result = web::blueprintJson(*kCalculators[calculator]);
     } else {
         result.clear();
@@ -98,9 +99,9 @@ const char* calvento_blueprint(int calculator) {
     return result.c_str();
 }
 
-// Opens calculator 0, 1 or 2 behind a page window; returns its handle.
+// Opens calculator 0 to 3 behind a page window; returns its handle.
 int calvento_open(int calculator) {
-    if (calculator < 0 || calculator > 2)
+    if (calculator < 0 || calculator > 3)
         return -1;
     const int handle = int(openCalculators.size());
     openCalculators.push_back({std::make_unique<PageWindow>(handle), nullptr});
