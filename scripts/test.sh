@@ -48,6 +48,8 @@ bash scripts/install-deps.sh chromium poppler-utils
 # npm comes with some builds of node; Debian packs it apart.
 command -v npm >/dev/null || bash scripts/install-deps.sh npm
 (cd web && npm ci --no-audit --no-fund --loglevel=error)
-CALVENTO_MODULE="$PWD/build-web/web/calvento.mjs" CALVENTO_REPLAY="$PWD/build/tests/calvento_replay" \
-CALVENTO_SITE="$PWD/build-web/site" \
-    node --no-experimental-fetch --test web/tests/*.test.mjs
+export CALVENTO_REPLAY="$PWD/build/tests/calvento_replay"
+# The core's glue trips over node's own fetch; playwright needs it.
+CALVENTO_MODULE="$PWD/build-web/web/calvento.mjs" \
+    node --no-experimental-fetch --test web/tests/differential.test.mjs
+CALVENTO_SITE="$PWD/build-web/site" node --test web/tests/page.test.mjs web/tests/page_use.test.mjs
