@@ -19,6 +19,7 @@ constexpr Caption kCaptions[] = {
      "Potenza dissipabile in aria libera a 25 °C (Pda) e Potenza dissipabile con contenitore mantenuto a 25 °C (Pdc), ambedue con Tj = Tj max Clicca sul blu per scegliere"},
     {c::kVerificationOption,
      "Verifica.   Noti: Pd; Ta; Rcs; Rjc; Rsa, calcolare Tc ( temperatura case) e Tj (temperatura giunzione)"},
+    {c::kSharedSinkOption, "Più dispositivi su un dissipatore"},
     {c::kAnalogy,
      "Analogia elettrica della resistenza termica: Pd viene intesa come una corrente, le differenze di temperatura come tensioni, le resistenze termiche come resistenze elettriche.\n"
      "j = junction (giunzione) ; c = case (contenitore); s = sink (dissipatore) ; a = air (ambiente)\n"
@@ -34,6 +35,7 @@ constexpr Choice kChoices[] = {
     {c::kResistancesOption, kGreen, kBlack, &kResistanceSizing},
     {c::kPowersOption, kBlue, kWhite, &kPowerSizing},
     {c::kVerificationOption, kYellow, kBlack, &kVerification},
+    {c::kSharedSinkOption, kViolet, kBlack, &kSharedSink},
 };
 
 } // namespace
@@ -43,7 +45,7 @@ const MainBlueprint kMainWindow = {
     .caption = "Calvento",
     .background = kOrange,
     .text = kBlack,
-    .placement = {186, 114, 826, 402},
+    .placement = {186, 114, 826, 440},
     .picture = c::kPicture,
     .header = c::kTitle,
     .headerPointSize = 18,

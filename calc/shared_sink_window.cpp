@@ -22,6 +22,7 @@ using window_rows::kBlack;
 using window_rows::kDegrees;
 using window_rows::kDegreesPerWatt;
 using window_rows::kGreen;
+using window_rows::kViolet;
 using window_rows::kWatts;
 constexpr int kDevices = c::kMostDevices;
 
@@ -231,10 +232,6 @@ constexpr Action kActions[] = {
 
 constexpr Tint kCommandGrounds[] = {{c::kSize, kGreen}, {c::kCheck, kGreen}};
 
-// The new device colour: a violet no other window wears, under black letters
-// (contrast about 8:1).
-constexpr Colour kViolet{0xC0, 0x80, 0xFF};
-
 } // namespace
 
 const Blueprint kSharedSink = {
@@ -243,7 +240,7 @@ const Blueprint kSharedSink = {
     .question = text::kQuestionSharedSink,
     .background = kViolet,
     .text = kBlack,
-    .placement = {60, 40, 900, 700},
+    .placement = {40, 30, 980, 760},
     .picture = c::kPicture,
     .starPicture = true,
     .captions = kCaptions,

@@ -14,6 +14,9 @@ inline constexpr Colour kOrange{0xFF, 0x80, 0x00};
 inline constexpr Colour kGreen{0x00, 0xC0, 0x00};
 inline constexpr Colour kBlue{0x00, 0x00, 0xFF};
 inline constexpr Colour kYellow{0xFF, 0xFF, 0x00};
+// Several devices on one sink: a violet no other window wears, under black
+// letters (contrast about 8:1).
+inline constexpr Colour kViolet{0xC0, 0x80, 0xFF};
 
 inline constexpr std::string_view kDegrees = "[°C]";
 inline constexpr std::string_view kDegreesPerWatt = "[°C / W]";

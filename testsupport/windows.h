@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "power_sizing_window.h"
 #include "resistance_sizing_window.h"
+#include "shared_sink_window.h"
 #include "verification_window.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ inline QWidget* createWindow(const QString& form) {
         return new view::PowerSizingWindow;
     if (form == QLatin1String("Form4"))
         return new view::VerificationWindow;
+    if (form == QLatin1String("Form5"))
+        return new view::SharedSinkWindow;
     qFatal("no window %s", qPrintable(form));
 }
 

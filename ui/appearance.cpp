@@ -4,6 +4,7 @@
 #include "qt_text.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -102,8 +103,10 @@ void setCaptions(QWidget* form, std::span<const calc::Caption> captions) {
             label->setText(qt(caption.text));
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
             button->setText(qt(caption.text));
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            group->setTitle(qt(caption.text));
         else
-            qFatal("%s has no label or button %s", qPrintable(form->objectName()),
+            qFatal("%s has no label, button or group %s", qPrintable(form->objectName()),
                    qPrintable(qt(caption.control)));
     }
 }

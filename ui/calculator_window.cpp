@@ -76,7 +76,8 @@ void CalculatorWindow::setUp() {
     // Room for the numbers of a calculation, so that the window does not
     // move when they appear.
     picture_ = control<QLabel>(b.picture);
-    picture_->setFixedSize(circuit::kWidth, circuit::kNumbersHeight);
+    if (!b.starPicture) // the star sizes itself to its branches
+        picture_->setFixedSize(circuit::kWidth, circuit::kNumbersHeight);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connectEvents();
@@ -155,7 +156,7 @@ void CalculatorWindow::setLabelText(std::string_view label, std::string_view tex
 }
 
 void CalculatorWindow::setLabelVisible(std::string_view label, bool visible) {
-    control<QLabel>(label)->setVisible(visible);
+    control<QWidget>(label)->setVisible(visible); // a label, or a group of rows
 }
 
 void CalculatorWindow::setCommandEnabled(std::string_view command, bool enabled) {
@@ -183,7 +184,7 @@ std::string CalculatorWindow::decimalSeparator() const {
 
 void CalculatorWindow::showCircuit(const calc::Circuit* numbers) {
     if (picture_)
-        circuit::show(picture_, numbers);
+        circuit::show(picture_, numbers, blueprint().starPicture);
 }
 
 void CalculatorWindow::addRecordActions() {

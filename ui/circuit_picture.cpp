@@ -174,10 +174,122 @@ QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio) {
     return pixmap;
 }
 
-void show(QLabel* label, const calc::Circuit* numbers) {
-    label->setPixmap(picture(numbers, label->devicePixelRatioF()));
+void show(QLabel* label, const calc::Circuit* numbers, bool star) {
+    const QPixmap pixmap = star ? starPicture(numbers, label->devicePixelRatioF())
+                                : picture(numbers, label->devicePixelRatioF());
+    label->setPixmap(pixmap);
+    if (star) // the star grows with its branches
+        label->setFixedSize(pixmap.deviceIndependentSize().toSize());
     label->setAccessibleName(qt(calc::text::kCircuitName));
-    label->setAccessibleDescription(qt(calc::circuitDescription(numbers)));
+    label->setAccessibleDescription(qt(calc::circuitDescription(numbers, star)));
+}
+
+namespace {
+
+// The star's rows: each branch's wire, and where the sink joins them.
+constexpr int kStarTop = 30, kBus = 220;
+constexpr int kPlainPitch = 46, kNumbersPitch = 64; // numbers take two more lines
+constexpr int kPlainBranches = 3;
+
+int branchWire(int branch, bool numbers) {
+    return kStarTop + branch * (numbers ? kNumbersPitch : kPlainPitch);
+}
+
+void starWire(QPainter& painter, QLineF line) {
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawLine(line);
+}
+
+void starResistor(QPainter& painter, int left, int y) {
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(kResistorGrey);
+    painter.drawRect(QRectF(left, y - 7, 40, 14));
+}
+
+void starNode(QPainter& painter, int x, int y) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(x, y), 4, 4);
+}
+
+void drawPlaced(QPainter& painter, const PlacedText& placed) {
+    painter.setPen(Qt::black);
+    painter.setFont(placed.font);
+    painter.drawText(placed.box, Qt::AlignLeft | Qt::AlignTop, placed.text);
+}
+
+// A text of the star in its room, as the chain's numbers are placed.
+void starText(QPainter& painter, const std::string& text, int x, int baseline, int from, int to) {
+    drawPlaced(painter, place(text, x, baseline, from, to));
+}
+
+} // namespace
+
+int starHeight(int branches, bool numbers) {
+    return branchWire(branches - 1, numbers) + 40;
+}
+
+void paintStar(QPainter& painter, const calc::Circuit* numbers) {
+    const int branches = numbers ? std::max<int>(1, int(numbers->branches.size())) : kPlainBranches;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(0, 0, kWidth, starHeight(branches, numbers)), Qt::white);
+    for (int i = 0; i < branches; ++i) {
+        const int y = branchWire(i, numbers);
+        const std::string n = numbers ? std::to_string(i + 1)
+                                      : (i + 1 < kPlainBranches ? std::to_string(i + 1) : "n");
+        starWire(painter, QLineF(24, y, kBus, y));
+        starResistor(painter, 62, y);
+        starResistor(painter, 152, y);
+        starNode(painter, 24, y);
+        starNode(painter, 130, y);
+        if (!numbers) {
+            starText(painter, "Pd" + n, 24, y - 10, 0, 60);
+            starText(painter, "Rjc" + n, 82, y - 10, 52, 112);
+            starText(painter, "Rcs" + n, 172, y - 10, 142, 205);
+            starText(painter, "Tj" + n, 24, y + 17, 0, 60);
+            starText(painter, "Tc" + n, 130, y + 17, 80, 180);
+            continue;
+        }
+        const calc::Branch& b = numbers->branches[size_t(i)];
+        starText(painter, b.pd, 24, y - 10, 0, 60);
+        starText(painter, "Rjc" + n, 82, y - 10, 60, 104);
+        starText(painter, "Rcs" + n, 172, y - 10, 142, 205);
+        starText(painter, b.rjc, 82, y + 20, 44, 112);
+        starText(painter, b.rcs, 172, y + 20, 142, 215);
+        starText(painter, "Tj" + n + " " + b.tj, 24, y + 34, 0, 80);
+        starText(painter, "Tc" + n + " " + b.tc, 130, y + 34, 80, 190);
+    }
+    // The sink: the branches join at Ts, and the total power flows through
+    // Rsa to the ambient.
+    const int first = branchWire(0, numbers), last = branchWire(branches - 1, numbers);
+    const int sink = (first + last) / 2;
+    starWire(painter, QLineF(kBus, first, kBus, last));
+    starWire(painter, QLineF(kBus, sink, 340, sink));
+    starResistor(painter, 250, sink);
+    starNode(painter, kBus, sink);
+    starNode(painter, 340, sink);
+    starText(painter, "Rsa", 270, sink - 10, 240, 300);
+    starText(painter, numbers ? "Ts " + numbers->ts : "Ts", 262, sink + 34, 224, 300);
+    starText(painter, numbers ? "Ta " + numbers->ta : "Ta", 340, sink + 34, 300, kWidth);
+    if (numbers) {
+        starText(painter, numbers->rsa, 270, sink + 20, 226, 300);
+        starText(painter, "P " + numbers->pd, 325, sink - 10, 296, kWidth);
+    } else {
+        starText(painter, "P", 325, sink - 10, 296, kWidth);
+    }
+    painter.restore();
+}
+
+QPixmap starPicture(const calc::Circuit* numbers, qreal devicePixelRatio) {
+    const int branches = numbers ? std::max<int>(1, int(numbers->branches.size())) : kPlainBranches;
+    const QSize size(kWidth, starHeight(branches, numbers));
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    paintStar(painter, numbers);
+    return pixmap;
 }
 
 } // namespace view::circuit

@@ -44,8 +44,17 @@ void paint(QPainter& painter, const calc::Circuit* numbers);
 QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio);
 
 // Shows the picture in `label`, crisp on its screen, with the name and the
-// description a screen reader reads.
-void show(QLabel* label, const calc::Circuit* numbers = nullptr);
+// description a screen reader reads. `star`: the picture of several devices
+// on one sink, plain or with its numbers.
+void show(QLabel* label, const calc::Circuit* numbers = nullptr, bool star = false);
+
+// The star of several devices on one sink: a branch for each device, Tj -
+// Rjc - Tc - Rcs, joining at the sink, Ts - Rsa - Ta. Plain, it shows three
+// branches numbered 1, 2 and n.
+inline constexpr int kMostBranches = 8;
+int starHeight(int branches, bool numbers);
+void paintStar(QPainter& painter, const calc::Circuit* numbers);
+QPixmap starPicture(const calc::Circuit* numbers, qreal devicePixelRatio);
 
 } // namespace circuit
 } // namespace view

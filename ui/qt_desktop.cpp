@@ -4,6 +4,7 @@
 #include "navigation.h"
 #include "power_sizing_window.h"
 #include "resistance_sizing_window.h"
+#include "shared_sink_window.h"
 #include "verification_window.h"
 
 #include <QPointer>
@@ -26,6 +27,7 @@ Entry calculators[] = {
     {&calc::kResistanceSizing, create<ResistanceSizingWindow>, {}},
     {&calc::kPowerSizing, create<PowerSizingWindow>, {}},
     {&calc::kVerification, create<VerificationWindow>, {}},
+    {&calc::kSharedSink, create<SharedSinkWindow>, {}},
 };
 
 Entry& entryOf(const calc::Blueprint& blueprint) {

@@ -75,13 +75,19 @@ class PageWriter {
     }
 
     void circuit(const calc::Circuit& chain) {
+        const bool star = !chain.branches.empty();
         const qreal scale = std::min(scale_, width_ / circuit::kWidth);
         painter_.save();
         painter_.translate((width_ - circuit::kWidth * scale) / 2, y_);
         painter_.scale(scale, scale);
-        circuit::paint(painter_, &chain);
+        if (star)
+            circuit::paintStar(painter_, &chain);
+        else
+            circuit::paint(painter_, &chain);
         painter_.restore();
-        y_ += circuit::kNumbersHeight * scale + 4 * scale_;
+        const int height =
+            star ? circuit::starHeight(int(chain.branches.size()), true) : circuit::kNumbersHeight;
+        y_ += height * scale + 4 * scale_;
     }
 
   private:

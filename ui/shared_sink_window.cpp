@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared_sink_window.h"
+
+#include "controls.h"
+#include "display_label.h"
+#include "qt_text.h"
+#include "wrapping_option.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace view {
+namespace {
+
+QLabel* newLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// A row's control with its symbol, unit and description labels, named as
+// the blueprint's rows name them.
+struct RowWidgets {
+    QLabel *symbol, *unit, *description;
+    QWidget* control;
+};
+
+RowWidgets newRow(const calc::Row& row, QWidget* parent) {
+    const QString name = qt(row.control);
+    QWidget* control = nullptr;
+    if (row.kind == calc::Row::Kind::Field) {
+        auto* field = new QLineEdit(parent);
+        field->setMinimumWidth(70);
+        control = field;
+    } else {
+        control = new DisplayLabel(parent);
+        control->setMinimumWidth(row.unit.empty() ? 140 : 60);
+    }
+    control->setObjectName(name);
+    return {newLabel(name + QLatin1String("Symbol"), parent),
+            newLabel(name + QLatin1String("Unit"), parent),
+            newLabel(name + QLatin1String("Description"), parent), control};
+}
+
+QPushButton* newButton(calc::Name name, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(qt(name));
+    return button;
+}
+
+// Rows outside any group: symbol, control, unit and description on a grid.
+void addLoneRow(QGridLayout* grid, const RowWidgets& row) {
+    const int line = grid->rowCount();
+    grid->addWidget(row.symbol, line, 0);
+    grid->addWidget(row.control, line, 1);
+    grid->addWidget(row.unit, line, 2);
+    grid->addWidget(row.description, line, 3);
+    row.description->setWordWrap(true);
+    grid->setColumnStretch(3, 1);
+    row.control->setMaximumWidth(qobject_cast<QLineEdit*>(row.control) ? 90 : 130);
+}
+
+// The rows of a group side by side; each description stays the control's
+// accessible description (with the device's number) rather than taking room.
+void addRows(QWidget* parent, QVBoxLayout* column, std::span<const calc::Row> rows) {
+    auto* grid = new QGridLayout;
+    column->addLayout(grid);
+    std::map<std::string_view, QHBoxLayout*> groups;
+    for (const calc::Row& row : rows) {
+        if (row.group.empty()) {
+            addLoneRow(grid, newRow(row, parent));
+            continue;
+        }
+        auto& line = groups[row.group];
+        if (!line) {
+            auto* box = new QGroupBox(parent);
+            box->setObjectName(qt(row.group));
+            line = new QHBoxLayout(box);
+            column->addWidget(box);
+        }
+        const RowWidgets widgets = newRow(row, parent);
+        for (QWidget* w : {static_cast<QWidget*>(widgets.symbol), widgets.control,
+                           static_cast<QWidget*>(widgets.unit)}) {
+            w->setParent(line->parentWidget());
+            line->addWidget(w);
+        }
+        widgets.description->setParent(line->parentWidget());
+        widgets.description->hide();
+        line->addSpacing(8);
+    }
+}
+
+} // namespace
+
+SharedSinkWindow::SharedSinkWindow() : CalculatorWindow(calc::kSharedSink) {
+    const calc::Blueprint& b = calc::kSharedSink;
+    setObjectName(qt(b.form));
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    content->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    scroll->viewport()->setAutoFillBackground(false);
+
+    // On top the introduction and the options beside the picture; below, in
+    // reading order, the data, the commands that change the rows, the
+    // calculations, the results and "Esci".
+    auto* left = new QVBoxLayout(content);
+    auto* top = new QHBoxLayout;
+    auto* options = new QVBoxLayout;
+    top->addLayout(options, 1);
+    left->addLayout(top);
+    for (const calc::Caption& caption : b.captions)
+        if (caption.control == calc::controls::shared_sink::kIntroduction) {
+            QLabel* intro = newLabel(qt(caption.control), content);
+            intro->setWordWrap(true);
+            options->addWidget(intro);
+        }
+    for (calc::Name option : {b.examples[0].option, b.examples[1].option, b.clear.option}) {
+        auto* button = new WrappingOption(content);
+        button->setObjectName(qt(option));
+        options->addWidget(button);
+    }
+    options->addStretch();
+    QLabel* picture = newLabel(qt(b.picture), content);
+    top->addWidget(picture, 0, Qt::AlignTop);
+
+    addRows(content, left, b.inputs);
+    auto* rowCommands = new QHBoxLayout;
+    auto* calculations = new QHBoxLayout;
+    for (const calc::Action& action : b.actions)
+        (action.calculates ? calculations : rowCommands)
+            ->addWidget(newButton(action.command, content));
+    rowCommands->addStretch();
+    calculations->addStretch();
+    left->addLayout(rowCommands);
+    left->addLayout(calculations);
+    addRows(content, left, b.results);
+    auto* closeLine = new QHBoxLayout;
+    closeLine->addStretch();
+    closeLine->addWidget(newButton(b.close, content));
+    left->addLayout(closeLine);
+    left->addStretch();
+
+    setUp();
+}
+
+} // namespace view
