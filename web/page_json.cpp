@@ -4,6 +4,7 @@
 #include "texts.h"
 
 #include <string_view>
+#include <vector>
 
 namespace web {
 namespace {
@@ -67,7 +68,7 @@ std::string rowJson(const calc::Row& row) {
            ",\"symbolLabel\":" + labelName(row, row.symbolLabel, "Symbol") +
            ",\"unitLabel\":" + labelName(row, row.unitLabel, "Unit") +
            ",\"descriptionLabel\":" + labelName(row, row.descriptionLabel, "Description") +
-           ",\"heading\":" + quoted(row.heading) + "}";
+           ",\"heading\":" + quoted(row.heading) + ",\"group\":" + quoted(row.group) + "}";
 }
 
 std::string captionJson(const calc::Caption& c) {
@@ -76,6 +77,12 @@ std::string captionJson(const calc::Caption& c) {
 
 std::string tintJson(const calc::Tint& t) {
     return "{\"control\":" + quoted(t.control) + ",\"colour\":" + colourJson(t.colour) + "}";
+}
+
+std::string branchJson(const calc::Branch& b) {
+    return "{\"device\":" + quoted(b.device) + ",\"pd\":" + quoted(b.pd) +
+           ",\"tj\":" + quoted(b.tj) + ",\"tc\":" + quoted(b.tc) + ",\"rjc\":" + quoted(b.rjc) +
+           ",\"rcs\":" + quoted(b.rcs) + "}";
 }
 
 std::string recordRowJson(const calc::RecordRow& row) {
@@ -98,9 +105,14 @@ std::string mainBlueprintJson(const calc::MainBlueprint& m) {
 
 std::string blueprintJson(const calc::Blueprint& b) {
     auto action = [](const calc::Action& a) { return quoted(a.command); };
+    std::vector<calc::Action> changingRows;
+    for (const calc::Action& a : b.actions)
+        if (!a.calculates)
+            changingRows.push_back(a);
     return "{\"form\":" + quoted(b.form) + ",\"caption\":" + quoted(b.caption) +
            ",\"question\":" + quoted(b.question) + ",\"background\":" + colourJson(b.background) +
            ",\"text\":" + colourJson(b.text) + ",\"picture\":" + quoted(b.picture) +
+           ",\"starPicture\":" + (b.starPicture ? "true" : "false") +
            ",\"captions\":" + list(b.captions, captionJson) +
            ",\"inputs\":" + list(b.inputs, rowJson) + ",\"results\":" + list(b.results, rowJson) +
            ",\"commandGrounds\":" + list(b.commandGrounds, tintJson) +
@@ -109,6 +121,7 @@ std::string blueprintJson(const calc::Blueprint& b) {
            ",\"keepingPlace\":" + list(b.keepingPlace, nameJson) + ",\"examples\":[" +
            quoted(b.examples[0].option) + "," + quoted(b.examples[1].option) +
            "],\"clear\":" + quoted(b.clear.option) + ",\"actions\":" + list(b.actions, action) +
+           ",\"rowCommands\":" + list(changingRows, action) +
            ",\"close\":" + quoted(b.close) +
            ",\"changeRule\":{\"command\":" + quoted(b.changeRule.command) +
            ",\"hint\":" + quoted(b.changeRule.hint) + "}}";
@@ -124,6 +137,7 @@ std::string textsJson() {
         {"circuitName", t::kCircuitName},
         {"circuitFreeAir", t::kCircuitFreeAir},
         {"plainCircuitDescription", t::kCircuitDescription},
+        {"plainStarDescription", t::kStarDescription},
         {"copyAction", t::kCopyAction},
         {"saveAction", t::kSaveAction},
         {"changedSince", t::kChangedSince},
@@ -147,6 +161,7 @@ std::string circuitJson(const calc::Circuit& n) {
            ",\"pd\":" + quoted(n.pd) + ",\"tj\":" + quoted(n.tj) + ",\"tc\":" + quoted(n.tc) +
            ",\"ts\":" + quoted(n.ts) + ",\"ta\":" + quoted(n.ta) + ",\"rjc\":" + quoted(n.rjc) +
            ",\"rcs\":" + quoted(n.rcs) + ",\"rsa\":" + quoted(n.rsa) + ",\"rja\":" + quoted(n.rja) +
+           ",\"branches\":" + list(n.branches, branchJson) +
            ",\"description\":" + quoted(calc::circuitDescription(&n)) + "}";
 }
 

@@ -116,23 +116,84 @@ function placeNumbers(svg, n, freeAirWords) {
   }
 }
 
+// The star of several devices on one sink: a branch for each device, Tj -
+// Rjc - Tc - Rcs, joining at the sink, Ts - Rsa - Ta. Plain, three branches
+// numbered 1, 2 and n.
+const STAR_TOP = 30;
+const BUS = 220;
+const PLAIN_PITCH = 46;
+const NUMBERS_PITCH = 64;
+const PLAIN_BRANCHES = 3;
+const branchWire = (branch, numbers) => STAR_TOP + branch * (numbers ? NUMBERS_PITCH : PLAIN_PITCH);
+const starBranches = (numbers) => (numbers ? Math.max(1, numbers.branches.length) : PLAIN_BRANCHES);
+const starHeight = (numbers) => branchWire(starBranches(numbers) - 1, numbers) + 40;
+
+function star(svg, numbers) {
+  const branches = starBranches(numbers);
+  const line = (x1, y1, x2, y2) => element('line', { x1, y1, x2, y2, class: 'wire' }, svg);
+  const box = (left, y) => element('rect', { x: left, y: y - 7, width: 40, height: 14, class: 'resistor' }, svg);
+  const dot = (x, y) => element('circle', { cx: x, cy: y, r: 4, class: 'node' }, svg);
+  for (let i = 0; i < branches; ++i) {
+    const y = branchWire(i, numbers);
+    const n = numbers || i + 1 < PLAIN_BRANCHES ? String(i + 1) : 'n';
+    line(24, y, BUS, y);
+    box(62, y);
+    box(152, y);
+    dot(24, y);
+    dot(130, y);
+    if (!numbers) {
+      place(svg, `Pd${n}`, 24, y - 10, 0, 60);
+      place(svg, `Rjc${n}`, 82, y - 10, 52, 112);
+      place(svg, `Rcs${n}`, 172, y - 10, 142, 205);
+      place(svg, `Tj${n}`, 24, y + 17, 0, 60);
+      place(svg, `Tc${n}`, 130, y + 17, 80, 180);
+      continue;
+    }
+    const b = numbers.branches[i];
+    place(svg, b.pd, 24, y - 10, 0, 60);
+    place(svg, `Rjc${n}`, 82, y - 10, 60, 104);
+    place(svg, `Rcs${n}`, 172, y - 10, 142, 205);
+    place(svg, b.rjc, 82, y + 20, 44, 112);
+    place(svg, b.rcs, 172, y + 20, 142, 215);
+    place(svg, `Tj${n} ${b.tj}`, 24, y + 34, 0, 80);
+    place(svg, `Tc${n} ${b.tc}`, 130, y + 34, 80, 190);
+  }
+  const first = branchWire(0, numbers);
+  const last = branchWire(branches - 1, numbers);
+  const sink = Math.floor((first + last) / 2);
+  line(BUS, first, BUS, last);
+  line(BUS, sink, 340, sink);
+  box(250, sink);
+  dot(BUS, sink);
+  dot(340, sink);
+  place(svg, 'Rsa', 270, sink - 10, 240, 300);
+  place(svg, numbers ? `Ts ${numbers.ts}` : 'Ts', 262, sink + 34, 224, 300);
+  place(svg, numbers ? `Ta ${numbers.ta}` : 'Ta', 340, sink + 34, 300, WIDTH);
+  if (numbers) place(svg, numbers.rsa, 270, sink + 20, 226, 300);
+  place(svg, numbers ? `P ${numbers.pd}` : 'P', 325, sink - 10, 296, WIDTH);
+}
+
 // Draws the circuit into `svg` (already in the page, so that texts can be
-// measured): plain when `numbers` is null.
-export function drawCircuit(svg, numbers, texts) {
+// measured): plain when `numbers` is null; `isStar` for several devices.
+export function drawCircuit(svg, numbers, texts, isStar = false) {
   svg.replaceChildren();
-  const height = numbers ? NUMBERS_HEIGHT : PLAIN_HEIGHT;
+  svg.dataset.numbers = String(Boolean(numbers));
+  const starred = isStar || Boolean(numbers?.branches?.length);
+  const height = starred ? starHeight(numbers) : numbers ? NUMBERS_HEIGHT : PLAIN_HEIGHT;
   svg.setAttribute('viewBox', `0 0 ${WIDTH} ${height}`);
   svg.setAttribute('role', 'img');
   svg.style.setProperty('--aspect', `${WIDTH} / ${height}`);
   const title = element('title', {}, svg);
   title.textContent = texts.circuitName;
   const desc = element('desc', {}, svg);
-  desc.textContent = numbers ? numbers.description : texts.plainCircuitDescription;
+  desc.textContent = numbers ? numbers.description
+    : starred ? texts.plainStarDescription : texts.plainCircuitDescription;
   svg.setAttribute('aria-label', texts.circuitName);
   element('rect', { width: WIDTH, height, class: 'ground' }, svg);
-  if (numbers && !numbers.withSink) freeAir(svg);
+  if (starred) star(svg, numbers);
+  else if (numbers && !numbers.withSink) freeAir(svg);
   else withSink(svg);
-  if (numbers) placeNumbers(svg, numbers, texts.circuitFreeAir);
+  if (numbers && !starred) placeNumbers(svg, numbers, texts.circuitFreeAir);
 }
 
 export function newCircuit() {

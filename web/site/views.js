@@ -64,7 +64,10 @@ export function calculatorView(blueprint, texts, events) {
   };
   const used = new Set([...blueprint.examples, blueprint.clear, ...blueprint.actions, blueprint.close,
     blueprint.changeRule.hint]);
-  for (const row of [...blueprint.inputs, ...blueprint.results]) if (row.heading) used.add(row.heading);
+  for (const row of [...blueprint.inputs, ...blueprint.results]) {
+    if (row.heading) used.add(row.heading);
+    if (row.group) used.add(row.group);
+  }
 
   view.append(make('h2', { id: id('title'), text: blueprint.caption }));
   for (const { control, text } of blueprint.captions)
@@ -81,6 +84,19 @@ export function calculatorView(blueprint, texts, events) {
   }
   view.append(options);
 
+  // Rows of a group stand on one line in a fieldset named by the group's
+  // caption; the group is shown or hidden whole.
+  const groups = new Map();
+  const lineOf = (table, group) => {
+    if (!groups.has(group)) {
+      const line = make('div', { class: 'group-line' });
+      const fieldset = register(group, make('fieldset', { class: 'group' },
+        make('legend', { text: captionOf(blueprint, group) }), line));
+      table.append(fieldset);
+      groups.set(group, line);
+    }
+    return groups.get(group);
+  };
   const rowsOf = (rows, heading) => {
     const table = make('div', { class: 'rows', role: 'group', 'aria-labelledby': heading.id });
     for (const row of rows) {
@@ -97,12 +113,18 @@ export function calculatorView(blueprint, texts, events) {
           spellcheck: 'false', 'aria-labelledby': `${symbol.id} ${unit.id}`, 'aria-describedby': description.id });
         control.addEventListener('input', () => events.typed(row.control, control.value));
       } else {
-        control = make('output', { id: id(row.control), class: 'display',
+        control = make('output', { id: id(row.control), class: row.unit ? 'display' : 'display wide',
           'aria-labelledby': `${symbol.id} ${unit.id}`, 'aria-describedby': description.id });
       }
       const label = make('label', { for: id(row.control), class: 'symbol-cell' }, symbol);
       if (row.kind !== 'field') label.removeAttribute('for');
-      table.append(make('div', { class: 'row' }, label, register(row.control, control), unit, description));
+      if (row.group) {
+        // On a device's line the description is for the screen reader.
+        description.classList.add('sr-only');
+        lineOf(table, row.group).append(make('span', { class: 'cell' }, label, register(row.control, control), unit, description));
+      } else {
+        table.append(make('div', { class: 'row' }, label, register(row.control, control), unit, description));
+      }
     }
     return table;
   };
@@ -114,10 +136,20 @@ export function calculatorView(blueprint, texts, events) {
   body.append(make('div', { class: 'inputs' }, inputsHeading, rowsOf(blueprint.inputs, inputsHeading)),
     make('figure', { class: 'picture' }, register(blueprint.picture, picture)));
   view.append(body);
+  const rowCommands = new Set(blueprint.rowCommands);
+  if (rowCommands.size) {
+    const line = make('div', { class: 'commands' });
+    for (const command of blueprint.rowCommands) {
+      const button = make('button', { type: 'button', class: 'command', text: captionOf(blueprint, command) });
+      button.addEventListener('click', () => events.command(command));
+      line.append(register(command, button));
+    }
+    view.append(line);
+  }
 
   const commands = make('div', { class: 'commands' });
   const grounds = new Map(blueprint.commandGrounds.map((t) => [t.control, t.colour]));
-  for (const command of blueprint.actions) {
+  for (const command of blueprint.actions.filter((c) => !rowCommands.has(c))) {
     const button = make('button', { type: 'button', class: 'command', text: captionOf(blueprint, command) });
     if (grounds.has(command)) {
       button.classList.add('tinted');
@@ -168,7 +200,7 @@ export function calculatorView(blueprint, texts, events) {
     enableCommand(command, enabled) {
       control(command).disabled = !enabled;
     },
-    drawCircuit: (numbers) => drawCircuit(picture, numbers, texts),
+    drawCircuit: (numbers) => drawCircuit(picture, numbers, texts, blueprint.starPicture),
     // While a command's writes and notices are being shown.
     setBusy: (busy) => view.setAttribute('aria-busy', String(busy)),
   };

@@ -63,7 +63,18 @@ export async function act(page, line) {
   const [verb, ...words] = line.split(' ');
   let copied;
   if (verb === 'type') {
-    await page.fill(inView(words[0]), words.slice(1).join(' '));
+    const field = page.locator(inView(words[0]));
+    const text = words.slice(1).join(' ');
+    if (await field.isVisible()) {
+      await field.fill(text);
+    } else {
+      // A random script may type into the row of a device taken away, which
+      // no user can: the field gets the text as the core would see it.
+      await field.evaluate((e, value) => {
+        e.value = value;
+        e.dispatchEvent(new Event('input'));
+      }, text);
+    }
   } else if (verb === 'option' || verb === 'command') {
     const button = page.locator(inView(words.join(' ')));
     if (await button.isDisabled()) return { notices: [] };
@@ -90,8 +101,8 @@ export function snapshot(page) {
       if (e instanceof HTMLButtonElement) shown[`enabled ${name}`] = !e.disabled;
       else shown[`visible ${name}`] = !e.hidden && !e.classList.contains('concealed');
     }
-    shown.circuit = document.querySelector('.calculator svg.circuit desc')?.textContent;
-    shown.plainCircuit = document.querySelector('.main-view svg.circuit desc')?.textContent;
+    const picture = document.querySelector('.calculator svg.circuit');
+    shown.circuit = picture?.dataset.numbers === 'true' ? picture.querySelector('desc').textContent : 'plain';
     return shown;
   });
 }

@@ -83,6 +83,9 @@ test('the examples and commands give the same operations in both builds', () => 
       'option Option3', 'command Command1', 'copy'];
     assert.deepEqual(playInBrowserBuild(script), playNatively(script));
   }
+  const severalDevices = ['open 3', 'option ExampleAmplifier', 'command SizeSink', 'copy', 'command CheckSink',
+    'command RemoveDevice', 'command AddDevice', 'option ExamplePair', 'command SizeSink', 'copy'];
+  assert.deepEqual(playInBrowserBuild(severalDevices), playNatively(severalDevices));
 });
 
 test('seeded random action sequences give the same operations in both builds', () => {

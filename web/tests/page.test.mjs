@@ -21,10 +21,7 @@ after(async () => { await run?.stop(); });
 
 // Everything the native window shows, shown alike on the page.
 function sameView(shown, expected, where) {
-  for (const [key, value] of Object.entries(expected)) {
-    const want = key === 'circuit' && value === 'plain' ? shown.plainCircuit : value;
-    assert.equal(shown[key], want, `${where}: ${key}`);
-  }
+  for (const [key, value] of Object.entries(expected)) assert.equal(shown[key], value, `${where}: ${key}`);
 }
 
 // Plays `script` on the page and natively and compares, action by action,
@@ -37,7 +34,7 @@ async function compare(page, script, label) {
     const expected = native[i];
     let done;
     if (line.startsWith('open ')) {
-      if (open) await page.click('.calculator [data-control=Command3]');
+      if (open) await page.click('.calculator button.close');
       done = { notices: await openCalculator(page, Number(line.slice(5))) };
       open = true;
     } else {
@@ -72,6 +69,12 @@ const cases = [
   ['dissipable powers: 2N3055, recalculation, TBA800',
     ['open 1', 'command Command1', 'option Option1', 'command Command1', 'copy', 'type Text8 120',
       'command Command2', 'option Option2', 'command Command1', 'copy', 'option Option3']],
+  ['several devices: both examples, both commands, rows added and taken away, no sink good enough',
+    ['open 3', 'command SizeSink', 'option ExampleAmplifier', 'command SizeSink', 'copy', 'command CheckSink',
+      'copy', 'command RemoveDevice', 'command SizeSink', 'command AddDevice', 'command AddDevice',
+      'type Device4Pd 5', 'command SizeSink', 'type Device4Rjc 2', 'type Device4TjMax 150', 'command SizeSink',
+      'option ExamplePair', 'command SizeSink', 'type Device1Pd 120', 'command SizeSink', 'command CheckSink',
+      'option Clear', 'command CheckSink']],
   ['verification: 2N3055, TBA800, 200 °C, negative Rsa',
     ['open 2', 'option Option1', 'command Command1', 'copy', 'option Option2', 'command Command1', 'copy',
       'type Text2 100', 'command Command1', 'type Text1 -5', 'command Command1', 'copy']],
@@ -86,12 +89,12 @@ test('each calculator shows what the native core shows, action by action', async
 test('seeded random action sequences on the page give what the native core gives', async () => {
   const page = await openPage(run);
   const runs = Number(process.env.CALVENTO_PAGE_RUNS ?? 40);
-  for (const n of [0, 1, 2]) await blueprintOf(page, n);
+  for (const n of [0, 1, 2, 3]) await blueprintOf(page, n);
   let actions = 0;
   for (let seed = 1; seed <= runs; ++seed) {
     const script = randomScript(seed, 25, (n) => blueprints[n]);
     await compare(page, script, `seed ${seed}`);
-    await page.click('.calculator [data-control=Command3]');
+    await page.click('.calculator button.close');
     actions += script.length;
   }
   assert.deepEqual(page.problems, []);

@@ -16,6 +16,10 @@ let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8098); });
 after(async () => { await run?.stop(); });
 
+// Each calculator with an example and the command that computes it.
+const examples = [[0, 'Option2', 'Command1'], [1, 'Option1', 'Command1'], [2, 'Option1', 'Command1'],
+  [3, 'ExampleAmplifier', 'SizeSink']];
+
 const inView = (control) => `.calculator [data-control="${control}"]`;
 const text = (page, control) => page.textContent(inView(control));
 
@@ -102,15 +106,15 @@ test('at 200 % zoom nothing is cut off and the page does not scroll sideways', a
   const cut = () => page.evaluate(() => {
     const found = [];
     if (document.scrollingElement.scrollWidth > document.scrollingElement.clientWidth) found.push('page');
-    for (const e of document.querySelectorAll('.view button, .view p, .view span:not(.how-to), .view h1:not(.sr-only), .view h2, .view h3:not(.sr-only)'))
+    for (const e of document.querySelectorAll('.view button, .view p, .view span:not(.how-to):not(.sr-only), .view h1:not(.sr-only), .view h2, .view h3:not(.sr-only)'))
       if (e.scrollWidth > e.clientWidth + 1 && e.clientWidth > 0) found.push(e.dataset.control ?? e.textContent);
     return found;
   });
   assert.deepEqual(await cut(), []);
-  for (const calculator of [0, 1, 2]) {
+  for (const [calculator, example, command] of examples) {
     await openCalculator(page, calculator);
-    await act(page, 'option Option2');
-    await act(page, 'command Command1');
+    await act(page, `option ${example}`);
+    await act(page, `command ${command}`);
     assert.deepEqual(await cut(), [], `calculator ${calculator}`);
   }
 });
@@ -150,11 +154,11 @@ test('every view passes the axe-core audit, light and dark', async (t) => {
     await t.test(colorScheme, async () => {
       const page = await openPage(run, { bypassCSP: true, colorScheme });
       const views = [['main view', await audit(page)]];
-      for (const calculator of [0, 1, 2]) {
+      for (const [calculator, example, command] of examples) {
         await openCalculator(page, calculator);
         views.push([`calculator ${calculator}`, await audit(page)]);
-        await act(page, 'option Option1');
-        await act(page, 'command Command1');
+        await act(page, `option ${example}`);
+        await act(page, `command ${command}`);
         views.push([`calculator ${calculator} with results`, await audit(page)]);
       }
       await openCalculator(page, 0);

@@ -17,7 +17,7 @@ export const texts = ['', '0', '1', '1.5', '10', '40', '150', '190', '200.1', '3
 // `blueprintOf(calculator)` gives a calculator's blueprint as the core's JSON.
 export function randomScript(seed, length, blueprintOf) {
   const pick = generator(seed);
-  const calculator = pick(3);
+  const calculator = pick(4);
   const blueprint = blueprintOf(calculator);
   const fields = [...blueprint.inputs, ...blueprint.results].filter((r) => r.kind === 'field').map((r) => r.control);
   const options = [...blueprint.examples, blueprint.clear];
