@@ -12,6 +12,7 @@
 #include "controls.h"
 #include "notices.h"
 #include "number_rules.h"
+#include "texts.h"
 
 #include "fake_window.h"
 
@@ -159,6 +160,34 @@ void fuzzCommand(int which, std::string_view data) {
                         {calc::kPowerSizing, "Command1"},
                         {calc::kResistanceSizing, "Command2"},
                         {calc::kPowerSizing, "Command2"}};
+    // Several devices on one sink: the same lines go to Ta, Rsa and the first
+    // rows' fields.
+    if (which & 16) {
+        namespace s = calc::controls::shared_sink;
+        FakeWindow sink;
+        sink.separator = window.separator;
+        const calc::Name sinkFields[] = {s::kTa,     s::kRsa,      s::kPd[0], s::kRjc[0],
+                                         s::kRcs[0], s::kTjMax[0], s::kPd[1], s::kRjc[1],
+                                         s::kRcs[1], s::kTjMax[1]};
+        for (size_t i = 0; i < std::size(sinkFields); ++i)
+            sink.fields[std::string(sinkFields[i])] = window.fields[fields[i]];
+        calc::Calculator calculator(calc::kSharedSink, sink);
+        calculator.commandPressed((which & 1) ? s::kCheck : s::kSize);
+        for (const auto& [label, text] : sink.labels) {
+            if (text.empty())
+                continue;
+            if (label == s::kRsaMax)
+                require(isOneDecimalText(text, sink.separator), "Rsa max display", text);
+            else if (label.ends_with("Limiting"))
+                require(text == calc::text::kLimitingMark, "the limiting mark", text);
+            else
+                require(isWholeNumberText(text), "temperature display", text);
+        }
+        if (const auto record = calculator.recordOrNotice())
+            require(!calc::circuitDescription(&record->calculation.circuit).empty(),
+                    "the star is described", calc::copiedText(*record));
+        return;
+    }
     const Run& run = runs[std::min(which & 7, 4)];
     calc::Calculator calculator(run.blueprint, window);
     calculator.fieldChanged("Text8"); // arms the recalculation

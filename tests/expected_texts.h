@@ -36,6 +36,7 @@ inline constexpr char kCaptionResistances[] = "Calcolo con resistenze termiche";
 inline constexpr char kCaptionPowers[] = "Calcolo con potenze dissipabili";
 inline constexpr char kCaptionVerification[] =
     "Verifica con dissipatore di resistenza termica nota";
+inline constexpr char kCaptionSharedSink[] = "Più dispositivi su un dissipatore";
 
 } // namespace expected
 

@@ -61,24 +61,31 @@ void TestSharedSinkWindow::examples_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("expected"); // "display=value"
     QTest::newRow("amplifier sized")
-        << "ExampleAmplifier" << "SizeSink"
-        << QStringList{"RsaMaxDisplay=2.9", "TsDisplay=107", "Device1Tc=117", "Device1Tj=136",
-                       "Device1Margin=14", "Device2Tj=136", "Device3Tc=110", "Device3Tj=125",
-                       "Device3Margin=0", "Device1Limiting=", "Device2Limiting=",
-                       "Device3Limiting=limita il dissipatore"};
+        << "ExampleAmplifier"
+        << "SizeSink"
+        << QStringList{
+               "RsaMaxDisplay=2.9", "TsDisplay=107",    "Device1Tc=117",
+               "Device1Tj=136",     "Device1Margin=14", "Device2Tj=136",
+               "Device3Tc=110",     "Device3Tj=125",    "Device3Margin=0",
+               "Device1Limiting=",  "Device2Limiting=", "Device3Limiting=limita il dissipatore"};
     QTest::newRow("amplifier checked")
-        << "ExampleAmplifier" << "CheckSink"
-        << QStringList{"RsaMaxDisplay=", "TsDisplay=86", "Device1Tc=96", "Device1Tj=115",
-                       "Device1Margin=35", "Device3Tc=89", "Device3Tj=104", "Device3Margin=21",
-                       "Device3Limiting="};
-    QTest::newRow("pair sized, a tie")
-        << "ExamplePair" << "SizeSink"
-        << QStringList{"RsaMaxDisplay=1.7", "Device1Tc=137", "Device1Tj=175",
-                       "Device1Margin=0", "Device2Tj=175", "Device2Margin=0",
-                       "Device1Limiting=limita il dissipatore", "Device2Limiting=",
-                       "Device3Tc="};
-    QTest::newRow("pair checked") << "ExamplePair" << "CheckSink"
-                                  << QStringList{"TsDisplay=115", "Device3Tj="};
+        << "ExampleAmplifier"
+        << "CheckSink" << QStringList{"RsaMaxDisplay=", "TsDisplay=86",     "Device1Tc=96",
+                                      "Device1Tj=115",  "Device1Margin=35", "Device3Tc=89",
+                                      "Device3Tj=104",  "Device3Margin=21", "Device3Limiting="};
+    QTest::newRow("pair sized, a tie") << "ExamplePair"
+                                       << "SizeSink"
+                                       << QStringList{"RsaMaxDisplay=1.7",
+                                                      "Device1Tc=137",
+                                                      "Device1Tj=175",
+                                                      "Device1Margin=0",
+                                                      "Device2Tj=175",
+                                                      "Device2Margin=0",
+                                                      "Device1Limiting=limita il dissipatore",
+                                                      "Device2Limiting=",
+                                                      "Device3Tc="};
+    QTest::newRow("pair checked") << "ExamplePair"
+                                  << "CheckSink" << QStringList{"TsDisplay=115", "Device3Tj="};
 }
 
 void TestSharedSinkWindow::examples() {
@@ -139,7 +146,7 @@ void TestSharedSinkWindow::rowsAreAddedAndTakenAway() {
     face.calculator.commandPressed(c::kAddDevice);
     QVERIFY(shown(face, c::kDevice[3]) && shown(face, c::kDeviceResults[3]));
     QCOMPARE(face.fields[std::string(c::kRcs[3])], std::string("1")); // as the rows at start
-    for (int i = 0; i < 10; ++i) // more than there is room for
+    for (int i = 0; i < 10; ++i)                                      // more than there is room for
         face.calculator.commandPressed(c::kAddDevice);
     QVERIFY(shown(face, c::kDevice[c::kMostDevices - 1]));
     QCOMPARE(face.enabled[std::string(c::kAddDevice)], false);
