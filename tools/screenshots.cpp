@@ -34,9 +34,13 @@ void save(QWidget* window, const QString& dir, const QString& name) {
     window->grab().save(dir + '/' + name + ".png");
 }
 
+// The first example, then the first command.
 void runExample(QWidget* window) {
-    QTest::mouseClick(window->findChild<QRadioButton*>("Option1"), Qt::LeftButton);
-    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const calc::Blueprint& b = static_cast<view::CalculatorWindow*>(window)->blueprint();
+    QTest::mouseClick(window->findChild<QRadioButton*>(QString::fromUtf8(b.examples[0].option)),
+                      Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QPushButton*>(QString::fromUtf8(b.actions[0].command)),
+                      Qt::LeftButton);
 }
 
 } // namespace
@@ -50,7 +54,8 @@ int main(int argc, char* argv[]) {
 
     auto* main = createWindow("Form1");
     save(main, dir, "form1");
-    QWidget* forms[] = {createWindow("Form2"), createWindow("Form3"), createWindow("Form4")};
+    QWidget* forms[] = {createWindow("Form2"), createWindow("Form3"), createWindow("Form4"),
+                        createWindow("Form5")};
     for (QWidget* form : forms) {
         const QString name = form->objectName().toLower();
         if (withEmpty)
@@ -62,5 +67,7 @@ int main(int argc, char* argv[]) {
     auto* resistances = static_cast<view::CalculatorWindow*>(forms[0]);
     resistances->findChild<QLabel*>("Picture1")->grab().save(dir + "/circuit-form2.png");
     resistances->saveRecordTo(dir + "/report-form2.pdf");
+    // The star of several devices with its numbers.
+    forms[3]->findChild<QLabel*>("Picture")->grab().save(dir + "/circuit-form5.png");
     return 0;
 }
