@@ -31,9 +31,11 @@ QWidget* showWindow(const QString& form) {
     return window;
 }
 
+// The window's first example, then its first command.
 void runExample(QWidget* window) {
-    releaseOn(control(window, "Option1"));
-    clickOn(control(window, "Command1"));
+    const calc::Blueprint& b = static_cast<view::CalculatorWindow*>(window)->blueprint();
+    releaseOn(control(window, b.examples[0].option));
+    clickOn(control(window, b.actions[0].command));
 }
 
 void pressKeys(QWidget* window, QKeySequence::StandardKey key) {
@@ -73,8 +75,8 @@ class TestDesignRecord : public QObject {
     void selectionInFieldIsCopiedAsUsual();
     void nothingToTakeBeforeACalculation();
     void changedDataAreSaid();
-    void reportIsOnePageWithTheFormulas_data();
-    void reportIsOnePageWithTheFormulas();
+    void reportHasItsPagesAndFormulas_data();
+    void reportHasItsPagesAndFormulas();
     void saveShortcutOffersTheDefaultName();
     void failedSaveLeavesNoFile();
     void pictureCarriesTheNumbersOfTheLastCalculation();
@@ -165,9 +167,10 @@ void TestDesignRecord::changedDataAreSaid() {
     QVERIFY(lines.contains("Rsa 12.5 [°C / W]"));
 }
 
-void TestDesignRecord::reportIsOnePageWithTheFormulas_data() {
+void TestDesignRecord::reportHasItsPagesAndFormulas_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("pages");
     QTest::newRow("thermal resistances")
         << "Form2"
         << QStringList{kCaptionResistances,
@@ -180,25 +183,43 @@ void TestDesignRecord::reportIsOnePageWithTheFormulas_data() {
                        "Occorre dissipatore",
                        "Rja max = (Tj max − Ta max) / Pd = (190 − 40) / 10 = 15 °C/W",
                        "Rsa = Rja max − Rjc − Rcs = 15 − 1.5 − 1 = 12.5 °C/W",
-                       "Tc = Ta max + (Rsa + Rcs) × Pd = 40 + (12.5 + 1) × 10 = 175 °C"};
+                       "Tc = Ta max + (Rsa + Rcs) × Pd = 40 + (12.5 + 1) × 10 = 175 °C"}
+        << 1;
     QTest::newRow("dissipable powers")
         << "Form3"
-        << QStringList{
-               kCaptionPowers, "Pd aria libera", "4.4", "12.5",
-               "Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (200 − 25) / 4.4 = 39.7727 °C/W"};
-    QTest::newRow("verification") << "Form4"
-                                  << QStringList{
-                                         kCaptionVerification,
-                                         "115",
-                                         "100",
-                                         "Nessun avviso.",
-                                         "Tc = Ta + (Rcs + Rsa) × Pd = 40 + (1 + 5) × 10 = 100 °C",
-                                         "Tj = Tc + Rjc × Pd = 100 + 1.5 × 10 = 115 °C"};
+        << QStringList{kCaptionPowers, "Pd aria libera", "4.4", "12.5",
+                       "Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (200 − 25) / 4.4 = 39.7727 °C/W"}
+        << 1;
+    QTest::newRow("verification")
+        << "Form4"
+        << QStringList{kCaptionVerification,
+                       "115",
+                       "100",
+                       "Nessun avviso.",
+                       "Tc = Ta + (Rcs + Rsa) × Pd = 40 + (1 + 5) × 10 = 100 °C",
+                       "Tj = Tc + Rjc × Pd = 100 + 1.5 × 10 = 115 °C"}
+        << 1;
+    // Three devices' rows and formulas run onto a second page.
+    QTest::newRow("several devices")
+        << "Form5"
+        << QStringList{"Più dispositivi su un dissipatore",
+                       "Nome3",
+                       "LM317T",
+                       "Rsa max",
+                       "2.9",
+                       "limita il dissipatore",
+                       "P = Pd1 + Pd2 + Pd3 = 10 + 10 + 3 = 23 W",
+                       "Ts max3 = Tj max3 − Pd3 × (Rjc3 + Rcs3) = 125 − 3 × (5 + 1) = 107 °C",
+                       "Ts max = Ts max3 = 107 °C: il dispositivo 3 limita il dissipatore",
+                       "Tj1 = Tc1 + Rjc1 × Pd1 = 117 + 1.92 × 10 = 136 °C",
+                       "Tj3 125 °C"}
+        << 2;
 }
 
-void TestDesignRecord::reportIsOnePageWithTheFormulas() {
+void TestDesignRecord::reportHasItsPagesAndFormulas() {
     QFETCH(QString, form);
     QFETCH(QStringList, expected);
+    QFETCH(int, pages);
     QWidget* window = showWindow(form);
     runExample(window);
     watchdog.take();
@@ -207,7 +228,8 @@ void TestDesignRecord::reportIsOnePageWithTheFormulas() {
     const QString path = folder.filePath("relazione.pdf");
     QVERIFY(static_cast<view::CalculatorWindow*>(window)->saveRecordTo(path));
     const QString info = run("pdfinfo", {path});
-    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression("Page size:.*\\(A4\\)")), qPrintable(info));
     // pdftotext lays the page out as lines; the formulas must read whole.
     const QString text = run("pdftotext", {"-layout", path, "-"});

@@ -20,12 +20,15 @@ QString recordFileName(const QString& caption, const QDate& date) {
 
 namespace {
 
-// Lays the record out down an A4 page. Sizes are given in points; the
-// painter works in the writer's device pixels, `scale` of them to a point.
+// Lays the record out down an A4 page, and on a new page when a block would
+// cross the bottom (a window of many devices can fill more than one). Sizes
+// are given in points; the painter works in the writer's device pixels,
+// `scale` of them to a point.
 class PageWriter {
   public:
-    PageWriter(QPainter& painter, qreal widthInPoints, qreal scale)
-        : painter_(painter), scale_(scale), width_(widthInPoints * scale) {}
+    PageWriter(QPainter& painter, QPdfWriter& writer, QSizeF pageInPoints, qreal scale)
+        : painter_(painter), writer_(writer), scale_(scale), width_(pageInPoints.width() * scale),
+          height_(pageInPoints.height() * scale) {}
 
     void title(const QString& content) { paragraph(content, 15, QFont::Bold, 6); }
     void heading(const QString& content) {
@@ -35,6 +38,8 @@ class PageWriter {
     void paragraph(const QString& content, qreal size = 9, int weight = QFont::Normal,
                    qreal after = 2, bool italic = false) {
         setFont(size, weight, italic);
+        roomFor(
+            painter_.boundingRect(QRectF(0, 0, width_, 1000), Qt::TextWordWrap, content).height());
         const QRectF room(0, y_, width_, 1000);
         const QRectF used = painter_.boundingRect(room, Qt::TextWordWrap, content);
         painter_.drawText(room, Qt::TextWordWrap, content);
@@ -51,8 +56,14 @@ class PageWriter {
         const qreal gap = 6 * scale_;
         const qreal descriptionWidth = width_ - symbolWidth - valueWidth - unitWidth - 2 * gap;
         const qreal valueLeft = symbolWidth + descriptionWidth + gap;
-        const QRectF descriptionBox(symbolWidth, y_, descriptionWidth, 1000);
         setFont(9, QFont::Normal, false);
+        // Room for the description and, when it goes under it, the value.
+        roomFor(
+            painter_
+                .boundingRect(QRectF(0, 0, descriptionWidth, 1000), Qt::TextWordWrap, description)
+                .height() +
+            2 * painter_.fontMetrics().height());
+        const QRectF descriptionBox(symbolWidth, y_, descriptionWidth, 1000);
         const qreal descriptionHeight =
             painter_.boundingRect(descriptionBox, Qt::TextWordWrap, description).height();
         painter_.drawText(descriptionBox, Qt::TextWordWrap, description);
@@ -77,6 +88,9 @@ class PageWriter {
     void circuit(const calc::Circuit& chain) {
         const bool star = !chain.branches.empty();
         const qreal scale = std::min(scale_, width_ / circuit::kWidth);
+        const int height =
+            star ? circuit::starHeight(int(chain.branches.size()), true) : circuit::kNumbersHeight;
+        roomFor(height * scale);
         painter_.save();
         painter_.translate((width_ - circuit::kWidth * scale) / 2, y_);
         painter_.scale(scale, scale);
@@ -85,12 +99,17 @@ class PageWriter {
         else
             circuit::paint(painter_, &chain);
         painter_.restore();
-        const int height =
-            star ? circuit::starHeight(int(chain.branches.size()), true) : circuit::kNumbersHeight;
         y_ += height * scale + 4 * scale_;
     }
 
   private:
+    void roomFor(qreal height) {
+        if (y_ > 0 && y_ + height > height_) {
+            writer_.newPage();
+            y_ = 0;
+        }
+    }
+
     void setFont(qreal size, int weight, bool italic) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(size);
@@ -102,8 +121,9 @@ class PageWriter {
     }
 
     QPainter& painter_;
+    QPdfWriter& writer_;
     qreal scale_;
-    qreal width_;
+    qreal width_, height_;
     qreal y_ = 0;
 };
 
@@ -111,7 +131,7 @@ void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& 
     namespace text = calc::text;
     QPainter painter(&writer);
     const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
-    PageWriter out(painter, page.width(), writer.resolution() / 72.0);
+    PageWriter out(painter, writer, page.size(), writer.resolution() / 72.0);
 
     out.title(qt(text::kReportTitle));
     out.paragraph(qt(text::kReportDate)
