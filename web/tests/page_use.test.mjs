@@ -81,6 +81,49 @@ test('the keyboard alone opens a calculator, fills it, runs it and copies it', a
   assert.deepEqual(page.problems, []);
 });
 
+test('several devices by keyboard alone: a row added, the sink sized', async () => {
+  const page = await openPage(run);
+  const focused = () => page.evaluate(() => document.activeElement?.dataset.control);
+  const tabTo = async (control) => {
+    for (let i = 0; i < 80 && (await focused()) !== control; ++i) await page.keyboard.press('Tab');
+    assert.equal(await focused(), control);
+  };
+  await tabTo('Option4');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('.calculator[data-form=Form5]');
+  await settle(page);
+  assert.equal(await focused(), 'TaField');
+  await page.keyboard.type('40');
+  await tabTo('Device1Pd');
+  for (const value of ['10', '1.92', '', '150']) {
+    await page.keyboard.type(value);
+    await page.keyboard.press('Tab');
+  }
+  await tabTo('AddDevice');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.ok(await page.isVisible(inView('Device4')));
+  assert.equal(await page.inputValue(inView('Device4Rcs')), '1');
+  await tabTo('Device4Pd');
+  for (const value of ['3', '5', '', '125']) {
+    await page.keyboard.type(value);
+    await page.keyboard.press('Tab');
+  }
+  await tabTo('SizeSink');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  // Rows 2 and 3 hold only their Rcs and do not count. Ts max 120.8 for device
+  // 1, 107 for device 4; Rsa max 67 / 13 = 5.15.
+  assert.equal(await text(page, 'RsaMaxDisplay'), '5.2');
+  assert.equal(await text(page, 'Device4Limiting'), 'limita il dissipatore');
+  assert.equal(await text(page, 'Device1Tj'), '136'); // Ts 107, Tc 117, + 19.2
+  await tabTo('RemoveDevice');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.ok(!(await page.isVisible(inView('Device4'))));
+  assert.deepEqual(page.problems, []);
+});
+
 test('the record prints on one A4 page with the calculation\'s data, results and formulas', async () => {
   const page = await openPage(run, { locale: 'it-IT' });
   const notices = await example2N3055(page);
