@@ -8,10 +8,17 @@ cd "$(dirname "$0")/.."
 bash scripts/build-web.sh
 # The page's icon is the program's, drawn by the native build.
 [[ -f build/packaging/icon.svg ]] || bash scripts/build.sh
+bash scripts/install-deps.sh esbuild
 site=build-web/site
-rm -rf "$site"
-mkdir -p "$site"
-cp web/site/*.html web/site/*.css web/site/*.js build-web/web/calvento.mjs build-web/web/calvento.wasm "$site/"
+sources=build-web/site-sources
+rm -rf "$site" "$sources"
+mkdir -p "$site" "$sources"
+cp web/site/*.js build-web/web/calvento.mjs "$sources/"
+# The page's modules and the core's glue in one file, so that the browser
+# asks for them at once; the core's own module stays beside it for tests.
+esbuild "$sources/page.js" --bundle --format=esm --minify --target=es2022 \
+    --log-level=warning --outfile="$site/page.js"
+cp web/site/*.html web/site/*.css build-web/web/calvento.mjs build-web/web/calvento.wasm "$site/"
 cp build/packaging/icon.svg "$site/calvento.svg"
 echo "The site is in $site/"
 [[ "${1:-}" == --build-only ]] && exit 0
