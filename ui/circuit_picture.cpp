@@ -164,14 +164,23 @@ void paint(QPainter& painter, const calc::Circuit* numbers) {
     painter.restore();
 }
 
-QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio) {
-    const QSize size(kWidth, numbers ? kNumbersHeight : kPlainHeight);
+namespace {
+
+// A white pixmap of `size` at the screen's ratio, painted by `paintOn`.
+template <class Paint> QPixmap drawn(QSize size, qreal devicePixelRatio, Paint paintOn) {
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
-    paint(painter, numbers);
+    paintOn(painter);
     return pixmap;
+}
+
+} // namespace
+
+QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio) {
+    return drawn(QSize(kWidth, numbers ? kNumbersHeight : kPlainHeight), devicePixelRatio,
+                 [numbers](QPainter& painter) { paint(painter, numbers); });
 }
 
 void show(QLabel* label, const calc::Circuit* numbers, bool star) {
@@ -283,13 +292,8 @@ void paintStar(QPainter& painter, const calc::Circuit* numbers) {
 
 QPixmap starPicture(const calc::Circuit* numbers, qreal devicePixelRatio) {
     const int branches = numbers ? std::max<int>(1, int(numbers->branches.size())) : kPlainBranches;
-    const QSize size(kWidth, starHeight(branches, numbers));
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    paintStar(painter, numbers);
-    return pixmap;
+    return drawn(QSize(kWidth, starHeight(branches, numbers)), devicePixelRatio,
+                 [numbers](QPainter& painter) { paintStar(painter, numbers); });
 }
 
 } // namespace view::circuit
