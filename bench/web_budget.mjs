@@ -5,78 +5,87 @@
 // first view can be used, and the time of one calculation.
 // Usage (after `bash scripts/web.sh --build-only` and `npm ci` in web/):
 //   node bench/web_budget.mjs [LOADS]
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { startBrowser } from '../web/tests/browser.mjs';
-import { serve } from '../web/serve.mjs';
+import {mkdtempSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+
+import {serve} from '../web/serve.mjs';
+import {startBrowser} from '../web/tests/browser.mjs';
 
 const loads = Number(process.argv[2] ?? 15);
 const site = new URL('../build-web/site/', import.meta.url).pathname;
 const minimal = mkdtempSync(join(tmpdir(), 'calvento-minimal-'));
-writeFileSync(join(minimal, 'index.html'),
-  '<!DOCTYPE html><html lang="it"><meta charset="utf-8"><title>Minimo</title><p>Una riga di testo.</p></html>\n');
+writeFileSync(
+    join(minimal, 'index.html'),
+    '<!DOCTYPE html><html lang="it"><meta charset="utf-8"><title>Minimo</title><p>Una riga di testo.</p></html>\n');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function load(browser, url, ready) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  let bytes = 0;
-  page.on('requestfinished', async (request) => {
-    const sizes = await request.sizes();
-    bytes += sizes.responseBodySize + sizes.responseHeadersSize;
-  });
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForSelector(ready);
-  await page.waitForTimeout(100); // the last sizes arrive
-  const times = await page.evaluate(() => ({
-    paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
-    usable: performance.getEntriesByName('calvento:usable')[0]?.startTime,
-  }));
-  return { page, context, bytes, ...times };
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    let bytes = 0;
+    page.on('requestfinished', async (request) => {
+        const sizes = await request.sizes();
+        bytes += sizes.responseBodySize + sizes.responseHeadersSize;
+    });
+    await page.goto(url, {waitUntil : 'load'});
+    await page.waitForSelector(ready);
+    await page.waitForTimeout(100); // the last sizes arrive
+    const times = await page.evaluate(
+        () => ({
+            paint : performance.getEntriesByName('first-contentful-paint')[0]?.startTime,
+            usable : performance.getEntriesByName('calvento:usable')[0]?.startTime,
+        }));
+    return {page, context, bytes, ...times};
 }
 
 // One calculation: the verification's command on the 2N3055's data, from the
 // click to the last write on the page, many times over.
 async function calculationTime(page) {
-  await page.click('.main-view [data-control=Option3]');
-  await page.waitForSelector('.calculator[aria-busy=false]');
-  await page.click('.calculator [data-control=Option1]');
-  return page.evaluate(async () => {
-    const view = document.querySelector('.calculator');
-    const command = view.querySelector('[data-control=Command1]');
-    const field = view.querySelector('[data-control=Text2]');
-    const settled = () => new Promise((resolve) => {
-      const check = () => (view.getAttribute('aria-busy') === 'false' ? resolve() : queueMicrotask(check));
-      check();
+    await page.click('.main-view [data-control=Option3]');
+    await page.waitForSelector('.calculator[aria-busy=false]');
+    await page.click('.calculator [data-control=Option1]');
+    return page.evaluate(async () => {
+        const view = document.querySelector('.calculator');
+        const command = view.querySelector('[data-control=Command1]');
+        const field = view.querySelector('[data-control=Text2]');
+        const settled = () => new Promise((resolve) => {
+            const check = () =>
+                (view.getAttribute('aria-busy') === 'false' ? resolve() : queueMicrotask(check));
+            check();
+        });
+        const times = [];
+        for (let i = 0; i < 300; ++i) {
+            // A new Pd each time, so each run computes afresh.
+            field.value = String(10 + (i % 7));
+            field.dispatchEvent(new Event('input'));
+            await settled();
+            const start = performance.now();
+            command.click();
+            await settled();
+            times.push(performance.now() - start);
+        }
+        times.sort((a, b) => a - b);
+        return {median : times[150], worst : times[299]};
     });
-    const times = [];
-    for (let i = 0; i < 300; ++i) {
-      // A new Pd each time, so each run computes afresh.
-      field.value = String(10 + (i % 7));
-      field.dispatchEvent(new Event('input'));
-      await settled();
-      const start = performance.now();
-      command.click();
-      await settled();
-      times.push(performance.now() - start);
-    }
-    times.sort((a, b) => a - b);
-    return { median: times[150], worst: times[299] };
-  });
 }
 
 const run = await startBrowser(site, 8099);
 const plain = await serve(minimal, 8100);
-const results = { site: [], minimal: [] };
+const results = {
+    site : [],
+    minimal : []
+};
 for (let i = 0; i < loads; ++i) {
-  for (const [name, url, ready] of [['minimal', 'http://127.0.0.1:8100/', 'p'], ['site', run.url, 'main:not([aria-busy])']]) {
-    const loaded = await load(run.browser, url, ready);
-    results[name].push(loaded);
-    if (name === 'site' && i === 0) results.calculation = await calculationTime(loaded.page);
-    await loaded.context.close();
-  }
+    for (const [name, url, ready] of [[ 'minimal', 'http://127.0.0.1:8100/', 'p' ],
+                                      [ 'site', run.url, 'main:not([aria-busy])' ]]) {
+        const loaded = await load(run.browser, url, ready);
+        results[name].push(loaded);
+        if (name === 'site' && i === 0)
+            results.calculation = await calculationTime(loaded.page);
+        await loaded.context.close();
+    }
 }
 const ms = (v) => `${v.toFixed(1)} ms`;
 const kb = (v) => `${(v / 1024).toFixed(1)} KB`;
@@ -84,12 +93,16 @@ const row = (what, site, min, goal) => console.log(`| ${what} | ${site} | ${min}
 const sitePaint = median(results.site.map((r) => r.paint));
 const siteUsable = median(results.site.map((r) => r.usable));
 const minimalPaint = median(results.minimal.map((r) => r.paint));
-console.log(`Medians of ${loads} cold loads each, chromium headless, served on loopback with gzip.\n`);
+console.log(
+    `Medians of ${loads} cold loads each, chromium headless, served on loopback with gzip.\n`);
 row('', 'Calvento', 'minimal page', 'goal');
 row('---', '---', '---', '---');
-row('transferred (gzip, headers included)', kb(results.site[0].bytes), kb(results.minimal[0].bytes), 'at most 150 KB');
+row('transferred (gzip, headers included)', kb(results.site[0].bytes), kb(results.minimal[0].bytes),
+    'at most 150 KB');
 row('first contentful paint', ms(sitePaint), ms(minimalPaint), '');
-row('first view usable', ms(siteUsable), ms(minimalPaint), `at most 1.5 × ${ms(minimalPaint)} = ${ms(1.5 * minimalPaint)}`);
-row('one calculation (median / worst of 300)', `${ms(results.calculation.median)} / ${ms(results.calculation.worst)}`, '', 'under 5 ms');
+row('first view usable', ms(siteUsable), ms(minimalPaint),
+    `at most 1.5 × ${ms(minimalPaint)} = ${ms(1.5 * minimalPaint)}`);
+row('one calculation (median / worst of 300)',
+    `${ms(results.calculation.median)} / ${ms(results.calculation.worst)}`, '', 'under 5 ms');
 await run.stop();
 plain.close();

@@ -18,102 +18,108 @@ const LARGEST = 13;
 const SMALLEST = 7;
 
 function element(name, attributes, parent) {
-  const e = document.createElementNS(SVG, name);
-  for (const [key, value] of Object.entries(attributes)) e.setAttribute(key, value);
-  if (parent) parent.appendChild(e);
-  return e;
+    const e = document.createElementNS(SVG, name);
+    for (const [key, value] of Object.entries(attributes))
+        e.setAttribute(key, value);
+    if (parent)
+        parent.appendChild(e);
+    return e;
 }
 
 function text(svg, x, baseline, content, size = LARGEST) {
-  const t = element('text', { x, y: baseline, 'font-size': size, 'text-anchor': 'middle' }, svg);
-  t.textContent = content;
-  return t;
+    const t = element('text', {x, y : baseline, 'font-size' : size, 'text-anchor' : 'middle'}, svg);
+    t.textContent = content;
+    return t;
 }
 
 function wire(svg, from, to) {
-  element('line', { x1: from, y1: WIRE_Y, x2: to, y2: WIRE_Y, class: 'wire' }, svg);
+    element('line', {x1 : from, y1 : WIRE_Y, x2 : to, y2 : WIRE_Y, class : 'wire'}, svg);
 }
 
 function resistor(svg, left) {
-  element('rect', { x: left, y: WIRE_Y - 7, width: 40, height: 14, class: 'resistor' }, svg);
+    element('rect', {x : left, y : WIRE_Y - 7, width : 40, height : 14, class : 'resistor'}, svg);
 }
 
-function node(svg, x) {
-  element('circle', { cx: x, cy: WIRE_Y, r: 4, class: 'node' }, svg);
-}
+function node(svg, x) { element('circle', {cx : x, cy : WIRE_Y, r : 4, class : 'node'}, svg); }
 
 function arrow(svg) {
-  element('line', { x1: 30, y1: 34, x2: 58, y2: 34, class: 'arrow' }, svg);
-  element('path', { d: 'M62 34 L55 30.5 L55 37.5 Z', class: 'arrow-head' }, svg);
-  text(svg, 44, 27, 'Pd').setAttribute('class', 'arrow-name');
+    element('line', {x1 : 30, y1 : 34, x2 : 58, y2 : 34, class : 'arrow'}, svg);
+    element('path', {d : 'M62 34 L55 30.5 L55 37.5 Z', class : 'arrow-head'}, svg);
+    text(svg, 44, 27, 'Pd').setAttribute('class', 'arrow-name');
 }
 
 function withSink(svg) {
-  wire(svg, 18, 72);
-  resistor(svg, 72);
-  wire(svg, 112, 158);
-  resistor(svg, 158);
-  wire(svg, 198, 240);
-  resistor(svg, 240);
-  wire(svg, 280, 348);
-  arrow(svg);
-  for (const x of [18, 135, 219, 348]) node(svg, x);
-  for (const [x, name] of [[18, 'Tj'], [135, 'Tc'], [219, 'Ts'], [348, 'Ta']])
-    text(svg, x, LABEL_BASELINE, name);
-  for (const [x, name] of [[92, 'Rjc'], [178, 'Rcs'], [260, 'Rsa']]) text(svg, x, SYMBOL_BASELINE, name);
+    wire(svg, 18, 72);
+    resistor(svg, 72);
+    wire(svg, 112, 158);
+    resistor(svg, 158);
+    wire(svg, 198, 240);
+    resistor(svg, 240);
+    wire(svg, 280, 348);
+    arrow(svg);
+    for (const x of [18, 135, 219, 348])
+        node(svg, x);
+    for (const [x, name] of [[ 18, 'Tj' ], [ 135, 'Tc' ], [ 219, 'Ts' ], [ 348, 'Ta' ]])
+        text(svg, x, LABEL_BASELINE, name);
+    for (const [x, name] of [[ 92, 'Rjc' ], [ 178, 'Rcs' ], [ 260, 'Rsa' ]])
+        text(svg, x, SYMBOL_BASELINE, name);
 }
 
 function freeAir(svg) {
-  wire(svg, 18, 163);
-  resistor(svg, 163);
-  wire(svg, 203, 348);
-  arrow(svg);
-  node(svg, 18);
-  node(svg, 348);
-  text(svg, 18, LABEL_BASELINE, 'Tj');
-  text(svg, 348, LABEL_BASELINE, 'Ta');
-  text(svg, 183, SYMBOL_BASELINE, 'Rja');
+    wire(svg, 18, 163);
+    resistor(svg, 163);
+    wire(svg, 203, 348);
+    arrow(svg);
+    node(svg, 18);
+    node(svg, 348);
+    text(svg, 18, LABEL_BASELINE, 'Tj');
+    text(svg, 348, LABEL_BASELINE, 'Ta');
+    text(svg, 183, SYMBOL_BASELINE, 'Rja');
 }
 
 // Removes characters from the middle of `content` until it fits `room`.
 function elided(t, content, room) {
-  let keep = content.length - 1;
-  while (keep > 1) {
-    const head = Math.ceil(keep / 2);
-    t.textContent = content.slice(0, head) + '…' + content.slice(content.length - (keep - head));
-    if (t.getComputedTextLength() <= room) return;
-    --keep;
-  }
+    let keep = content.length - 1;
+    while (keep > 1) {
+        const head = Math.ceil(keep / 2);
+        t.textContent =
+            content.slice(0, head) + '…' + content.slice(content.length - (keep - head));
+        if (t.getComputedTextLength() <= room)
+            return;
+        --keep;
+    }
 }
 
 // A number centred on x as far as its room [from, to) allows.
 function place(svg, content, x, baseline, from, to) {
-  const room = to - from - 4;
-  const t = text(svg, x, baseline, content);
-  t.setAttribute('text-anchor', 'start');
-  let size = LARGEST;
-  for (; size > SMALLEST && t.getComputedTextLength() > room; --size) t.setAttribute('font-size', size - 1);
-  if (t.getComputedTextLength() > room) elided(t, content, room);
-  const width = Math.min(t.getComputedTextLength(), room);
-  t.setAttribute('x', Math.max(from + 2, Math.min(x - width / 2, to - 2 - width)));
+    const room = to - from - 4;
+    const t = text(svg, x, baseline, content);
+    t.setAttribute('text-anchor', 'start');
+    let size = LARGEST;
+    for (; size > SMALLEST && t.getComputedTextLength() > room; --size)
+        t.setAttribute('font-size', size - 1);
+    if (t.getComputedTextLength() > room)
+        elided(t, content, room);
+    const width = Math.min(t.getComputedTextLength(), room);
+    t.setAttribute('x', Math.max(from + 2, Math.min(x - width / 2, to - 2 - width)));
 }
 
 function placeNumbers(svg, n, freeAirWords) {
-  place(svg, n.pd, 44, PD_VALUE_BASELINE, 0, WIDTH);
-  if (n.withSink) {
-    place(svg, n.rjc, 92, VALUE_BASELINE, 0, 135);
-    place(svg, n.rcs, 178, VALUE_BASELINE, 135, 219);
-    place(svg, n.rsa, 260, VALUE_BASELINE, 219, WIDTH);
-    place(svg, n.tj, 18, NODE_VALUE_BASELINE, 0, 76);
-    place(svg, n.tc, 135, NODE_VALUE_BASELINE, 76, 177);
-    place(svg, n.ts, 219, NODE_VALUE_BASELINE, 177, 283);
-    place(svg, n.ta, 348, NODE_VALUE_BASELINE, 283, WIDTH);
-  } else {
-    place(svg, n.rja, 183, VALUE_BASELINE, 0, WIDTH);
-    place(svg, n.tj, 18, NODE_VALUE_BASELINE, 0, 100);
-    place(svg, freeAirWords, 183, NODE_VALUE_BASELINE, 100, 266);
-    place(svg, n.ta, 348, NODE_VALUE_BASELINE, 266, WIDTH);
-  }
+    place(svg, n.pd, 44, PD_VALUE_BASELINE, 0, WIDTH);
+    if (n.withSink) {
+        place(svg, n.rjc, 92, VALUE_BASELINE, 0, 135);
+        place(svg, n.rcs, 178, VALUE_BASELINE, 135, 219);
+        place(svg, n.rsa, 260, VALUE_BASELINE, 219, WIDTH);
+        place(svg, n.tj, 18, NODE_VALUE_BASELINE, 0, 76);
+        place(svg, n.tc, 135, NODE_VALUE_BASELINE, 76, 177);
+        place(svg, n.ts, 219, NODE_VALUE_BASELINE, 177, 283);
+        place(svg, n.ta, 348, NODE_VALUE_BASELINE, 283, WIDTH);
+    } else {
+        place(svg, n.rja, 183, VALUE_BASELINE, 0, WIDTH);
+        place(svg, n.tj, 18, NODE_VALUE_BASELINE, 0, 100);
+        place(svg, freeAirWords, 183, NODE_VALUE_BASELINE, 100, 266);
+        place(svg, n.ta, 348, NODE_VALUE_BASELINE, 266, WIDTH);
+    }
 }
 
 // The star of several devices on one sink: a branch for each device, Tj -
@@ -129,73 +135,78 @@ const starBranches = (numbers) => (numbers ? Math.max(1, numbers.branches.length
 const starHeight = (numbers) => branchWire(starBranches(numbers) - 1, numbers) + 40;
 
 function star(svg, numbers) {
-  const branches = starBranches(numbers);
-  const line = (x1, y1, x2, y2) => element('line', { x1, y1, x2, y2, class: 'wire' }, svg);
-  const box = (left, y) => element('rect', { x: left, y: y - 7, width: 40, height: 14, class: 'resistor' }, svg);
-  const dot = (x, y) => element('circle', { cx: x, cy: y, r: 4, class: 'node' }, svg);
-  for (let i = 0; i < branches; ++i) {
-    const y = branchWire(i, numbers);
-    const n = numbers || i + 1 < PLAIN_BRANCHES ? String(i + 1) : 'n';
-    line(24, y, BUS, y);
-    box(62, y);
-    box(152, y);
-    dot(24, y);
-    dot(130, y);
-    if (!numbers) {
-      place(svg, `Pd${n}`, 24, y - 10, 0, 60);
-      place(svg, `Rjc${n}`, 82, y - 10, 52, 112);
-      place(svg, `Rcs${n}`, 172, y - 10, 142, 205);
-      place(svg, `Tj${n}`, 24, y + 17, 0, 60);
-      place(svg, `Tc${n}`, 130, y + 17, 80, 180);
-      continue;
+    const branches = starBranches(numbers);
+    const line = (x1, y1, x2, y2) => element('line', {x1, y1, x2, y2, class : 'wire'}, svg);
+    const box = (left, y) =>
+        element('rect', {x : left, y : y - 7, width : 40, height : 14, class : 'resistor'}, svg);
+    const dot = (x, y) => element('circle', {cx : x, cy : y, r : 4, class : 'node'}, svg);
+    for (let i = 0; i < branches; ++i) {
+        const y = branchWire(i, numbers);
+        const n = numbers || i + 1 < PLAIN_BRANCHES ? String(i + 1) : 'n';
+        line(24, y, BUS, y);
+        box(62, y);
+        box(152, y);
+        dot(24, y);
+        dot(130, y);
+        if (!numbers) {
+            place(svg, `Pd${n}`, 24, y - 10, 0, 60);
+            place(svg, `Rjc${n}`, 82, y - 10, 52, 112);
+            place(svg, `Rcs${n}`, 172, y - 10, 142, 205);
+            place(svg, `Tj${n}`, 24, y + 17, 0, 60);
+            place(svg, `Tc${n}`, 130, y + 17, 80, 180);
+            continue;
+        }
+        const b = numbers.branches[i];
+        place(svg, b.pd, 24, y - 10, 0, 60);
+        place(svg, `Rjc${n}`, 82, y - 10, 60, 104);
+        place(svg, `Rcs${n}`, 172, y - 10, 142, 205);
+        place(svg, b.rjc, 82, y + 20, 44, 112);
+        place(svg, b.rcs, 172, y + 20, 142, 215);
+        place(svg, `Tj${n} ${b.tj}`, 24, y + 34, 0, 80);
+        place(svg, `Tc${n} ${b.tc}`, 130, y + 34, 80, 190);
     }
-    const b = numbers.branches[i];
-    place(svg, b.pd, 24, y - 10, 0, 60);
-    place(svg, `Rjc${n}`, 82, y - 10, 60, 104);
-    place(svg, `Rcs${n}`, 172, y - 10, 142, 205);
-    place(svg, b.rjc, 82, y + 20, 44, 112);
-    place(svg, b.rcs, 172, y + 20, 142, 215);
-    place(svg, `Tj${n} ${b.tj}`, 24, y + 34, 0, 80);
-    place(svg, `Tc${n} ${b.tc}`, 130, y + 34, 80, 190);
-  }
-  const first = branchWire(0, numbers);
-  const last = branchWire(branches - 1, numbers);
-  const sink = Math.floor((first + last) / 2);
-  line(BUS, first, BUS, last);
-  line(BUS, sink, 340, sink);
-  box(250, sink);
-  dot(BUS, sink);
-  dot(340, sink);
-  place(svg, 'Rsa', 270, sink - 10, 240, 300);
-  place(svg, numbers ? `Ts ${numbers.ts}` : 'Ts', 262, sink + 34, 224, 300);
-  place(svg, numbers ? `Ta ${numbers.ta}` : 'Ta', 340, sink + 34, 300, WIDTH);
-  if (numbers) place(svg, numbers.rsa, 270, sink + 20, 226, 300);
-  place(svg, numbers ? `P ${numbers.pd}` : 'P', 325, sink - 10, 296, WIDTH);
+    const first = branchWire(0, numbers);
+    const last = branchWire(branches - 1, numbers);
+    const sink = Math.floor((first + last) / 2);
+    line(BUS, first, BUS, last);
+    line(BUS, sink, 340, sink);
+    box(250, sink);
+    dot(BUS, sink);
+    dot(340, sink);
+    place(svg, 'Rsa', 270, sink - 10, 240, 300);
+    place(svg, numbers ? `Ts ${numbers.ts}` : 'Ts', 262, sink + 34, 224, 300);
+    place(svg, numbers ? `Ta ${numbers.ta}` : 'Ta', 340, sink + 34, 300, WIDTH);
+    if (numbers)
+        place(svg, numbers.rsa, 270, sink + 20, 226, 300);
+    place(svg, numbers ? `P ${numbers.pd}` : 'P', 325, sink - 10, 296, WIDTH);
 }
 
 // Draws the circuit into `svg` (already in the page, so that texts can be
 // measured): plain when `numbers` is null; `isStar` for several devices.
 export function drawCircuit(svg, numbers, texts, isStar = false) {
-  svg.replaceChildren();
-  svg.dataset.numbers = String(Boolean(numbers));
-  const starred = isStar || Boolean(numbers?.branches?.length);
-  const height = starred ? starHeight(numbers) : numbers ? NUMBERS_HEIGHT : PLAIN_HEIGHT;
-  svg.setAttribute('viewBox', `0 0 ${WIDTH} ${height}`);
-  svg.setAttribute('role', 'img');
-  svg.style.setProperty('--aspect', `${WIDTH} / ${height}`);
-  const title = element('title', {}, svg);
-  title.textContent = texts.circuitName;
-  const desc = element('desc', {}, svg);
-  desc.textContent = numbers ? numbers.description
-    : starred ? texts.plainStarDescription : texts.plainCircuitDescription;
-  svg.setAttribute('aria-label', texts.circuitName);
-  element('rect', { width: WIDTH, height, class: 'ground' }, svg);
-  if (starred) star(svg, numbers);
-  else if (numbers && !numbers.withSink) freeAir(svg);
-  else withSink(svg);
-  if (numbers && !starred) placeNumbers(svg, numbers, texts.circuitFreeAir);
+    svg.replaceChildren();
+    svg.dataset.numbers = String(Boolean(numbers));
+    const starred = isStar || Boolean(numbers?.branches?.length);
+    const height = starred ? starHeight(numbers) : numbers ? NUMBERS_HEIGHT : PLAIN_HEIGHT;
+    svg.setAttribute('viewBox', `0 0 ${WIDTH} ${height}`);
+    svg.setAttribute('role', 'img');
+    svg.style.setProperty('--aspect', `${WIDTH} / ${height}`);
+    const title = element('title', {}, svg);
+    title.textContent = texts.circuitName;
+    const desc = element('desc', {}, svg);
+    desc.textContent = numbers   ? numbers.description
+                       : starred ? texts.plainStarDescription
+                                 : texts.plainCircuitDescription;
+    svg.setAttribute('aria-label', texts.circuitName);
+    element('rect', {width : WIDTH, height, class : 'ground'}, svg);
+    if (starred)
+        star(svg, numbers);
+    else if (numbers && !numbers.withSink)
+        freeAir(svg);
+    else
+        withSink(svg);
+    if (numbers && !starred)
+        placeNumbers(svg, numbers, texts.circuitFreeAir);
 }
 
-export function newCircuit() {
-  return element('svg', { xmlns: SVG, class: 'circuit' });
-}
+export function newCircuit() { return element('svg', {xmlns : SVG, class : 'circuit'}); }

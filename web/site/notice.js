@@ -4,26 +4,25 @@
 const dialog = () => document.getElementById('notice');
 
 export function setNoticeCaption(caption) {
-  document.getElementById('notice-caption').textContent = caption;
+    document.getElementById('notice-caption').textContent = caption;
 }
 
-export function noticeOpen() {
-  return dialog().open;
-}
+export function noticeOpen() { return dialog().open; }
 
 export function showNotice(text) {
-  const box = dialog();
-  const before = document.activeElement;
-  document.getElementById('notice-text').textContent = text;
-  return new Promise((resolve) => {
-    box.addEventListener(
-      'close',
-      () => {
-        if (before && before.isConnected && !before.disabled) before.focus();
-        resolve();
-      },
-      { once: true },
-    );
-    box.showModal();
-  });
+    const box = dialog();
+    const before = document.activeElement;
+    document.getElementById('notice-text').textContent = text;
+    return new Promise((resolve) => {
+        box.addEventListener(
+            'close',
+            () => {
+                if (before && before.isConnected && !before.disabled)
+                    before.focus();
+                resolve();
+            },
+            {once : true},
+        );
+        box.showModal();
+    });
 }

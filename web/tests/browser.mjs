@@ -1,58 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Debian's chromium, headless, driven by playwright-core, on the built site
 // served from this process; and the page driven as a user drives it.
-import { chromium } from 'playwright-core';
-import { serve } from '../serve.mjs';
+import {chromium} from 'playwright-core';
+
+import {serve} from '../serve.mjs';
 
 // Without the background-networking flags chromium keeps calling hosts that
 // a closed network refuses.
-const flags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+const flags = [
+    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'
+];
 
 export async function startBrowser(site, port) {
-  const server = await serve(site, port);
-  const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: flags });
-  return { server, browser, url: `http://127.0.0.1:${port}/`, async stop() { await browser.close(); server.close(); } };
+    const server = await serve(site, port);
+    const browser = await chromium.launch(
+        {executablePath : process.env.CHROMIUM ?? '/usr/bin/chromium', args : flags});
+    return {
+        server,
+        browser,
+        url : `http://127.0.0.1:${port}/`,
+        async stop() {
+            await browser.close();
+            server.close();
+        }
+    };
 }
 
 // A new page on the site, with the problems it reports collected: errors,
 // requests that leave the site, refused content.
 export async function openPage(run, options = {}) {
-  const context = await run.browser.newContext({ locale: 'en-US', viewport: { width: 1280, height: 900 }, ...options });
-  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: run.url });
-  const page = await context.newPage();
-  page.problems = [];
-  page.on('pageerror', (e) => page.problems.push(`error: ${e.message}`));
-  page.on('console', (m) => { if (m.type() === 'error') page.problems.push(`console: ${m.text()}`); });
-  page.on('request', (r) => { if (!r.url().startsWith(run.url)) page.problems.push(`request: ${r.url()}`); });
-  await page.goto(run.url);
-  await page.waitForSelector('main:not([aria-busy])');
-  return page;
+    const context = await run.browser.newContext(
+        {locale : 'en-US', viewport : {width : 1280, height : 900}, ...options});
+    await context.grantPermissions([ 'clipboard-read', 'clipboard-write' ], {origin : run.url});
+    const page = await context.newPage();
+    page.problems = [];
+    page.on('pageerror', (e) => page.problems.push(`error: ${e.message}`));
+    page.on('console', (m) => {
+        if (m.type() === 'error')
+            page.problems.push(`console: ${m.text()}`);
+    });
+    page.on('request', (r) => {
+        if (!r.url().startsWith(run.url))
+            page.problems.push(`request: ${r.url()}`);
+    });
+    await page.goto(run.url);
+    await page.waitForSelector('main:not([aria-busy])');
+    return page;
 }
 
 // Waits until the open calculator has shown everything of the last action,
 // closing each notice with OK on the way; returns the notices' texts, and in
 // `page.underNotices` what the window showed under each.
 export async function settle(page) {
-  const notices = [];
-  page.underNotices = [];
-  for (;;) {
-    const state = await page.waitForFunction(() => {
-      if (document.getElementById('notice').open) return 'notice';
-      const view = document.querySelector('.calculator');
-      return !view || view.getAttribute('aria-busy') !== 'true' ? 'done' : null;
-    });
-    if ((await state.jsonValue()) === 'done') return notices;
-    notices.push(await page.textContent('#notice-text'));
-    page.underNotices.push(await snapshot(page));
-    await page.click('#notice button');
-  }
+    const notices = [];
+    page.underNotices = [];
+    for (;;) {
+        const state = await page.waitForFunction(() => {
+            if (document.getElementById('notice').open)
+                return 'notice';
+            const view = document.querySelector('.calculator');
+            return !view || view.getAttribute('aria-busy') !== 'true' ? 'done' : null;
+        });
+        if ((await state.jsonValue()) === 'done')
+            return notices;
+        notices.push(await page.textContent('#notice-text'));
+        page.underNotices.push(await snapshot(page));
+        await page.click('#notice button');
+    }
 }
 
 export async function openCalculator(page, calculator) {
-  await page.click(`.main-view [data-control=Option${calculator + 1}]`);
-  await page.waitForSelector('.calculator');
-  return settle(page);
+    await page.click(`.main-view [data-control=Option${calculator + 1}]`);
+    await page.waitForSelector('.calculator');
+    return settle(page);
 }
 
 const inView = (control) => `.calculator [data-control="${control}"]`;
@@ -60,49 +81,56 @@ const inView = (control) => `.calculator [data-control="${control}"]`;
 // One action of a script in the native player's words, done with the mouse
 // and the keyboard; returns the notices it showed and what it copied.
 export async function act(page, line) {
-  const [verb, ...words] = line.split(' ');
-  let copied;
-  if (verb === 'type') {
-    const field = page.locator(inView(words[0]));
-    const text = words.slice(1).join(' ');
-    if (await field.isVisible()) {
-      await field.fill(text);
-    } else {
-      // A random script may type into the row of a device taken away, which
-      // no user can: the field gets the text as the core would see it.
-      await field.evaluate((e, value) => {
-        e.value = value;
-        e.dispatchEvent(new Event('input'));
-      }, text);
+    const [verb, ...words] = line.split(' ');
+    let copied;
+    if (verb === 'type') {
+        const field = page.locator(inView(words[0]));
+        const text = words.slice(1).join(' ');
+        if (await field.isVisible()) {
+            await field.fill(text);
+        } else {
+            // A random script may type into the row of a device taken away, which
+            // no user can: the field gets the text as the core would see it.
+            await field.evaluate((e, value) => {
+                e.value = value;
+                e.dispatchEvent(new Event('input'));
+            }, text);
+        }
+    } else if (verb === 'option' || verb === 'command') {
+        const button = page.locator(inView(words.join(' ')));
+        if (await button.isDisabled())
+            return {notices : []};
+        await button.click();
+    } else if (verb === 'copy') {
+        await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
+        await page.click('.calculator .record-action >> nth=0');
+        const notices = await settle(page);
+        copied = await page.evaluate(() => navigator.clipboard.readText());
+        return {notices, copied : copied === '(nothing copied)' ? undefined : copied};
     }
-  } else if (verb === 'option' || verb === 'command') {
-    const button = page.locator(inView(words.join(' ')));
-    if (await button.isDisabled()) return { notices: [] };
-    await button.click();
-  } else if (verb === 'copy') {
-    await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
-    await page.click('.calculator .record-action >> nth=0');
-    const notices = await settle(page);
-    copied = await page.evaluate(() => navigator.clipboard.readText());
-    return { notices, copied: copied === '(nothing copied)' ? undefined : copied };
-  }
-  return { notices: await settle(page) };
+    return {notices : await settle(page)};
 }
 
 // What the open calculator shows: each field's and display's text, which
 // labels are hidden, which commands are disabled, the picture's description.
 export function snapshot(page) {
-  return page.evaluate(() => {
-    const shown = {};
-    for (const e of document.querySelectorAll('.calculator [data-control]')) {
-      const name = e.dataset.control;
-      if (e instanceof HTMLInputElement) shown[`field ${name}`] = e.value;
-      else if (e instanceof HTMLOutputElement) shown[`label ${name}`] = e.textContent;
-      if (e instanceof HTMLButtonElement) shown[`enabled ${name}`] = !e.disabled;
-      else shown[`visible ${name}`] = !e.hidden && !e.classList.contains('concealed');
-    }
-    const picture = document.querySelector('.calculator svg.circuit');
-    shown.circuit = picture?.dataset.numbers === 'true' ? picture.querySelector('desc').textContent : 'plain';
-    return shown;
-  });
+    return page.evaluate(() => {
+        const shown = {};
+        for (const e of document.querySelectorAll('.calculator [data-control]')) {
+            const name = e.dataset.control;
+            if (e instanceof HTMLInputElement)
+                shown[`field ${name}`] = e.value;
+            else if (e instanceof HTMLOutputElement)
+                shown[`label ${name}`] = e.textContent;
+            if (e instanceof HTMLButtonElement)
+                shown[`enabled ${name}`] = !e.disabled;
+            else
+                shown[`visible ${name}`] = !e.hidden && !e.classList.contains('concealed');
+        }
+        const picture = document.querySelector('.calculator svg.circuit');
+        shown.circuit = picture?.dataset.numbers === 'true'
+                            ? picture.querySelector('desc').textContent
+                            : 'plain';
+        return shown;
+    });
 }

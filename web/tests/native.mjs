@@ -3,40 +3,45 @@
 // player (tests/replay.cpp), read back as what the window shows after each
 // action, the notices each action showed with what the window showed under
 // each, and what each copy gave.
-import { execFileSync } from 'node:child_process';
+import {execFileSync} from 'node:child_process';
 
 export function playNatively(script) {
-  const input = script.flatMap((line) => [line, 'mark']).join('\n') + '\n';
-  const lines = execFileSync(process.env.CALVENTO_REPLAY, { input, encoding: 'utf8' }).split('\n');
-  const shown = {};
-  const steps = [];
-  let step = { notices: [], underNotices: [] };
-  for (let i = 0; i < lines.length; ++i) {
-    const line = lines[i];
-    const [verb, ...words] = line.split(' ');
-    const rest = words.join(' ');
-    const assign = (key) => {
-      const at = rest.indexOf('=');
-      shown[`${key} ${rest.slice(0, at)}`] = rest.slice(at + 1);
-    };
-    if (verb === 'mark') {
-      steps.push({ ...step, shown: { ...shown } });
-      step = { notices: [], underNotices: [] };
-    } else if (verb === 'field') assign('field');
-    else if (verb === 'label') assign('label');
-    else if (verb === 'show' || verb === 'hide') shown[`visible ${rest}`] = verb === 'show';
-    else if (verb === 'enable' || verb === 'disable') shown[`enabled ${rest}`] = verb === 'enable';
-    else if (verb === 'notice') {
-      step.notices.push(rest);
-      step.underNotices.push({ ...shown });
+    const input = script.flatMap((line) => [line, 'mark']).join('\n') + '\n';
+    const lines = execFileSync(process.env.CALVENTO_REPLAY, {input, encoding : 'utf8'}).split('\n');
+    const shown = {};
+    const steps = [];
+    let step = {notices : [], underNotices : []};
+    for (let i = 0; i < lines.length; ++i) {
+        const line = lines[i];
+        const [verb, ...words] = line.split(' ');
+        const rest = words.join(' ');
+        const assign = (key) => {
+            const at = rest.indexOf('=');
+            shown[`${key} ${rest.slice(0, at)}`] = rest.slice(at + 1);
+        };
+        if (verb === 'mark') {
+            steps.push({...step, shown : {...shown}});
+            step = {notices : [], underNotices : []};
+        } else if (verb === 'field')
+            assign('field');
+        else if (verb === 'label')
+            assign('label');
+        else if (verb === 'show' || verb === 'hide')
+            shown[`visible ${rest}`] = verb === 'show';
+        else if (verb === 'enable' || verb === 'disable')
+            shown[`enabled ${rest}`] = verb === 'enable';
+        else if (verb === 'notice') {
+            step.notices.push(rest);
+            step.underNotices.push({...shown});
+        } else if (verb === 'circuit')
+            shown.circuit = rest;
+        else if (verb === 'copy') {
+            // The copied text runs to the line before the next mark.
+            const block = [ rest ];
+            while (lines[i + 1] !== 'mark')
+                block.push(lines[++i]);
+            step.copied = block.join('\n');
+        }
     }
-    else if (verb === 'circuit') shown.circuit = rest;
-    else if (verb === 'copy') {
-      // The copied text runs to the line before the next mark.
-      const block = [rest];
-      while (lines[i + 1] !== 'mark') block.push(lines[++i]);
-      step.copied = block.join('\n');
-    }
-  }
-  return steps;
+    return steps;
 }

@@ -3,215 +3,239 @@
 // separator, the keyboard alone, copy, the printed record, 200 % zoom,
 // offline use, the content policy, and an accessibility audit of every view.
 // CALVENTO_SITE: the built site.
-import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { startBrowser, openPage, openCalculator, act, settle } from './browser.mjs';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {act, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
 
 let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8098); });
 after(async () => { await run?.stop(); });
 
 // Each calculator with an example and the command that computes it.
-const examples = [[0, 'Option2', 'Command1'], [1, 'Option1', 'Command1'], [2, 'Option1', 'Command1'],
-  [3, 'ExampleAmplifier', 'SizeSink']];
+const examples = [
+    [ 0, 'Option2', 'Command1' ], [ 1, 'Option1', 'Command1' ], [ 2, 'Option1', 'Command1' ],
+    [ 3, 'ExampleAmplifier', 'SizeSink' ]
+];
 
 const inView = (control) => `.calculator [data-control="${control}"]`;
 const text = (page, control) => page.textContent(inView(control));
 
 async function example2N3055(page) {
-  const notices = await openCalculator(page, 0);
-  assert.deepEqual(notices, []);
-  await act(page, 'option Option1');
-  return (await act(page, 'command Command1')).notices;
+    const notices = await openCalculator(page, 0);
+    assert.deepEqual(notices, []);
+    await act(page, 'option Option1');
+    return (await act(page, 'command Command1')).notices;
 }
 
 test('Rsa is shown with the decimal separator of the browser\'s language', async (t) => {
-  for (const [locale, rsa] of [['it-IT', '12,5'], ['en-US', '12.5'], ['de-DE', '12,5']]) {
-    await t.test(locale, async () => {
-      const page = await openPage(run, { locale });
-      await example2N3055(page);
-      assert.equal(await text(page, 'Label19'), rsa);
-      assert.equal(await text(page, 'Label27'), '190');
-      assert.equal(await page.inputValue(inView('Text8')), '175');
-    });
-  }
+    for (const [locale, rsa] of [[ 'it-IT', '12,5' ], [ 'en-US', '12.5' ], [ 'de-DE', '12,5' ]]) {
+        await t.test(locale, async () => {
+            const page = await openPage(run, {locale});
+            await example2N3055(page);
+            assert.equal(await text(page, 'Label19'), rsa);
+            assert.equal(await text(page, 'Label27'), '190');
+            assert.equal(await page.inputValue(inView('Text8')), '175');
+        });
+    }
 });
 
 test('the keyboard alone opens a calculator, fills it, runs it and copies it', async () => {
-  const page = await openPage(run);
-  const focused = () => page.evaluate(() => document.activeElement?.dataset.control ?? document.activeElement?.tagName);
-  await page.keyboard.press('Tab');
-  assert.equal(await focused(), 'Option1');
-  await page.keyboard.press('Tab');
-  assert.equal(await focused(), 'Option2');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('.calculator[data-form=Form3]');
-  await settle(page);
-  // The first field has the keyboard; the 2N3055's data typed field by field.
-  assert.equal(await focused(), 'Text10');
-  for (const value of ['200', '25', '25', '4.4', '115', '10', '190', '40']) {
-    await page.keyboard.type(value);
+    const page = await openPage(run);
+    const focused = () => page.evaluate(() => document.activeElement?.dataset.control ??
+                                              document.activeElement?.tagName);
     await page.keyboard.press('Tab');
-  }
-  assert.equal(await focused(), 'Text6');
-  while ((await focused()) !== 'Command1') await page.keyboard.press('Tab');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('#notice[open]');
-  assert.match(await page.textContent('#notice-text'), /^Occorre dissipatore/);
-  await page.keyboard.press('Enter');
-  await settle(page);
-  // The notice gives the keyboard back to the command that opened it.
-  assert.equal(await focused(), 'Command1');
-  assert.equal(await text(page, 'Label19'), '12.5');
-  await page.evaluate(() => navigator.clipboard.writeText(''));
-  await page.keyboard.press('Control+c');
-  const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.match(copied, /^Calcolo con potenze dissipabili\nDati:\n/);
-  assert.match(copied, /\nRsa 12\.5 \[°C \/ W\]\n/);
-  // "Esci" gives the keyboard back to the option that opened the calculator.
-  while ((await focused()) !== 'Command3') await page.keyboard.press('Tab');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('.calculator', { state: 'detached' });
-  assert.equal(await focused(), 'Option2');
-  assert.deepEqual(page.problems, []);
+    assert.equal(await focused(), 'Option1');
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'Option2');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.calculator[data-form=Form3]');
+    await settle(page);
+    // The first field has the keyboard; the 2N3055's data typed field by field.
+    assert.equal(await focused(), 'Text10');
+    for (const value of ['200', '25', '25', '4.4', '115', '10', '190', '40']) {
+        await page.keyboard.type(value);
+        await page.keyboard.press('Tab');
+    }
+    assert.equal(await focused(), 'Text6');
+    while ((await focused()) !== 'Command1')
+        await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#notice[open]');
+    assert.match(await page.textContent('#notice-text'), /^Occorre dissipatore/);
+    await page.keyboard.press('Enter');
+    await settle(page);
+    // The notice gives the keyboard back to the command that opened it.
+    assert.equal(await focused(), 'Command1');
+    assert.equal(await text(page, 'Label19'), '12.5');
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await page.keyboard.press('Control+c');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.match(copied, /^Calcolo con potenze dissipabili\nDati:\n/);
+    assert.match(copied, /\nRsa 12\.5 \[°C \/ W\]\n/);
+    // "Esci" gives the keyboard back to the option that opened the calculator.
+    while ((await focused()) !== 'Command3')
+        await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.calculator', {state : 'detached'});
+    assert.equal(await focused(), 'Option2');
+    assert.deepEqual(page.problems, []);
 });
 
 test('several devices by keyboard alone: a row added, the sink sized', async () => {
-  const page = await openPage(run);
-  const focused = () => page.evaluate(() => document.activeElement?.dataset.control);
-  const tabTo = async (control) => {
-    for (let i = 0; i < 80 && (await focused()) !== control; ++i) await page.keyboard.press('Tab');
-    assert.equal(await focused(), control);
-  };
-  await tabTo('Option4');
-  await page.keyboard.press('Enter');
-  await page.waitForSelector('.calculator[data-form=Form5]');
-  await settle(page);
-  assert.equal(await focused(), 'TaField');
-  await page.keyboard.type('40');
-  await tabTo('Device1Pd');
-  for (const value of ['10', '1.92', '', '150']) {
-    await page.keyboard.type(value);
-    await page.keyboard.press('Tab');
-  }
-  await tabTo('AddDevice');
-  await page.keyboard.press('Enter');
-  await settle(page);
-  assert.ok(await page.isVisible(inView('Device4')));
-  assert.equal(await page.inputValue(inView('Device4Rcs')), '1');
-  await tabTo('Device4Pd');
-  for (const value of ['3', '5', '', '125']) {
-    await page.keyboard.type(value);
-    await page.keyboard.press('Tab');
-  }
-  await tabTo('SizeSink');
-  await page.keyboard.press('Enter');
-  await settle(page);
-  // Rows 2 and 3 hold only their Rcs and do not count. Ts max 120.8 for device
-  // 1, 107 for device 4; Rsa max 67 / 13 = 5.15.
-  assert.equal(await text(page, 'RsaMaxDisplay'), '5.2');
-  assert.equal(await text(page, 'Device4Limiting'), 'limita il dissipatore');
-  assert.equal(await text(page, 'Device1Tj'), '136'); // Ts 107, Tc 117, + 19.2
-  await tabTo('RemoveDevice');
-  await page.keyboard.press('Enter');
-  await settle(page);
-  assert.ok(!(await page.isVisible(inView('Device4'))));
-  assert.deepEqual(page.problems, []);
+    const page = await openPage(run);
+    const focused = () => page.evaluate(() => document.activeElement?.dataset.control);
+    const tabTo = async (control) => {
+        for (let i = 0; i < 80 && (await focused()) !== control; ++i)
+            await page.keyboard.press('Tab');
+        assert.equal(await focused(), control);
+    };
+    await tabTo('Option4');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.calculator[data-form=Form5]');
+    await settle(page);
+    assert.equal(await focused(), 'TaField');
+    await page.keyboard.type('40');
+    await tabTo('Device1Pd');
+    for (const value of ['10', '1.92', '', '150']) {
+        await page.keyboard.type(value);
+        await page.keyboard.press('Tab');
+    }
+    await tabTo('AddDevice');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.ok(await page.isVisible(inView('Device4')));
+    assert.equal(await page.inputValue(inView('Device4Rcs')), '1');
+    await tabTo('Device4Pd');
+    for (const value of ['3', '5', '', '125']) {
+        await page.keyboard.type(value);
+        await page.keyboard.press('Tab');
+    }
+    await tabTo('SizeSink');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    // Rows 2 and 3 hold only their Rcs and do not count. Ts max 120.8 for device
+    // 1, 107 for device 4; Rsa max 67 / 13 = 5.15.
+    assert.equal(await text(page, 'RsaMaxDisplay'), '5.2');
+    assert.equal(await text(page, 'Device4Limiting'), 'limita il dissipatore');
+    assert.equal(await text(page, 'Device1Tj'), '136'); // Ts 107, Tc 117, + 19.2
+    await tabTo('RemoveDevice');
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.ok(!(await page.isVisible(inView('Device4'))));
+    assert.deepEqual(page.problems, []);
 });
 
-test('the record prints on one A4 page with the calculation\'s data, results and formulas', async () => {
-  const page = await openPage(run, { locale: 'it-IT' });
-  const notices = await example2N3055(page);
-  await page.evaluate(() => { window.print = () => {}; });
-  await page.click('.calculator .record-action >> nth=1');
-  await settle(page);
-  const folder = mkdtempSync(join(tmpdir(), 'calvento-print-'));
-  const pdf = join(folder, 'record.pdf');
-  writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
-  const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
-  assert.match(info, /^Pages:\s+1$/m);
-  assert.match(info, /^Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)$/m);
-  const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }).replace(/[ \t]+/g, ' ');
-  for (const expected of ['Calvento - relazione di progetto termico', 'Calcolo con resistenze termiche',
-    'Rja 39.7 [°C / W]', 'Pd 10 [W]', 'Tj max 190 [°C]', 'Rsa 12,5 [°C / W]', 'Tc 175 [°C]', notices[0],
-    'Formule', 'Circuito termico', '175 °C', '12,5 °C/W'])
-    assert.ok(printed.includes(expected), `the printed page lacks "${expected}":\n${printed}`);
-  assert.deepEqual(page.problems, []);
-});
+test('the record prints on one A4 page with the calculation\'s data, results and formulas',
+     async () => {
+         const page = await openPage(run, {locale : 'it-IT'});
+         const notices = await example2N3055(page);
+         await page.evaluate(() => { window.print = () => {}; });
+         await page.click('.calculator .record-action >> nth=1');
+         await settle(page);
+         const folder = mkdtempSync(join(tmpdir(), 'calvento-print-'));
+         const pdf = join(folder, 'record.pdf');
+         writeFileSync(pdf, await page.pdf({preferCSSPageSize : true, printBackground : true}));
+         const info = execFileSync('pdfinfo', [ pdf ], {encoding : 'utf8'});
+         assert.match(info, /^Pages:\s+1$/m);
+         assert.match(info, /^Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)$/m);
+         const printed = execFileSync('pdftotext', [ '-layout', pdf, '-' ], {
+                             encoding : 'utf8'
+                         }).replace(/[ \t]+/g, ' ');
+         for (const expected of ['Calvento - relazione di progetto termico',
+                                 'Calcolo con resistenze termiche', 'Rja 39.7 [°C / W]',
+                                 'Pd 10 [W]', 'Tj max 190 [°C]', 'Rsa 12,5 [°C / W]', 'Tc 175 [°C]',
+                                 notices[0], 'Formule', 'Circuito termico', '175 °C', '12,5 °C/W'])
+             assert.ok(printed.includes(expected),
+                       `the printed page lacks "${expected}":\n${printed}`);
+         assert.deepEqual(page.problems, []);
+     });
 
 test('at 200 % zoom nothing is cut off and the page does not scroll sideways', async () => {
-  const page = await openPage(run, { viewport: { width: 640, height: 450 } });
-  const cut = () => page.evaluate(() => {
-    const found = [];
-    if (document.scrollingElement.scrollWidth > document.scrollingElement.clientWidth) found.push('page');
-    for (const e of document.querySelectorAll('.view button, .view p, .view span:not(.how-to):not(.sr-only), .view h1:not(.sr-only), .view h2, .view h3:not(.sr-only)'))
-      if (e.scrollWidth > e.clientWidth + 1 && e.clientWidth > 0) found.push(e.dataset.control ?? e.textContent);
-    return found;
-  });
-  assert.deepEqual(await cut(), []);
-  for (const [calculator, example, command] of examples) {
-    await openCalculator(page, calculator);
-    await act(page, `option ${example}`);
-    await act(page, `command ${command}`);
-    assert.deepEqual(await cut(), [], `calculator ${calculator}`);
-  }
+    const page = await openPage(run, {viewport : {width : 640, height : 450}});
+    const cut = () => page.evaluate(() => {
+        const found = [];
+        if (document.scrollingElement.scrollWidth > document.scrollingElement.clientWidth)
+            found.push('page');
+        for (
+            const e of document.querySelectorAll(
+                '.view button, .view p, .view span:not(.how-to):not(.sr-only), .view h1:not(.sr-only), .view h2, .view h3:not(.sr-only)'))
+            if (e.scrollWidth > e.clientWidth + 1 && e.clientWidth > 0)
+                found.push(e.dataset.control ?? e.textContent);
+        return found;
+    });
+    assert.deepEqual(await cut(), []);
+    for (const [calculator, example, command] of examples) {
+        await openCalculator(page, calculator);
+        await act(page, `option ${example}`);
+        await act(page, `command ${command}`);
+        assert.deepEqual(await cut(), [], `calculator ${calculator}`);
+    }
 });
 
-test('once loaded the page works offline, asks nothing of other sites and runs no inline script', async () => {
-  const page = await openPage(run);
-  await page.context().setOffline(true);
-  await example2N3055(page);
-  assert.equal(await text(page, 'Label19'), '12.5');
-  assert.deepEqual(page.problems, []);
-  const refused = await page.evaluate(() => new Promise((resolve) => {
-    document.addEventListener('securitypolicyviolation', (e) => resolve(e.effectiveDirective), { once: true });
-    const script = document.createElement('script');
-    script.textContent = 'window.injected = true;';
-    document.body.append(script);
-  }));
-  assert.equal(refused, 'script-src-elem');
-  assert.equal(await page.evaluate(() => window.injected), undefined);
-});
+test('once loaded the page works offline, asks nothing of other sites and runs no inline script',
+     async () => {
+         const page = await openPage(run);
+         await page.context().setOffline(true);
+         await example2N3055(page);
+         assert.equal(await text(page, 'Label19'), '12.5');
+         assert.deepEqual(page.problems, []);
+         const refused = await page.evaluate(
+             () => new Promise((resolve) => {
+                 document.addEventListener('securitypolicyviolation',
+                                           (e) => resolve(e.effectiveDirective), {once : true});
+                 const script = document.createElement('script');
+                 script.textContent = 'window.injected = true;';
+                 document.body.append(script);
+             }));
+         assert.equal(refused, 'script-src-elem');
+         assert.equal(await page.evaluate(() => window.injected), undefined);
+     });
 
 // The specified yellow letters of the recalculation hint on the green window
 // are the one designed exception to the contrast rule.
 const designedException = (violation, node) =>
-  violation.id === 'color-contrast' && node.html.includes('data-control="Label23"');
+    violation.id === 'color-contrast' && node.html.includes('data-control="Label23"');
 
 async function audit(page) {
-  await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });
-  const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
-  const violations = result.violations
-    .map((v) => ({ id: v.id, nodes: v.nodes.filter((n) => !designedException(v, n)).map((n) => n.target.join(' ')) }))
-    .filter((v) => v.nodes.length);
-  return { violations, passes: result.passes.length };
+    await page.addScriptTag({path : createRequire(import.meta.url).resolve('axe-core/axe.min.js')});
+    const result =
+        await page.evaluate(() => window.axe.run(document, {resultTypes : [ 'violations' ]}));
+    const violations = result.violations
+                           .map((v) => ({
+                                    id : v.id,
+                                    nodes : v.nodes.filter((n) => !designedException(v, n))
+                                                .map((n) => n.target.join(' '))
+                                }))
+                           .filter((v) => v.nodes.length);
+    return {violations, passes : result.passes.length};
 }
 
 test('every view passes the axe-core audit, light and dark', async (t) => {
-  for (const colorScheme of ['light', 'dark']) {
-    await t.test(colorScheme, async () => {
-      const page = await openPage(run, { bypassCSP: true, colorScheme });
-      const views = [['main view', await audit(page)]];
-      for (const [calculator, example, command] of examples) {
-        await openCalculator(page, calculator);
-        views.push([`calculator ${calculator}`, await audit(page)]);
-        await act(page, `option ${example}`);
-        await act(page, `command ${command}`);
-        views.push([`calculator ${calculator} with results`, await audit(page)]);
-      }
-      await openCalculator(page, 0);
-      await page.click('.calculator .record-action >> nth=0');
-      await page.waitForSelector('#notice[open]');
-      views.push(['notice', await audit(page)]);
-      for (const [name, { violations, passes }] of views) {
-        assert.deepEqual(violations, [], name);
-        console.log(`axe ${colorScheme} ${name}: 0 violations, ${passes} rules passed`);
-      }
-    });
-  }
+    for (const colorScheme of ['light', 'dark']) {
+        await t.test(colorScheme, async () => {
+            const page = await openPage(run, {bypassCSP : true, colorScheme});
+            const views = [ [ 'main view', await audit(page) ] ];
+            for (const [calculator, example, command] of examples) {
+                await openCalculator(page, calculator);
+                views.push([ `calculator ${calculator}`, await audit(page) ]);
+                await act(page, `option ${example}`);
+                await act(page, `command ${command}`);
+                views.push([ `calculator ${calculator} with results`, await audit(page) ]);
+            }
+            await openCalculator(page, 0);
+            await page.click('.calculator .record-action >> nth=0');
+            await page.waitForSelector('#notice[open]');
+            views.push([ 'notice', await audit(page) ]);
+            for (const [name, {violations, passes}] of views) {
+                assert.deepEqual(violations, [], name);
+                console.log(`axe ${colorScheme} ${name}: 0 violations, ${passes} rules passed`);
+            }
+        });
+    }
 });

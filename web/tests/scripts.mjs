@@ -4,32 +4,55 @@
 
 // A small deterministic generator, so that a failing seed can be replayed.
 export function generator(seed) {
-  let state = seed >>> 0;
-  return (n) => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state % n;
-  };
+    let state = seed >>> 0;
+    return (n) => {
+        state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+        return state % n;
+    };
 }
 
-export const texts = ['', '0', '1', '1.5', '10', '40', '150', '190', '200.1', '39.9', '-5', '.5', '1e-3',
-  '1E303', '1E-300', '1e400', '2N3055', '1,5', ' ', '12.35', '0.004', '1.4285714285714286', '--5', 'e'];
+export const texts = [
+    '',       '0',
+    '1',      '1.5',
+    '10',     '40',
+    '150',    '190',
+    '200.1',  '39.9',
+    '-5',     '.5',
+    '1e-3',   '1E303',
+    '1E-300', '1e400',
+    '2N3055', '1,5',
+    ' ',      '12.35',
+    '0.004',  '1.4285714285714286',
+    '--5',    'e'
+];
 
 // `blueprintOf(calculator)` gives a calculator's blueprint as the core's JSON.
 export function randomScript(seed, length, blueprintOf) {
-  const pick = generator(seed);
-  const calculator = pick(4);
-  const blueprint = blueprintOf(calculator);
-  const fields = [...blueprint.inputs, ...blueprint.results].filter((r) => r.kind === 'field').map((r) => r.control);
-  const options = [...blueprint.examples, blueprint.clear];
-  const script = [`open ${calculator}`];
-  for (let i = 0; i < length; ++i) {
-    switch (pick(5)) {
-      case 0: script.push(`type ${fields[pick(fields.length)]} ${texts[pick(texts.length)]}`); break;
-      case 1: script.push(`option ${options[pick(options.length)]}`); break;
-      case 2: script.push(`command ${blueprint.actions[pick(blueprint.actions.length)]}`); break;
-      case 3: script.push('copy'); break;
-      default: script.push(`command ${blueprint.actions[0]}`);
+    const pick = generator(seed);
+    const calculator = pick(4);
+    const blueprint = blueprintOf(calculator);
+    const fields = [...blueprint.inputs, ...blueprint.results ]
+                       .filter((r) => r.kind === 'field')
+                       .map((r) => r.control);
+    const options = [...blueprint.examples, blueprint.clear ];
+    const script = [ `open ${calculator}` ];
+    for (let i = 0; i < length; ++i) {
+        switch (pick(5)) {
+        case 0:
+            script.push(`type ${fields[pick(fields.length)]} ${texts[pick(texts.length)]}`);
+            break;
+        case 1:
+            script.push(`option ${options[pick(options.length)]}`);
+            break;
+        case 2:
+            script.push(`command ${blueprint.actions[pick(blueprint.actions.length)]}`);
+            break;
+        case 3:
+            script.push('copy');
+            break;
+        default:
+            script.push(`command ${blueprint.actions[0]}`);
+        }
     }
-  }
-  return script;
+    return script;
 }
