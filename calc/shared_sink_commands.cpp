@@ -54,11 +54,6 @@ void clearResults(Window& window) {
             window.setLabelText(display, "");
 }
 
-// A temperature or margin as the displays show it; none when out of range.
-std::optional<std::string> whole(double value) {
-    return wholeNumberText(value);
-}
-
 struct Shown {
     std::string ts;
     std::vector<std::string> tc, tj, margin;
@@ -70,7 +65,7 @@ std::optional<Shown> showable(const Temperatures& t, Window& window) {
     Shown shown;
     bool ok = true;
     auto take = [&ok](double value) {
-        const auto text = whole(value);
+        const auto text = wholeNumberText(value);
         ok = ok && text.has_value();
         return text.value_or("");
     };
@@ -97,14 +92,14 @@ void writeDevices(Window& window, const Entry& entry, const Shown& shown) {
     }
 }
 
-// The star with its numbers, and the formulas every result shares.
-Calculation calculation(const Typed& typed, const Entry& entry, const Shown& shown,
+// The star with its numbers, and the formulas every result shares; `power`
+// is the total the temperatures were computed with.
+Calculation calculation(const Typed& typed, const Entry& entry, const Shown& shown, double power,
                         const std::string& rsaText, std::string_view separator) {
     Calculation done;
     Circuit& circuit = done.circuit;
     const std::string taText = numberAsTyped(typed.ta);
     std::string sum, pdList;
-    double power = 0;
     for (size_t k = 0; k < entry.devices.size(); ++k) {
         const int row = entry.rowNumbers[k];
         const DeviceRow& typedRow = typed.rows[size_t(row - 1)];
@@ -115,7 +110,6 @@ Calculation calculation(const Typed& typed, const Entry& entry, const Shown& sho
                                     degreesPerWatt(rcs)});
         sum += (k ? " + " : "") + pd;
         pdList += (k ? " + " : "") + std::string("Pd") + std::to_string(row);
-        power += entry.devices[k].pd;
     }
     const std::string powerText = derivedNumber(power, separator);
     circuit.pd = watts(powerText);
@@ -152,7 +146,7 @@ void sizeSink(Window& window) {
     const Sizing sizing = size(entry->devices, entry->ta);
     const int limitingRow = entry->rowNumbers[sizing.limiting];
     if (!sizing.rsaMax) {
-        const auto excess = whole(sizing.excess);
+        const auto excess = wholeNumberText(sizing.excess);
         window.showNotice(fillFormula(
             notice::shared_sink::kNoSinkGoodEnough,
             {deviceName(typed, limitingRow), excess.value_or(derivedNumber(sizing.excess))}));
@@ -176,7 +170,7 @@ void sizeSink(Window& window) {
     writeDevices(window, *entry, *shown);
     window.setLabelText(c::kLimiting[limitingRow - 1], text::kLimitingMark);
 
-    Calculation done = calculation(typed, *entry, *shown, *rsaText, separator);
+    Calculation done = calculation(typed, *entry, *shown, t.power, *rsaText, separator);
     for (size_t k = 0; k < entry->devices.size(); ++k) {
         const Device& d = entry->devices[k];
         const DeviceRow& row = typed.rows[size_t(entry->rowNumbers[k] - 1)];
@@ -216,9 +210,9 @@ void checkSink(Window& window) {
         const DeviceTemperatures& d = t.devices[k];
         hottest = std::max(hottest, d.tj);
         if (d.margin < 0)
-            window.showNotice(fillFormula(
-                notice::shared_sink::kTjExceeded,
-                {deviceName(typed, entry->rowNumbers[k]), whole(-d.margin).value_or("")}));
+            window.showNotice(fillFormula(notice::shared_sink::kTjExceeded,
+                                          {deviceName(typed, entry->rowNumbers[k]),
+                                           wholeNumberText(-d.margin).value_or("")}));
     }
     if (hottest > 200)
         window.showNotice(notice::kVerifiedTjAbove200);
@@ -229,7 +223,8 @@ void checkSink(Window& window) {
     window.setLabelText(c::kTs, shown->ts);
     writeDevices(window, *entry, *shown);
     const std::string rsaText = numberAsTyped(typed.rsa);
-    Calculation done = calculation(typed, *entry, *shown, rsaText, window.decimalSeparator());
+    Calculation done =
+        calculation(typed, *entry, *shown, t.power, rsaText, window.decimalSeparator());
     done.formulas.push_back(fillFormula(
         formula::kTsShared, {numberAsTyped(typed.ta), rsaText,
                              derivedNumber(t.power, window.decimalSeparator()), shown->ts}));

@@ -131,34 +131,19 @@ void calvento_command(int handle, const char* command) {
         calculator->commandPressed(command);
 }
 
-int calvento_busy(int handle) {
-    calc::Calculator* calculator = calculatorOf(handle);
-    return calculator && calculator->busy();
-}
-
 // The program's own texts beyond the windows' controls, as JSON.
 const char* calvento_texts() {
     result = web::textsJson();
     return result.c_str();
 }
 
-// The record of the last calculation as JSON, for the printed page; empty
-// when a notice said why there is none.
+// The record of the last calculation as JSON, for copy and the printed page;
+// empty when a notice said why there is none.
 const char* calvento_record(int handle) {
     result.clear();
     if (calc::Calculator* calculator = calculatorOf(handle))
         if (const auto record = calculator->recordOrNotice())
             result = web::recordJson(*record);
-    return result.c_str();
-}
-
-// The text "Copia dati e risultati" copies; empty when a notice said why
-// there is none.
-const char* calvento_copied_text(int handle) {
-    result.clear();
-    if (calc::Calculator* calculator = calculatorOf(handle))
-        if (const auto record = calculator->recordOrNotice())
-            result = calc::copiedText(*record);
     return result.c_str();
 }
 

@@ -64,10 +64,10 @@ function playInBrowserBuild(script) {
         } else if (verb === 'command') {
             call('calvento_command', face.handle, rest);
         } else if (verb === 'copy') {
-            const text =
-                face.core.ccall('calvento_copied_text', 'string', [ 'number' ], [ face.handle ]);
-            if (text)
-                face.log.push(`copy ${text}`);
+            const record =
+                face.core.ccall('calvento_record', 'string', [ 'number' ], [ face.handle ]);
+            if (record)
+                face.log.push(`copy ${JSON.parse(record).copiedText}`);
         }
     }
     return face.log.join('\n').split('\n');
