@@ -154,6 +154,12 @@ std::optional<Record> Calculator::recordOrNotice() {
         face_.showNotice(lastRunRefused_ ? text::kLastRunRefused : text::kNothingCalculated);
         return std::nullopt;
     }
+    return currentRecord();
+}
+
+std::optional<Record> Calculator::currentRecord() const {
+    if (!record_)
+        return std::nullopt;
     Record record = *record_;
     record.changedSince = changedSinceRecord();
     return record;

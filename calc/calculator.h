@@ -40,6 +40,9 @@ class Calculator final : private Window {
     // The record of the last calculation; when there is none, shows the
     // notice that says why and returns nothing.
     std::optional<Record> recordOrNotice();
+    // The same without a notice: for a face that must show something at once
+    // (a page printed by the browser's own command).
+    std::optional<Record> currentRecord() const;
 
   private:
     // The window operations as the commands see them: each goes to the face,
