@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace calc {
@@ -52,18 +54,24 @@ struct Write {
     std::string_view text;
 };
 
+// Every field's text by its name.
+using FieldTexts = std::map<std::string, std::string, std::less<>>;
+
 // An option that fills the fields with a device's data, in order.
 struct Example {
     Name option;
     std::span<const Write> writes;
-    std::span<const Name> shows = {}; // groups it shows first, for the rows it fills
+    // Sets the window's rows first: exactly those the example fills.
+    void (*arrange)(Window&) = nullptr;
 };
 
-// "Azzera": empties the fields in order, then the displays.
+// "Azzera": empties the fields in order, then the displays; then `restore`
+// puts back what the window starts with beyond empty fields.
 struct Clear {
     Name option;
     std::span<const Name> fields;
     std::span<const Name> displays;
+    void (*restore)(Window&) = nullptr;
 };
 
 // A command button and the calculation it runs.
@@ -115,6 +123,10 @@ struct Blueprint {
     ChangeRule changeRule;
     // Labels that mark a result and are emptied when a field changes after it.
     std::span<const Name> marksOfResult = {};
+    // Whether a field, with the window's fields as they are, holds data of a
+    // calculation: only such fields go into a record and change it. None:
+    // every field does.
+    bool (*holdsData)(Name field, const FieldTexts& texts) = nullptr;
 };
 
 // The main window: the choice of a calculator.

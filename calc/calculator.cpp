@@ -67,16 +67,18 @@ void Calculator::optionActivated(Name option) {
         return; // a notice is open: its command's data stay as they are
     for (const Example& example : blueprint_.examples)
         if (example.option == option) {
-            for (Name group : example.shows)
-                setLabelVisible(group, true);
+            if (example.arrange)
+                example.arrange(*this);
             for (const Write& write : example.writes)
                 face_.setFieldText(write.field, write.text);
         }
-    if (blueprint_.clear.option == option) {
-        for (Name field : blueprint_.clear.fields)
+    if (const Clear& clear = blueprint_.clear; clear.option == option) {
+        for (Name field : clear.fields)
             face_.setFieldText(field, "");
-        for (Name display : blueprint_.clear.displays)
+        for (Name display : clear.displays)
             setLabelText(display, "");
+        if (clear.restore)
+            clear.restore(*this);
         drawCircuit(nullptr);
     }
 }
@@ -91,6 +93,10 @@ void Calculator::commandPressed(Name command) {
                      [command](const Action& action) { return action.command == command; });
     if (action == blueprint_.actions.end())
         return;
+    if (!action->calculates) {
+        changeWindow(*action);
+        return;
+    }
 
     running_ = true;
     readInRun_.clear();
@@ -120,7 +126,8 @@ void Calculator::commandPressed(Name command) {
     forEachField(blueprint_, [&](const Row& row) {
         if (auto it = readInRun_.find(row.control); it != readInRun_.end()) {
             used.emplace_back(row.control);
-            if (!it->second.empty()) // a row left empty is not data
+            // A field left empty, or one that holds no data, is not data.
+            if (!it->second.empty() && holdsData(row.control, readInRun_))
                 record.inputs.push_back(recordRow(row, it->second));
         }
     });
@@ -165,11 +172,31 @@ std::optional<Record> Calculator::currentRecord() const {
     return record;
 }
 
+// A command that changes the window, not the results (a row added or taken
+// away): the record stays, and it has changed only if data changed with it.
+void Calculator::changeWindow(const Action& action) {
+    running_ = true;
+    action.run(*this);
+    running_ = false;
+    if (circuitShown_ && changedSinceRecord()) {
+        drawCircuit(nullptr);
+        for (Name mark : blueprint_.marksOfResult)
+            setLabelText(mark, "");
+    }
+}
+
 bool Calculator::changedSinceRecord() const {
+    FieldTexts now;
     for (const auto& [field, text] : fieldsAtRecord_)
-        if (face_.fieldText(field) != text)
+        now[field] = face_.fieldText(field);
+    for (const auto& [field, text] : fieldsAtRecord_)
+        if (now[field] != text && (holdsData(field, fieldsAtRecord_) || holdsData(field, now)))
             return true;
     return false;
+}
+
+bool Calculator::holdsData(Name field, const FieldTexts& texts) const {
+    return !blueprint_.holdsData || blueprint_.holdsData(field, texts);
 }
 
 RecordRow Calculator::recordRow(const Row& row, std::string value) const {

@@ -58,7 +58,9 @@ class Calculator final : private Window {
     std::string decimalSeparator() const override;
 
     void drawCircuit(const Circuit* numbers);
+    void changeWindow(const Action& action);
     bool changedSinceRecord() const;
+    bool holdsData(Name field, const FieldTexts& texts) const;
     RecordRow recordRow(const Row& row, std::string value) const;
 
     const Blueprint& blueprint_;
@@ -70,13 +72,13 @@ class Calculator final : private Window {
 
     // The run of a command.
     bool running_ = false;
-    mutable std::map<std::string, std::string, std::less<>> readInRun_;
+    mutable FieldTexts readInRun_;
     std::vector<std::string> noticesOfRun_;
     std::optional<Calculation> calculatedInRun_;
 
     // The last calculation, and every field as the run left it.
     std::optional<Record> record_;
-    std::map<std::string, std::string, std::less<>> fieldsAtRecord_;
+    FieldTexts fieldsAtRecord_;
     bool lastRunRefused_ = false;
     bool circuitShown_ = false;
 };

@@ -43,7 +43,10 @@ inline constexpr Pattern kTsMaxOfDevice =
     "Ts max%1 = Tj max%1 − Pd%1 × (Rjc%1 + Rcs%1) = %2 − %3 × (%4 + %5) = %6 °C";
 inline constexpr Pattern kLimitingDevice =
     "Ts max = Ts max%1 = %2 °C: il dispositivo %1 limita il dissipatore";
-inline constexpr Pattern kRsaMaxShared = "Rsa max = (Ts max − Ta) / P = (%1 − %2) / %3 = %4 °C/W";
+// Rsa max is shown rounded down, and the temperatures are those on a sink of
+// the Rsa shown.
+inline constexpr Pattern kRsaMaxShared =
+    "Rsa max = (Ts max − Ta) / P = (%1 − %2) / %3 = %4 °C/W, arrotondata per difetto a %5 °C/W";
 inline constexpr Pattern kTsShared = "Ts = Ta + Rsa × P = %1 + %2 × %3 = %4 °C";
 inline constexpr Pattern kTcOfDevice = "Tc%1 = Ts + Rcs%1 × Pd%1 = %2 + %3 × %4 = %5 °C";
 inline constexpr Pattern kTjOfDevice = "Tj%1 = Tc%1 + Rjc%1 × Pd%1 = %2 + %3 × %4 = %5 °C";

@@ -80,13 +80,16 @@ inline constexpr Text kResistanceNegative =
 inline constexpr Text kTjAbove200 =
     "Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C (dispositivo %1)";
 inline constexpr Text kNoPower = "La potenza dissipata totale non può essere zero!";
+inline constexpr Text kPowerOutOfRange =
+    "Risultato fuori scala: la potenza dissipata totale P è troppo grande per essere calcolata. Controlla i dati inseriti.";
 inline constexpr Text kTaNotBelowTj =
     "Funzionamento impossibile. Deve essere Ta < Tj max (dispositivo %1)";
-inline constexpr Text kRsaNegative =
-    "La resistenza termica Rsa del dissipatore non può essere negativa!";
 // %1: the device's number, with its name when given; %2: the excess in °C.
 inline constexpr Text kNoSinkGoodEnough =
     "Nessun dissipatore è abbastanza buono: il dispositivo %1, anche con il dissipatore alla temperatura ambiente Ta, supera la sua Tj max di %2 °C. Diminuisci la potenza dissipata o scegli un dispositivo con Rjc e Rcs minori.";
+// %1: the device, as above.
+inline constexpr Text kReachesTjMaxWithSinkAtTa =
+    "Nessun dissipatore è abbastanza buono: il dispositivo %1, anche con il dissipatore alla temperatura ambiente Ta, raggiunge la sua Tj max; servirebbe un dissipatore ideale, di Rsa zero. Diminuisci la potenza dissipata o scegli un dispositivo con Rjc e Rcs minori.";
 inline constexpr Text kTjExceeded =
     "Il dispositivo %1 supera la sua Tj max di %2 °C: con questo dissipatore la giunzione è troppo calda. Diminuisci Rsa! (dissipatore più grande)";
 } // namespace shared_sink

@@ -187,4 +187,73 @@ std::string derivedRsa(double value, std::string_view separator) {
     return derivedNumber(value, separator);
 }
 
+std::optional<std::string> roundedDownText(double value, std::string_view separator,
+                                           double* shown) {
+    if (!std::isfinite(value) || !(value > 0))
+        return std::nullopt;
+    // The nearest three figures, then one step down when they lie above.
+    const std::string nearest = fmt::format("{:.2e}", value);
+    int mantissa = (nearest[0] - '0') * 100 + (nearest[2] - '0') * 10 + (nearest[3] - '0');
+    int exponent = std::stoi(nearest.substr(nearest.find('e') + 1));
+    auto valueOf = [](int m, int e) {
+        return *textToNumber(std::to_string(m) + "E" + std::to_string(e - 2));
+    };
+    if (valueOf(mantissa, exponent) > value && --mantissa < 100) {
+        mantissa = 999;
+        --exponent;
+    }
+    if (shown)
+        *shown = valueOf(mantissa, exponent);
+
+    const std::string digits = std::to_string(mantissa);
+    std::string text;
+    if (exponent >= 2 && exponent < 9) {
+        text = digits + std::string(size_t(exponent - 2), '0');
+    } else if (exponent >= -3 && exponent < 2) {
+        const int whole = exponent + 1; // digits before the point; 0 or less: leading zeros
+        text = whole > 0 ? digits.substr(0, size_t(whole)) + "." + digits.substr(size_t(whole))
+                         : "0." + std::string(size_t(-whole), '0') + digits;
+        dropTrailingZeros(text);
+    } else {
+        text = digits.substr(0, 1) + "." + digits.substr(1);
+        dropTrailingZeros(text);
+        text += "E" + std::to_string(exponent);
+    }
+    return withSeparator(text, separator);
+}
+
+namespace {
+
+constexpr long long kMostTenths = 327679;
+
+// How far a value may lie beyond a tenth and still be that tenth: far below
+// anything a thermometer tells, far above the rounding of the arithmetic.
+double slack(double tenths) {
+    return 1e-12 * std::max(1.0, std::fabs(tenths));
+}
+
+std::optional<long long> inRange(double tenths) {
+    if (!std::isfinite(tenths) || std::fabs(tenths) > double(kMostTenths))
+        return std::nullopt;
+    return static_cast<long long>(tenths);
+}
+
+} // namespace
+
+std::optional<long long> tenthsUp(double value) {
+    const double tenths = value * 10;
+    return inRange(std::ceil(tenths - slack(tenths)));
+}
+
+std::optional<long long> tenthsDown(double value) {
+    const double tenths = value * 10;
+    return inRange(std::floor(tenths + slack(tenths)));
+}
+
+std::string tenthsText(long long tenths, std::string_view separator) {
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + std::string(separator) +
+           std::to_string(magnitude % 10);
+}
+
 } // namespace calc

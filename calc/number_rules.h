@@ -36,4 +36,22 @@ std::string derivedNumber(double value, std::string_view separator = ".");
 // otherwise derivedNumber.
 std::string derivedRsa(double value, std::string_view separator = ".");
 
+// A largest allowed value (Rsa max) shown without ever exceeding it: rounded
+// down to three significant figures, in plain form from 0.001 to below a
+// billion, otherwise in the exponent form the fields accept ("1.23E-5"),
+// with `separator` as the decimal separator. `shown` receives the value of
+// the text. Nothing when the value is not finite and above zero.
+std::optional<std::string> roundedDownText(double value, std::string_view separator,
+                                           double* shown = nullptr);
+
+// Temperatures shown in tenths of a degree on the safe side: a temperature
+// rounded up, a margin down. A value within a few millionths of a millionth
+// of a tenth is taken as that tenth, so that 136.2 computed as
+// 136.20000000000002 stays 136.2. Nothing when the value is not finite or
+// beyond ±32767.9.
+std::optional<long long> tenthsUp(double value);
+std::optional<long long> tenthsDown(double value);
+// Tenths as text with one decimal: 1362 gives "136.2", -3 gives "-0.3".
+std::string tenthsText(long long tenths, std::string_view separator = ".");
+
 } // namespace calc

@@ -2,7 +2,6 @@
 #include "shared_sink.h"
 
 namespace calc::shared_sink {
-namespace {
 
 double totalPower(std::span<const Device> devices) {
     double power = 0;
@@ -11,11 +10,15 @@ double totalPower(std::span<const Device> devices) {
     return power;
 }
 
-} // namespace
+double riseAboveSink(const Device& device) {
+    return device.pd * device.rjc + device.pd * device.rcs;
+}
 
 Temperatures onSink(std::span<const Device> devices, double ta, double rsa) {
-    Temperatures out{totalPower(devices), 0, {}};
-    out.ts = ta + rsa * out.power;
+    double sinkRise = 0;
+    for (const Device& device : devices)
+        sinkRise += rsa * device.pd;
+    Temperatures out{totalPower(devices), ta + sinkRise, {}};
     for (const Device& device : devices) {
         const double tc = out.ts + device.rcs * device.pd;
         const double tj = tc + device.rjc * device.pd;
@@ -24,11 +27,10 @@ Temperatures onSink(std::span<const Device> devices, double ta, double rsa) {
     return out;
 }
 
-Sizing size(std::span<const Device> devices, double ta) {
-    Sizing out{0, 0, std::nullopt, 0};
+SinkSizing size(std::span<const Device> devices, double ta) {
+    SinkSizing out{0, 0, std::nullopt, 0};
     for (std::size_t i = 0; i < devices.size(); ++i) {
-        const Device& device = devices[i];
-        const double tsMax = device.tjMax - device.pd * (device.rjc + device.rcs);
+        const double tsMax = devices[i].tjMax - riseAboveSink(devices[i]);
         if (i == 0 || tsMax < out.tsMax) { // strictly lower: the first one stays on a tie
             out.limiting = i;
             out.tsMax = tsMax;

@@ -15,6 +15,14 @@ struct Device {
     double pd, rjc, rcs, tjMax;
 };
 
+// The sum of the devices' Pd; infinite when it is too large for a number.
+double totalPower(std::span<const Device> devices);
+
+// How far a device's junction stands above the sink: Pd × (Rjc + Rcs), taken
+// as Pd × Rjc + Pd × Rcs so that a device without power adds nothing however
+// large its resistances are.
+double riseAboveSink(const Device& device);
+
 struct DeviceTemperatures {
     double tc, tj;
     double margin; // Tj max - Tj; negative when the junction is too hot
@@ -28,6 +36,8 @@ struct Temperatures {
 
 // The temperatures on a sink of known Rsa in ambient air at Ta:
 // Ts = Ta + Rsa × P, Tc_i = Ts + Rcs_i × Pd_i, Tj_i = Tc_i + Rjc_i × Pd_i.
+// The sink's rise is summed device by device, so that a sink of Rsa 0 stays
+// at Ta whatever the power.
 Temperatures onSink(std::span<const Device> devices, double ta, double rsa);
 
 // The largest Rsa that keeps every junction at or below its Tj max: each
@@ -35,13 +45,14 @@ Temperatures onSink(std::span<const Device> devices, double ta, double rsa);
 // the lowest of them limits the sink (the first one on a tie), and
 // Rsa max = (Ts max - Ta) / P. With Rsa max <= 0 no sink is good enough: then
 // `excess` says by how many °C the limiting device's own path, from its
-// junction to the sink held at Ta, already exceeds its Tj max.
-struct Sizing {
+// junction to the sink held at Ta, already exceeds its Tj max (0 when it just
+// reaches it).
+struct SinkSizing {
     std::size_t limiting;
     double tsMax;
     std::optional<double> rsaMax; // none when no sink is good enough
     double excess;
 };
-Sizing size(std::span<const Device> devices, double ta);
+SinkSizing size(std::span<const Device> devices, double ta);
 
 } // namespace calc::shared_sink

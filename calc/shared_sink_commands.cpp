@@ -54,26 +54,36 @@ void clearResults(Window& window) {
             window.setLabelText(display, "");
 }
 
+// The temperatures as this window shows them, in tenths of a degree on the
+// safe side: each temperature rounded up, each margin the device's Tj max
+// less the Tj shown, rounded down, so that Tj max - Tj = margin as shown and
+// no margin is shown larger than it is.
 struct Shown {
     std::string ts;
     std::vector<std::string> tc, tj, margin;
+    std::vector<long long> marginTenths;
 };
 
 // Every temperature of the result as it will be shown, or none when any
 // cannot be: then the notice says so and the results are emptied.
-std::optional<Shown> showable(const Temperatures& t, Window& window) {
+std::optional<Shown> showable(const Temperatures& t, const Entry& entry, Window& window) {
+    const std::string separator = window.decimalSeparator();
     Shown shown;
     bool ok = true;
-    auto take = [&ok](double value) {
-        const auto text = wholeNumberText(value);
-        ok = ok && text.has_value();
-        return text.value_or("");
+    auto take = [&](std::optional<long long> tenths) {
+        ok = ok && tenths.has_value();
+        return tenthsText(tenths.value_or(0), separator);
     };
-    shown.ts = take(t.ts);
-    for (const DeviceTemperatures& d : t.devices) {
-        shown.tc.push_back(take(d.tc));
-        shown.tj.push_back(take(d.tj));
-        shown.margin.push_back(take(d.margin));
+    shown.ts = take(tenthsUp(t.ts));
+    for (size_t k = 0; k < t.devices.size(); ++k) {
+        const auto tj = tenthsUp(t.devices[k].tj);
+        const auto tjMax = tenthsDown(entry.devices[k].tjMax);
+        const auto margin =
+            tj && tjMax ? std::optional<long long>(*tjMax - *tj) : std::optional<long long>();
+        shown.tc.push_back(take(tenthsUp(t.devices[k].tc)));
+        shown.tj.push_back(take(tj));
+        shown.margin.push_back(take(margin));
+        shown.marginTenths.push_back(margin.value_or(0));
     }
     if (!ok) {
         window.showNotice(notice::kTemperatureOutOfRange);
@@ -92,10 +102,11 @@ void writeDevices(Window& window, const Entry& entry, const Shown& shown) {
     }
 }
 
-// The star with its numbers, and the formulas every result shares; `power`
-// is the total the temperatures were computed with.
-Calculation calculation(const Typed& typed, const Entry& entry, const Shown& shown, double power,
-                        const std::string& rsaText, std::string_view separator) {
+// The star with its numbers as the results show them, and the formulas
+// every result shares, with the numbers computed: each formula reads true.
+Calculation calculation(const Typed& typed, const Entry& entry, const Shown& shown,
+                        const Temperatures& t, const std::string& rsaText,
+                        std::string_view separator) {
     Calculation done;
     Circuit& circuit = done.circuit;
     const std::string taText = numberAsTyped(typed.ta);
@@ -111,7 +122,7 @@ Calculation calculation(const Typed& typed, const Entry& entry, const Shown& sho
         sum += (k ? " + " : "") + pd;
         pdList += (k ? " + " : "") + std::string("Pd") + std::to_string(row);
     }
-    const std::string powerText = derivedNumber(power, separator);
+    const std::string powerText = derivedNumber(t.power, separator);
     circuit.pd = watts(powerText);
     circuit.ts = degrees(shown.ts);
     circuit.rsa = degreesPerWatt(rsaText);
@@ -120,18 +131,40 @@ Calculation calculation(const Typed& typed, const Entry& entry, const Shown& sho
     return done;
 }
 
-void deviceFormulas(Calculation& done, const Typed& typed, const Entry& entry, const Shown& shown) {
+void sinkFormulas(Calculation& done, const Typed& typed, const Entry& entry, const Temperatures& t,
+                  const std::string& rsaText, std::string_view separator) {
+    done.formulas.push_back(fillFormula(formula::kTsShared, {numberAsTyped(typed.ta), rsaText,
+                                                             derivedNumber(t.power, separator),
+                                                             derivedNumber(t.ts, separator)}));
     for (size_t k = 0; k < entry.devices.size(); ++k) {
         const int row = entry.rowNumbers[k];
-        const DeviceRow& t = typed.rows[size_t(row - 1)];
+        const DeviceRow& typedRow = typed.rows[size_t(row - 1)];
         const std::string n = std::to_string(row);
+        const std::string pd = numberAsTyped(typedRow.pd);
+        const std::string tc = derivedNumber(t.devices[k].tc, separator);
         done.formulas.push_back(
             fillFormula(formula::kTcOfDevice,
-                        {n, shown.ts, numberAsTyped(t.rcs), numberAsTyped(t.pd), shown.tc[k]}));
+                        {n, derivedNumber(t.ts, separator), numberAsTyped(typedRow.rcs), pd, tc}));
         done.formulas.push_back(
-            fillFormula(formula::kTjOfDevice,
-                        {n, shown.tc[k], numberAsTyped(t.rjc), numberAsTyped(t.pd), shown.tj[k]}));
+            fillFormula(formula::kTjOfDevice, {n, tc, numberAsTyped(typedRow.rjc), pd,
+                                               derivedNumber(t.devices[k].tj, separator)}));
     }
+}
+
+// Why no sink is good enough for the device that limits: its own path
+// exceeds its Tj max by a visible amount, or just reaches it.
+void noSinkGoodEnough(Window& window, const std::string& device, double excess) {
+    if (excess == 0) {
+        window.showNotice(fillFormula(notice::shared_sink::kReachesTjMaxWithSinkAtTa, {device}));
+        return;
+    }
+    const auto tenths = tenthsUp(excess);
+    if (!tenths) {
+        window.showNotice(notice::kTemperatureOutOfRange);
+        return;
+    }
+    window.showNotice(fillFormula(notice::shared_sink::kNoSinkGoodEnough,
+                                  {device, tenthsText(*tenths, window.decimalSeparator())}));
 }
 
 } // namespace
@@ -143,34 +176,37 @@ void sizeSink(Window& window) {
         clearResults(window);
         return;
     }
-    const Sizing sizing = size(entry->devices, entry->ta);
+    const SinkSizing sizing = size(entry->devices, entry->ta);
     const int limitingRow = entry->rowNumbers[sizing.limiting];
-    if (!sizing.rsaMax) {
-        const auto excess = wholeNumberText(sizing.excess);
-        window.showNotice(fillFormula(
-            notice::shared_sink::kNoSinkGoodEnough,
-            {deviceName(typed, limitingRow), excess.value_or(derivedNumber(sizing.excess))}));
-        clearResults(window);
-        return;
-    }
-    const std::string separator = window.decimalSeparator();
-    const auto rsaText = oneDecimalText(*sizing.rsaMax, separator);
-    const Temperatures t = onSink(entry->devices, entry->ta, *sizing.rsaMax);
-    const auto shown = showable(t, window);
-    if (!shown)
-        return;
-    if (!rsaText || !std::isfinite(*sizing.rsaMax)) {
+    if (!std::isfinite(sizing.tsMax)) { // a device's own path is beyond any number
         window.showNotice(notice::kTemperatureOutOfRange);
         clearResults(window);
         return;
     }
+    if (!sizing.rsaMax) {
+        noSinkGoodEnough(window, deviceName(typed, limitingRow), sizing.excess);
+        clearResults(window);
+        return;
+    }
+    const std::string separator = window.decimalSeparator();
+    double rsa = 0; // the Rsa shown, never above Rsa max: the sink the temperatures are on
+    const auto rsaText = roundedDownText(*sizing.rsaMax, separator, &rsa);
+    if (!rsaText) {
+        window.showNotice(notice::kRsaOutOfRange);
+        clearResults(window);
+        return;
+    }
+    const Temperatures t = onSink(entry->devices, entry->ta, rsa);
+    const auto shown = showable(t, *entry, window);
+    if (!shown)
+        return;
     clearResults(window);
     window.setLabelText(c::kRsaMax, *rsaText);
     window.setLabelText(c::kTs, shown->ts);
     writeDevices(window, *entry, *shown);
     window.setLabelText(c::kLimiting[limitingRow - 1], text::kLimitingMark);
 
-    Calculation done = calculation(typed, *entry, *shown, t.power, *rsaText, separator);
+    Calculation done = calculation(typed, *entry, *shown, t, *rsaText, separator);
     for (size_t k = 0; k < entry->devices.size(); ++k) {
         const Device& d = entry->devices[k];
         const DeviceRow& row = typed.rows[size_t(entry->rowNumbers[k] - 1)];
@@ -178,22 +214,19 @@ void sizeSink(Window& window) {
             fillFormula(formula::kTsMaxOfDevice,
                         {std::to_string(entry->rowNumbers[k]), numberAsTyped(row.tjMax),
                          numberAsTyped(row.pd), numberAsTyped(row.rjc), numberAsTyped(row.rcs),
-                         derivedNumber(d.tjMax - d.pd * (d.rjc + d.rcs), separator)}));
+                         derivedNumber(d.tjMax - riseAboveSink(d), separator)}));
     }
     const std::string tsMax = derivedNumber(sizing.tsMax, separator);
     done.formulas.push_back(
         fillFormula(formula::kLimitingDevice, {std::to_string(limitingRow), tsMax}));
-    done.formulas.push_back(
-        fillFormula(formula::kRsaMaxShared,
-                    {tsMax, numberAsTyped(typed.ta), derivedNumber(t.power, separator), *rsaText}));
-    done.formulas.push_back(
-        fillFormula(formula::kTsShared, {numberAsTyped(typed.ta), *rsaText,
-                                         derivedNumber(t.power, separator), shown->ts}));
-    deviceFormulas(done, typed, *entry, *shown);
+    done.formulas.push_back(fillFormula(
+        formula::kRsaMaxShared, {tsMax, numberAsTyped(typed.ta), derivedNumber(t.power, separator),
+                                 derivedNumber(*sizing.rsaMax, separator), *rsaText}));
+    sinkFormulas(done, typed, *entry, t, *rsaText, separator);
     window.showCalculation(done);
 }
 
-void checkSink(Window& window) {
+void verifySink(Window& window) {
     const Typed typed = readTyped(window, true);
     const auto entry = readEntry(typed.ta, typed.rows, &typed.rsa, window);
     if (!entry) {
@@ -201,18 +234,19 @@ void checkSink(Window& window) {
         return;
     }
     const Temperatures t = onSink(entry->devices, entry->ta, *entry->rsa);
-    const auto shown = showable(t, window);
+    const auto shown = showable(t, *entry, window);
     if (!shown)
         return;
-    // Every junction above its own limit, then the program's 200 °C warning.
+    // Every junction shown above its own limit, then the program's 200 °C
+    // warning.
+    const std::string separator = window.decimalSeparator();
     double hottest = -INFINITY;
     for (size_t k = 0; k < entry->devices.size(); ++k) {
-        const DeviceTemperatures& d = t.devices[k];
-        hottest = std::max(hottest, d.tj);
-        if (d.margin < 0)
+        hottest = std::max(hottest, t.devices[k].tj);
+        if (shown->marginTenths[k] < 0)
             window.showNotice(fillFormula(notice::shared_sink::kTjExceeded,
                                           {deviceName(typed, entry->rowNumbers[k]),
-                                           wholeNumberText(-d.margin).value_or("")}));
+                                           tenthsText(-shown->marginTenths[k], separator)}));
     }
     if (hottest > 200)
         window.showNotice(notice::kVerifiedTjAbove200);
@@ -223,41 +257,69 @@ void checkSink(Window& window) {
     window.setLabelText(c::kTs, shown->ts);
     writeDevices(window, *entry, *shown);
     const std::string rsaText = numberAsTyped(typed.rsa);
-    Calculation done =
-        calculation(typed, *entry, *shown, t.power, rsaText, window.decimalSeparator());
-    done.formulas.push_back(fillFormula(
-        formula::kTsShared, {numberAsTyped(typed.ta), rsaText,
-                             derivedNumber(t.power, window.decimalSeparator()), shown->ts}));
-    deviceFormulas(done, typed, *entry, *shown);
+    Calculation done = calculation(typed, *entry, *shown, t, rsaText, separator);
+    sinkFormulas(done, typed, *entry, t, rsaText, separator);
     window.showCalculation(done);
 }
 
-void addDevice(Window& window) {
-    for (int i = 0; i < kDevices; ++i)
-        if (!window.labelVisible(c::kDevice[i])) {
-            window.setLabelVisible(c::kDevice[i], true);
-            window.setLabelVisible(c::kDeviceResults[i], true);
-            window.setFieldText(c::kRcs[i], "1");
-            window.setCommandEnabled(c::kAddDevice, i + 1 < kDevices);
-            window.setCommandEnabled(c::kRemoveDevice, true);
-            return;
-        }
+namespace {
+
+int rowsShown(const Window& window) {
+    int shown = 0;
+    while (shown < kDevices && window.labelVisible(c::kDevice[shown]))
+        ++shown;
+    return shown;
 }
 
-void removeDevice(Window& window) {
-    for (int i = kDevices - 1; i > 0; --i)
-        if (window.labelVisible(c::kDevice[i])) {
+} // namespace
+
+void keepDeviceRows(Window& window, int rows) {
+    for (int i = 0; i < kDevices; ++i) {
+        const bool keep = i < rows;
+        if (!keep && window.labelVisible(c::kDevice[i])) {
             // The row goes with its data, so that no hidden device counts.
             for (Name field : {c::kName[i], c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]})
                 window.setFieldText(field, "");
             for (Name display : {c::kTc[i], c::kTj[i], c::kMargin[i], c::kLimiting[i]})
                 window.setLabelText(display, "");
-            window.setLabelVisible(c::kDevice[i], false);
-            window.setLabelVisible(c::kDeviceResults[i], false);
-            window.setCommandEnabled(c::kRemoveDevice, i > 1);
-            window.setCommandEnabled(c::kAddDevice, true);
-            return;
         }
+        window.setLabelVisible(c::kDevice[i], keep);
+        window.setLabelVisible(c::kDeviceResults[i], keep);
+    }
+    window.setCommandEnabled(c::kAddDevice, rows < kDevices);
+    window.setCommandEnabled(c::kRemoveDevice, rows > 1);
+}
+
+void restoreStartRows(Window& window) {
+    keepDeviceRows(window, c::kDevicesAtStart);
+    for (int i = 0; i < c::kDevicesAtStart; ++i)
+        window.setFieldText(c::kRcs[i], "1");
+}
+
+void addDevice(Window& window) {
+    const int rows = rowsShown(window);
+    if (rows == kDevices)
+        return;
+    keepDeviceRows(window, rows + 1);
+    window.setFieldText(c::kRcs[rows], "1"); // as the rows at start
+}
+
+void removeDevice(Window& window) {
+    if (const int rows = rowsShown(window); rows > 1)
+        keepDeviceRows(window, rows - 1);
+}
+
+bool holdsData(Name field, const FieldTexts& texts) {
+    const auto text = [&texts](Name name) {
+        const auto it = texts.find(name);
+        return it == texts.end() ? std::string() : it->second;
+    };
+    for (int i = 0; i < kDevices; ++i)
+        for (Name own : {c::kName[i], c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]})
+            if (own == field)
+                return countsAsDevice(
+                    {text(c::kPd[i]), text(c::kRjc[i]), text(c::kRcs[i]), text(c::kTjMax[i])});
+    return true; // Ta and Rsa
 }
 
 } // namespace calc::shared_sink

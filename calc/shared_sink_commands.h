@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the window of several devices on one heat sink.
+#include "blueprint.h"
 #include "controls.h"
 
 #include <span>
@@ -16,10 +17,20 @@ namespace calc::shared_sink {
 void sizeSink(Window& window);
 // "Verifica con Rsa nota": each device's temperatures on the sink the user
 // gives, with a notice for each junction above its Tj max.
-void checkSink(Window& window);
+void verifySink(Window& window);
 // Shows the next device row, or takes the last one away with its data.
 void addDevice(Window& window);
 void removeDevice(Window& window);
+
+// Shows the first `rows` device rows and hides the others, emptied with
+// their results; the row commands follow the rows shown.
+void keepDeviceRows(Window& window, int rows);
+// The rows as the window opens: three, each with Rcs 1.
+void restoreStartRows(Window& window);
+
+// Whether a field holds data of a calculation: Ta, Rsa, and the fields of a
+// row that counts as a device; a row's name or Rcs alone does not.
+bool holdsData(Name field, const FieldTexts& texts);
 
 // What marks the limiting device: emptied once a field changes after it.
 inline constexpr std::span<const controls::Name> kMarks = controls::shared_sink::kLimiting;

@@ -7,6 +7,8 @@
 #include "notices.h"
 #include "window.h"
 
+#include <cmath>
+
 namespace calc::shared_sink {
 namespace {
 
@@ -24,11 +26,6 @@ std::optional<double> checked(std::string_view entry, std::string_view missing,
     if (verdict.rejected)
         return std::nullopt;
     return verdict.value;
-}
-
-// Rcs alone is no entry: a new row starts with it at 1.
-bool isEmpty(const DeviceRow& row) {
-    return row.pd.empty() && row.rjc.empty() && row.tjMax.empty();
 }
 
 std::optional<Device> readDevice(const DeviceRow& row, int number, Window& window) {
@@ -52,20 +49,24 @@ std::optional<Device> readDevice(const DeviceRow& row, int number, Window& windo
 }
 
 // The rules on accepted numbers; false after the notice that refuses them.
+// A known sink is checked as the verification window checks one device:
+// every sign and any power are taken as given, and a junction above its
+// Tj max is told by the results' notices. Only the sizing divides by the
+// power and compares the sink with the ambient.
 bool passesRules(const Entry& entry, Window& window) {
     if (entry.devices.empty()) {
         window.showNotice(text::kNoDevice);
         return false;
     }
-    double power = 0;
+    const bool sizing = !entry.rsa;
     for (std::size_t i = 0; i < entry.devices.size(); ++i) {
         const Device& device = entry.devices[i];
         const int number = entry.rowNumbers[i];
-        if (device.pd < 0) {
+        if (sizing && device.pd < 0) {
             window.showNotice(numbered(text::kPdNegative, number));
             return false;
         }
-        if (device.rjc < 0 || device.rcs < 0) {
+        if (sizing && (device.rjc < 0 || device.rcs < 0)) {
             window.showNotice(numbered(text::kResistanceNegative, number));
             return false;
         }
@@ -73,8 +74,14 @@ bool passesRules(const Entry& entry, Window& window) {
             window.showNotice(numbered(text::kTjAbove200, number));
             return false;
         }
-        power += device.pd;
     }
+    const double power = totalPower(entry.devices);
+    if (!std::isfinite(power)) {
+        window.showNotice(text::kPowerOutOfRange);
+        return false;
+    }
+    if (!sizing)
+        return true;
     if (!(power > 0)) {
         window.showNotice(text::kNoPower);
         return false;
@@ -86,14 +93,14 @@ bool passesRules(const Entry& entry, Window& window) {
             window.showNotice(numbered(text::kTaNotBelowTj, entry.rowNumbers[i]));
             return false;
         }
-    if (entry.rsa && *entry.rsa < 0) {
-        window.showNotice(text::kRsaNegative);
-        return false;
-    }
     return true;
 }
 
 } // namespace
+
+bool countsAsDevice(const DeviceRow& row) {
+    return !row.pd.empty() || !row.rjc.empty() || !row.tjMax.empty();
+}
 
 std::optional<Entry> readEntry(std::string_view taText, std::span<const DeviceRow> rows,
                                const std::string* rsaText, Window& window) {
@@ -104,8 +111,8 @@ std::optional<Entry> readEntry(std::string_view taText, std::span<const DeviceRo
         return std::nullopt;
     entry.ta = *ta;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (isEmpty(rows[i]))
-            continue; // a row left wholly empty is no device
+        if (!countsAsDevice(rows[i]))
+            continue;
         const int number = int(i) + 1;
         const auto device = readDevice(rows[i], number, window);
         if (!device)

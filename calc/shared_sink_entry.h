@@ -20,6 +20,10 @@ struct DeviceRow {
     std::string pd, rjc, rcs, tjMax;
 };
 
+// A row counts as a device once it holds Pd, Rjc or Tj max; its name and its
+// Rcs alone (a new row starts with Rcs 1) do not make it one.
+bool countsAsDevice(const DeviceRow& row);
+
 // What the entry rules accepted: Ta, the devices of the rows that were not
 // wholly empty, each row's number (from 1) for the notices and results, and
 // Rsa when a known sink is checked.
@@ -31,12 +35,13 @@ struct Entry {
 };
 
 // The check step for Ta (with the rows of the verification window), then for
-// each row that holds any text, in order, Pd, Rjc, Rcs and Tj max, each with
-// notices that name the device; then Rsa when `rsaText` is given. Then the
-// rules: at least one device, Pd, Rjc and Rcs not negative, Tj max at most
-// 200 °C, a total power above zero, the question when Ta is below 40 °C (the
-// command goes on), Tj max above Ta, Rsa not negative. The first refusal
-// shows its notice and gives nothing.
+// each row that counts (countsAsDevice), in order, Pd, Rjc, Rcs and Tj max,
+// each with notices that name the device; then Rsa when `rsaText` is given
+// (a known sink is checked). Then the rules: at least one device, Tj max at
+// most 200 °C and a total power a number can hold; for the sizing also Pd,
+// Rjc and Rcs not negative, a total power above zero, the question when Ta
+// is below 40 °C (the command goes on) and Tj max above Ta. The first
+// refusal shows its notice and gives nothing.
 std::optional<Entry> readEntry(std::string_view taText, std::span<const DeviceRow> rows,
                                const std::string* rsaText, Window& window);
 

@@ -196,16 +196,12 @@ constexpr Write kAmplifier[] = {
 };
 // A TO-3 complementary pair (data sheets: ON Semiconductor 2N3055 and MJ2955,
 // RθJC 1.52 °C/W, TJ max 200 °C), 25 W each, on mica and grease (Rcs
-// 0.5 °C/W), kept to 175 °C at the junction; the third row is emptied.
+// 0.5 °C/W), kept to 175 °C at the junction.
 constexpr Write kPair[] = {
     {c::kTa, "40"},       {c::kRsa, "1.5"},     {c::kName[0], "2N3055"}, {c::kPd[0], "25"},
     {c::kRjc[0], "1.52"}, {c::kRcs[0], "0.5"},  {c::kTjMax[0], "175"},   {c::kName[1], "MJ2955"},
     {c::kPd[1], "25"},    {c::kRjc[1], "1.52"}, {c::kRcs[1], "0.5"},     {c::kTjMax[1], "175"},
-    {c::kName[2], ""},    {c::kPd[2], ""},      {c::kRjc[2], ""},        {c::kRcs[2], ""},
-    {c::kTjMax[2], ""},
 };
-constexpr Name kExampleRows[] = {c::kDevice[0],        c::kDevice[1],        c::kDevice[2],
-                                 c::kDeviceResults[0], c::kDeviceResults[1], c::kDeviceResults[2]};
 
 const std::vector<Name> kClearedFields = [] {
     std::vector<Name> names = {c::kTa, c::kRsa};
@@ -225,7 +221,7 @@ const std::vector<Name> kClearedDisplays = [] {
 
 constexpr Action kActions[] = {
     {c::kSize, shared_sink::sizeSink},
-    {c::kCheck, shared_sink::checkSink},
+    {c::kCheck, shared_sink::verifySink},
     {c::kAddDevice, shared_sink::addDevice, false},
     {c::kRemoveDevice, shared_sink::removeDevice, false},
 };
@@ -252,13 +248,16 @@ const Blueprint kSharedSink = {
     .keepingPlace = {},
     .hiddenAtStart = kHiddenAtStart,
     .disabledAtStart = {},
-    .examples = {{c::kExampleAmplifier, kAmplifier, kExampleRows},
-                 {c::kExamplePair, kPair, kExampleRows}},
-    .clear = {c::kClear, kClearedFields, kClearedDisplays},
+    .examples = {{c::kExampleAmplifier, kAmplifier,
+                  [](Window& window) { shared_sink::keepDeviceRows(window, 3); }},
+                 {c::kExamplePair, kPair,
+                  [](Window& window) { shared_sink::keepDeviceRows(window, 2); }}},
+    .clear = {c::kClear, kClearedFields, kClearedDisplays, shared_sink::restoreStartRows},
     .actions = kActions,
     .close = c::kClose,
     .changeRule = {},
     .marksOfResult = shared_sink::kMarks,
+    .holdsData = shared_sink::holdsData,
 };
 
 } // namespace calc

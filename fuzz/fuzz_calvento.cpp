@@ -12,6 +12,8 @@
 #include "controls.h"
 #include "notices.h"
 #include "number_rules.h"
+#include "shared_sink.h"
+#include "shared_sink_entry.h"
 #include "texts.h"
 
 #include "fake_window.h"
@@ -21,8 +23,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -136,6 +140,69 @@ void checkWindow(const FakeWindow& window) {
     }
 }
 
+// A temperature of several devices in tenths ("-12.3"); its value in tenths.
+std::optional<long long> tenthsOf(const std::string& text, std::string_view separator) {
+    const size_t at = text.size() >= separator.size() + 1 ? text.size() - 1 - separator.size()
+                                                          : std::string::npos;
+    if (at == std::string::npos || text.compare(at, separator.size(), separator) != 0)
+        return std::nullopt;
+    const std::string whole = text.substr(0, at), tenth = text.substr(text.size() - 1);
+    if (!isWholeNumberText(whole == "-0" ? "0" : whole) || !isSignedDigits(tenth) ||
+        tenth[0] == '-')
+        return std::nullopt;
+    const long long magnitude =
+        std::llabs(std::strtoll(whole.c_str(), nullptr, 10)) * 10 + (tenth[0] - '0');
+    return text[0] == '-' ? -magnitude : magnitude;
+}
+
+// Several devices on one sink: Rsa max never above its value, temperatures
+// in tenths, each margin the Tj max less the Tj shown, no notice with "?"
+// or a negative excess.
+void checkSharedSink(FakeWindow& sink) {
+    namespace s = calc::controls::shared_sink;
+    for (const std::string& entry : sink.log)
+        if (entry.rfind("notice ", 0) == 0) {
+            require(entry.find(" di -") == std::string::npos, "no negative excess", entry);
+            require(entry.find('?') == std::string::npos ||
+                        entry.substr(7) == calc::notice::kTaBelow40,
+                    "no unknown number", entry);
+        }
+    for (const auto& [label, text] : sink.labels) {
+        if (text.empty())
+            continue;
+        if (label == s::kRsaMax)
+            require(calc::textToNumber(text).value_or(0) > 0 || sink.separator != ".",
+                    "Rsa max display", text);
+        else if (label.ends_with("Limiting"))
+            require(text == calc::text::kLimitingMark, "the limiting mark", text);
+        else
+            require(tenthsOf(text, sink.separator).has_value(), "temperature display", text);
+    }
+    const std::string& rsaMax = sink.labels[std::string(s::kRsaMax)];
+    if (rsaMax.empty() || sink.separator != ".")
+        return;
+    FakeWindow quiet;
+    std::vector<calc::shared_sink::DeviceRow> rows;
+    for (int i = 0; i < 2; ++i)
+        rows.push_back({sink.fields[std::string(s::kPd[i])], sink.fields[std::string(s::kRjc[i])],
+                        sink.fields[std::string(s::kRcs[i])],
+                        sink.fields[std::string(s::kTjMax[i])]});
+    const auto entry =
+        calc::shared_sink::readEntry(sink.fields[std::string(s::kTa)], rows, nullptr, quiet);
+    require(entry.has_value(), "a sized sink had accepted data", rsaMax);
+    const auto sized = calc::shared_sink::size(entry->devices, entry->ta);
+    require(sized.rsaMax && *calc::textToNumber(rsaMax) <= *sized.rsaMax,
+            "Rsa max never shown above its value", rsaMax);
+    for (size_t k = 0; k < entry->devices.size(); ++k) {
+        const int row = entry->rowNumbers[k] - 1;
+        const auto tj = tenthsOf(sink.labels[std::string(s::kTj[row])], ".");
+        const auto margin = tenthsOf(sink.labels[std::string(s::kMargin[row])], ".");
+        const auto tjMax = calc::tenthsDown(entry->devices[k].tjMax);
+        require(tj && margin && tjMax && *tjMax - *tj == *margin,
+                "Tj max less Tj is the margin shown", sink.labels[std::string(s::kMargin[row])]);
+    }
+}
+
 void fuzzCommand(int which, std::string_view data) {
     static const char* const fields[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
                                          "Text6", "Text7", "Text8", "Text9", "Text10"};
@@ -173,16 +240,7 @@ void fuzzCommand(int which, std::string_view data) {
             sink.fields[std::string(sinkFields[i])] = window.fields[fields[i]];
         calc::Calculator calculator(calc::kSharedSink, sink);
         calculator.commandPressed((which & 1) ? s::kCheck : s::kSize);
-        for (const auto& [label, text] : sink.labels) {
-            if (text.empty())
-                continue;
-            if (label == s::kRsaMax)
-                require(isOneDecimalText(text, sink.separator), "Rsa max display", text);
-            else if (label.ends_with("Limiting"))
-                require(text == calc::text::kLimitingMark, "the limiting mark", text);
-            else
-                require(isWholeNumberText(text), "temperature display", text);
-        }
+        checkSharedSink(sink);
         if (const auto record = calculator.recordOrNotice())
             require(!calc::circuitDescription(&record->calculation.circuit).empty(),
                     "the star is described", calc::copiedText(*record));

@@ -206,13 +206,13 @@ void TestDesignRecord::reportHasItsPagesAndFormulas_data() {
                        "Nome3",
                        "LM317T",
                        "Rsa max",
-                       "2.9",
+                       "2.91",
                        "limita il dissipatore",
                        "P = Pd1 + Pd2 + Pd3 = 10 + 10 + 3 = 23 W",
                        "Ts max3 = Tj max3 − Pd3 × (Rjc3 + Rcs3) = 125 − 3 × (5 + 1) = 107 °C",
                        "Ts max = Ts max3 = 107 °C: il dispositivo 3 limita il dissipatore",
-                       "Tj1 = Tc1 + Rjc1 × Pd1 = 117 + 1.92 × 10 = 136 °C",
-                       "Tj3 125 °C"}
+                       "Tj1 = Tc1 + Rjc1 × Pd1 = 116.93 + 1.92 × 10 = 136.13 °C",
+                       "Tj3 125.0 °C"}
         << 2;
 }
 

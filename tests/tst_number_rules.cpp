@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using calc::oneDecimalText;
 using calc::textToNumber;
@@ -26,6 +27,11 @@ class TestNumberRules : public QObject {
     void oneDecimal_data();
     void oneDecimal();
     void oneDecimalRefusesNonFinite();
+    void roundedDown_data();
+    void roundedDown();
+    void roundedDownNeverExceedsItsValue();
+    void tenths_data();
+    void tenths();
 };
 
 void TestNumberRules::readsLeadingNumber_data() {
@@ -200,6 +206,113 @@ void TestNumberRules::oneDecimalRefusesNonFinite() {
     QVERIFY(largest.has_value());
     QCOMPARE(largest->size(), size_t(311));
     QVERIFY(largest->ends_with(".0"));
+}
+
+// A largest allowed value, three figures, never above it.
+void TestNumberRules::roundedDown_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("below one") << 0.989 << ","
+                               << "0,989";
+    QTest::newRow("would round up to 1.7") << 1.6956 << ","
+                                           << "1,69";
+    QTest::newRow("would round up to 5.2") << 5.154 << "."
+                                           << "5.15";
+    QTest::newRow("a division that is exact in decimals") << 84.5 / 50 << "."
+                                                          << "1.69";
+    QTest::newRow("just below a round number") << 1.6999999999 << "."
+                                               << "1.69";
+    QTest::newRow("just below a power of ten") << 9.9999 << "."
+                                               << "9.99";
+    QTest::newRow("sum not exact in binary") << 0.1 + 0.2 << "."
+                                             << "0.3";
+    QTest::newRow("whole") << 9.0 << "."
+                           << "9";
+    QTest::newRow("tens") << 12.345 << "."
+                          << "12.3";
+    QTest::newRow("hundreds") << 123.9 << "."
+                              << "123";
+    QTest::newRow("thousands keep their place") << 1234.5 << "."
+                                                << "1230";
+    QTest::newRow("small") << 0.0012345 << "."
+                           << "0.00123";
+    QTest::newRow("smaller, in exponent form") << 0.00012345 << "."
+                                               << "1.23E-4";
+    QTest::newRow("huge") << 1.5e302 << ","
+                          << "1,5E302";
+    QTest::newRow("subnormal") << 5e-324 << "."
+                               << "4.94E-324";
+}
+
+void TestNumberRules::roundedDown() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    double shown = -1;
+    const auto text = calc::roundedDownText(value, separator.toStdString(), &shown);
+    QCOMPARE(QString::fromStdString(text.value_or("<none>")), expected);
+    QVERIFY(shown <= value);
+    QCOMPARE(shown, textToNumber(QString(expected).replace(separator, ".").toStdString()).value());
+}
+
+// Whatever the value, the text read back is never above it and loses less
+// than one part in a hundred; nothing for what is not a positive number.
+void TestNumberRules::roundedDownNeverExceedsItsValue() {
+    std::mt19937_64 random(20261214);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-320, 300);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        if (!(value > 0) || !std::isfinite(value))
+            continue;
+        const auto text = calc::roundedDownText(value, ".");
+        QVERIFY(text);
+        const double back = textToNumber(*text).value();
+        QVERIFY2(back <= value && back >= value * 0.99 - 1e-323, text->c_str());
+    }
+    for (double refused : {0.0, -1.0, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()})
+        QVERIFY(!calc::roundedDownText(refused, "."));
+}
+
+// Temperatures up, margins down, in tenths; the noise of the arithmetic is
+// no tenth.
+void TestNumberRules::tenths_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+    QTest::newRow("exact") << 136.2 << "136,2"
+                           << "136,2";
+    QTest::newRow("arithmetic noise above") << 1.1 * 3 << "3,3"
+                                            << "3,3"; // 3.3000000000000003
+    QTest::newRow("arithmetic noise below") << 0.7 * 3 << "2,1"
+                                            << "2,1"; // 2.0999999999999996
+    QTest::newRow("between tenths") << 140.01 << "140,1"
+                                    << "140,0";
+    QTest::newRow("negative") << -0.31 << "-0,3"
+                              << "-0,4";
+    QTest::newRow("zero") << 0.0 << "0,0"
+                          << "0,0";
+    QTest::newRow("edge of the range") << 32767.9 << "32767,9"
+                                       << "32767,9";
+    QTest::newRow("beyond the range") << 32768.0 << "none"
+                                      << "none";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "none"
+                              << "none";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "none"
+                                  << "none";
+}
+
+void TestNumberRules::tenths() {
+    QFETCH(double, value);
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    auto text = [](std::optional<long long> tenths) {
+        return tenths ? QString::fromStdString(calc::tenthsText(*tenths, ",")) : QString("none");
+    };
+    QCOMPARE(text(calc::tenthsUp(value)), up);
+    QCOMPARE(text(calc::tenthsDown(value)), down);
 }
 
 QTEST_APPLESS_MAIN(TestNumberRules)

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using calc::shared_sink::Device;
 
 Q_DECLARE_METATYPE(std::vector<Device>)
@@ -27,6 +29,8 @@ class TestSharedSink : public QObject {
     void sizing();
     void noSinkIsGoodEnough();
     void knownSink();
+    void aDeviceWithoutPowerLimitsNothingByItsResistances();
+    void aSinkOfRsaZeroStaysAtTaWhateverThePower();
     void entryRules_data();
     void entryRules();
     void emptyRowsAreSkipped();
@@ -112,6 +116,30 @@ void TestSharedSink::knownSink() {
     QCOMPARE(on.devices[1].margin, -17.5);
 }
 
+// A device without power stands at the sink's temperature whatever its
+// resistances, so its limit is its Tj max, in either order of the rows: the
+// 10 W device limits, (150 - 20 - 40) / 10 = 9.
+void TestSharedSink::aDeviceWithoutPowerLimitsNothingByItsResistances() {
+    const Device idle = {0, 1e308, 1e308, 150}, working = {10, 1, 1, 150};
+    for (const std::vector<Device>& devices :
+         {std::vector<Device>{idle, working}, std::vector<Device>{working, idle}}) {
+        const auto sized = calc::shared_sink::size(devices, 40);
+        QCOMPARE(sized.rsaMax.value(), 9.0);
+        QCOMPARE(devices[sized.limiting].pd, 10.0);
+        const auto on = calc::shared_sink::onSink(devices, 40, 9);
+        for (const auto& device : on.devices)
+            QVERIFY(std::isfinite(device.tj));
+    }
+}
+
+void TestSharedSink::aSinkOfRsaZeroStaysAtTaWhateverThePower() {
+    const std::vector<Device> devices = {{1e308, 0, 0, 150}, {1e308, 0, 0, 150}};
+    const auto on = calc::shared_sink::onSink(devices, 40, 0);
+    QVERIFY(std::isinf(on.power));
+    QCOMPARE(on.ts, 40.0);
+    QCOMPARE(on.devices[1].tj, 40.0);
+}
+
 namespace {
 
 const QString kSuffix =
@@ -183,9 +211,27 @@ void TestSharedSink::entryRules_data() {
         << "130" << pair << "-"
         << QStringList{"Funzionamento impossibile. Deve essere Ta < Tj max (dispositivo 2)"}
         << false;
-    QTest::newRow("Rsa negative")
-        << "40" << pair << "-0.5"
-        << QStringList{"La resistenza termica Rsa del dissipatore non può essere negativa!"}
+    const QString powerOutOfRange =
+        "Risultato fuori scala: la potenza dissipata totale P è troppo grande per essere calcolata. Controlla i dati inseriti.";
+    const QStringList huge = {"1E308 0 0 150", "1E308 0 0 150"};
+    QTest::newRow("total power beyond a number")
+        << "40" << huge << "-" << QStringList{powerOutOfRange} << false;
+    QTest::newRow("total power beyond a number, known sink")
+        << "40" << huge << "0" << QStringList{powerOutOfRange} << false;
+    // A known sink is checked as the verification window checks one device.
+    QTest::newRow("known sink: Rsa negative taken")
+        << "40" << pair << "-0.5" << QStringList{} << true;
+    QTest::newRow("known sink: no power taken")
+        << "40" << QStringList{"0 1.5 1 150", "0 2 0.5 125"} << "6" << QStringList{} << true;
+    QTest::newRow("known sink: Pd, Rjc and Rcs negative taken")
+        << "40" << QStringList{"-10 -1.5 -1 150"} << "6" << QStringList{} << true;
+    QTest::newRow("known sink: Ta below 40 asks nothing")
+        << "25" << pair << "6" << QStringList{} << true;
+    QTest::newRow("known sink: Tj max not above Ta taken")
+        << "130" << pair << "6" << QStringList{} << true;
+    QTest::newRow("known sink: Tj max above 200 refused")
+        << "40" << QStringList{"10 1.5 1 201"} << "6"
+        << QStringList{"Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C (dispositivo 1)"}
         << false;
 }
 

@@ -47,15 +47,15 @@ void TestSharedSinkDesktop::exampleAndBothCommands() {
     releaseOn(control(window, c::kExampleAmplifier));
     QCOMPARE(textOf(window, c::kName[2]), QString("LM317T"));
     clickOn(control(window, c::kSize));
-    QCOMPARE(textOf(window, c::kRsaMax), QString("2.9"));
-    QCOMPARE(textOf(window, c::kTj[0]), QString("136"));
+    QCOMPARE(textOf(window, c::kRsaMax), QString("2.91"));
+    QCOMPARE(textOf(window, c::kTj[0]), QString("136.2"));
     QCOMPARE(textOf(window, c::kLimiting[2]), QString("limita il dissipatore"));
     auto* picture = control<QLabel>(window, c::kPicture);
     QVERIFY(picture->accessibleDescription().contains("dispositivo 3 (LM317T): Pd 3 W"));
 
     clickOn(control(window, c::kCheck));
-    QCOMPARE(textOf(window, c::kTs), QString("86"));
-    QCOMPARE(textOf(window, c::kMargin[2]), QString("21"));
+    QCOMPARE(textOf(window, c::kTs), QString("86.0"));
+    QCOMPARE(textOf(window, c::kMargin[2]), QString("21.0"));
     QCOMPARE(textOf(window, c::kRsaMax), QString());
     QCOMPARE(textOf(window, c::kLimiting[2]), QString());
     QCOMPARE(watchdog.takeTexts(), QStringList{});
@@ -100,7 +100,7 @@ void TestSharedSinkDesktop::keyboardAlone() {
     QCOMPARE(QApplication::focusWidget(), size);
     QTest::keyClick(size, Qt::Key_Return);
     // One device alone: Ts max 150 - 10 × 2.92 = 120.8, Rsa max 80.8 / 10.
-    QCOMPARE(textOf(window, c::kRsaMax), QString("8.1"));
+    QCOMPARE(textOf(window, c::kRsaMax), QString("8.08"));
     QCOMPARE(textOf(window, c::kLimiting[0]), QString("limita il dissipatore"));
     QCOMPARE(watchdog.takeTexts(), QStringList{});
     closeAllWindows();

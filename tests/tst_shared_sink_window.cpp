@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <array>
+
 namespace c = calc::controls::shared_sink;
 
 namespace {
@@ -43,19 +45,31 @@ class TestSharedSinkWindow : public QObject {
     void oneDeviceGivesTheVerificationWindowsNumbers();
     void rowsAreAddedAndTakenAway();
     void aDeviceTakenAwayNoLongerCounts();
-    void anExampleShowsTheRowsItFills();
+    void anExampleSetsTheWholeWindow_data();
+    void anExampleSetsTheWholeWindow();
+    void clearRestoresTheStartState();
+    void rowCommandsKeepTheRecord_data();
+    void rowCommandsKeepTheRecord();
+    void noSinkIsGoodEnough_data();
     void noSinkIsGoodEnough();
     void everyHotJunctionHasItsNotice();
+    void aSmallExcessIsVisible();
+    void rowOrderAndOverflow_data();
+    void rowOrderAndOverflow();
     void aChangedFieldClearsTheMarks();
     void theRecordNamesEachDevice();
+    void theRecordListsTheRowsThatCounted();
+    void theFormulasReadTrue();
 };
 
 // TIP41C and TIP42C (10 W, Rjc 1.92, Rcs 1, Tj max 150) and LM317T (3 W,
 // Rjc 5, Rcs 1, Tj max 125) at Ta 40: Ts max 120.8, 120.8 and 107, so the
-// regulator limits; P 23 W, Rsa max 67 / 23 = 2.91; on it Ts 107, the pair's
-// Tc 117 and Tj 136.2, the regulator's Tc 110 and Tj 125. On Rsa 2: Ts 86,
-// Tc 96 and Tj 115.2, 89 and 104. The 2N3055 and MJ2955 pair (25 W, 1.52,
-// 0.5, 175) tie at Ts max 124.5: the first limits; Rsa max 84.5 / 50 = 1.69.
+// regulator limits; P 23 W, Rsa max 67 / 23 = 2.913, shown 2.91. On a sink of
+// 2.91: Ts 106.93, the pair's Tc 116.93 and Tj 136.13, the regulator's Tc
+// 109.93 and Tj 124.93; each shown up to the tenth, each margin as Tj max
+// less the Tj shown. On Rsa 2: Ts 86, Tc 96 and Tj 115.2, 89 and 104. The
+// 2N3055 and MJ2955 pair (25 W, 1.52, 0.5, 175) tie at Ts max 124.5: the
+// first limits; Rsa max 84.5 / 50 = 1.69, on which both reach 175.
 void TestSharedSinkWindow::examples_data() {
     QTest::addColumn<QString>("example");
     QTest::addColumn<QString>("command");
@@ -64,28 +78,24 @@ void TestSharedSinkWindow::examples_data() {
         << "ExampleAmplifier"
         << "SizeSink"
         << QStringList{
-               "RsaMaxDisplay=2.9", "TsDisplay=107",    "Device1Tc=117",
-               "Device1Tj=136",     "Device1Margin=14", "Device2Tj=136",
-               "Device3Tc=110",     "Device3Tj=125",    "Device3Margin=0",
-               "Device1Limiting=",  "Device2Limiting=", "Device3Limiting=limita il dissipatore"};
+               "RsaMaxDisplay=2.91", "TsDisplay=107.0",    "Device1Tc=117.0",
+               "Device1Tj=136.2",    "Device1Margin=13.8", "Device2Tj=136.2",
+               "Device3Tc=110.0",    "Device3Tj=125.0",    "Device3Margin=0.0",
+               "Device1Limiting=",   "Device2Limiting=",   "Device3Limiting=limita il dissipatore"};
     QTest::newRow("amplifier checked")
         << "ExampleAmplifier"
-        << "CheckSink" << QStringList{"RsaMaxDisplay=", "TsDisplay=86",     "Device1Tc=96",
-                                      "Device1Tj=115",  "Device1Margin=35", "Device3Tc=89",
-                                      "Device3Tj=104",  "Device3Margin=21", "Device3Limiting="};
-    QTest::newRow("pair sized, a tie") << "ExamplePair"
-                                       << "SizeSink"
-                                       << QStringList{"RsaMaxDisplay=1.7",
-                                                      "Device1Tc=137",
-                                                      "Device1Tj=175",
-                                                      "Device1Margin=0",
-                                                      "Device2Tj=175",
-                                                      "Device2Margin=0",
-                                                      "Device1Limiting=limita il dissipatore",
-                                                      "Device2Limiting=",
-                                                      "Device3Tc="};
+        << "CheckSink" << QStringList{"RsaMaxDisplay=",  "TsDisplay=86.0",     "Device1Tc=96.0",
+                                      "Device1Tj=115.2", "Device1Margin=34.8", "Device3Tc=89.0",
+                                      "Device3Tj=104.0", "Device3Margin=21.0", "Device3Limiting="};
+    QTest::newRow("pair sized, a tie")
+        << "ExamplePair"
+        << "SizeSink" << QStringList{"RsaMaxDisplay=1.69", "TsDisplay=124.5",
+                                     "Device1Tc=137.0",    "Device1Tj=175.0",
+                                     "Device1Margin=0.0",  "Device2Tj=175.0",
+                                     "Device2Margin=0.0",  "Device1Limiting=limita il dissipatore",
+                                     "Device2Limiting=",   "Device3Tc="};
     QTest::newRow("pair checked") << "ExamplePair"
-                                  << "CheckSink" << QStringList{"TsDisplay=115", "Device3Tj="};
+                                  << "CheckSink" << QStringList{"TsDisplay=115.0", "Device3Tj="};
 }
 
 void TestSharedSinkWindow::examples() {
@@ -104,16 +114,39 @@ void TestSharedSinkWindow::examples() {
     QVERIFY(face.circuit.has_value());
 }
 
+// One device on a known sink is the verification window's case: the same
+// data give the same notices (here none: the verification window takes any
+// sign and any power, and asks nothing of Ta) and the same Tc and Tj, each as
+// its window shows them: there to the nearest degree, here up to the tenth.
 void TestSharedSinkWindow::oneDeviceGivesTheVerificationWindowsNumbers_data() {
-    QTest::addColumn<QStringList>("data"); // Rsa, Pd, Ta, Rjc, Rcs
-    QTest::newRow("2N3055") << QStringList{"5", "10", "40", "1.5", "1"};
-    QTest::newRow("TBA800") << QStringList{"15", "1.72", "25", "12", "1"};
-    QTest::newRow("large sink, high power") << QStringList{"0.3", "50", "35", "0.7", "0.2"};
-    QTest::newRow("hot ambient") << QStringList{"1.2", "20", "60", "1", "0.4"};
+    QTest::addColumn<QStringList>("data");     // Rsa, Pd, Ta, Rjc, Rcs
+    QTest::addColumn<QStringList>("verified"); // Tj, Tc in the verification window
+    QTest::addColumn<QStringList>("several");  // Tj, Tc here
+    QTest::newRow("2N3055") << QStringList{"5", "10", "40", "1.5", "1"} << QStringList{"115", "100"}
+                            << QStringList{"115.0", "100.0"};
+    // Tc 52.52, Tj 73.16; Ta 25 asks nothing.
+    QTest::newRow("TBA800, Ta below 40") << QStringList{"15", "1.72", "25", "12", "1"}
+                                         << QStringList{"73", "53"} << QStringList{"73.2", "52.6"};
+    QTest::newRow("large sink, high power")
+        << QStringList{"0.3", "50", "35", "0.7", "0.2"} << QStringList{"95", "60"}
+        << QStringList{"95.0", "60.0"};
+    QTest::newRow("hot ambient") << QStringList{"1.2", "20", "60", "1", "0.4"}
+                                 << QStringList{"112", "92"} << QStringList{"112.0", "92.0"};
+    QTest::newRow("no power") << QStringList{"5", "0", "40", "1.5", "1"} << QStringList{"40", "40"}
+                              << QStringList{"40.0", "40.0"};
+    // Tc 40 + 6 × -2 = 28, Tj 28 - 3 = 25.
+    QTest::newRow("negative power") << QStringList{"5", "-2", "40", "1.5", "1"}
+                                    << QStringList{"25", "28"} << QStringList{"25.0", "28.0"};
+    QTest::newRow("negative Rjc") << QStringList{"5", "10", "40", "-1", "1"}
+                                  << QStringList{"90", "100"} << QStringList{"90.0", "100.0"};
+    QTest::newRow("negative Rsa") << QStringList{"-0.5", "10", "40", "1.5", "1"}
+                                  << QStringList{"60", "45"} << QStringList{"60.0", "45.0"};
 }
 
 void TestSharedSinkWindow::oneDeviceGivesTheVerificationWindowsNumbers() {
     QFETCH(QStringList, data);
+    QFETCH(QStringList, verified);
+    QFETCH(QStringList, several);
     namespace v = calc::controls::verification;
     FakeFace verification(calc::kVerification);
     const calc::Name fields[] = {v::kRsa, v::kPd, v::kTa, v::kRjc, v::kRcs};
@@ -121,20 +154,20 @@ void TestSharedSinkWindow::oneDeviceGivesTheVerificationWindowsNumbers() {
         verification.type(fields[i], data[i].toStdString());
     verification.calculator.commandPressed(v::kCalculate);
 
-    FakeFace several(calc::kSharedSink);
-    several.type(c::kRsa, data[0].toStdString());
-    several.type(c::kPd[0], data[1].toStdString());
-    several.type(c::kTa, data[2].toStdString());
-    several.type(c::kRjc[0], data[3].toStdString());
-    several.type(c::kRcs[0], data[4].toStdString());
-    several.type(c::kTjMax[0], "200");
+    FakeFace violet(calc::kSharedSink);
+    violet.type(c::kRsa, data[0].toStdString());
+    violet.type(c::kPd[0], data[1].toStdString());
+    violet.type(c::kTa, data[2].toStdString());
+    violet.type(c::kRjc[0], data[3].toStdString());
+    violet.type(c::kRcs[0], data[4].toStdString());
+    violet.type(c::kTjMax[0], "200");
     for (int i = 1; i < c::kDevicesAtStart; ++i) // the rows' Rcs alone is no device
-        QCOMPARE(several.fields[std::string(c::kRcs[i])], std::string("1"));
-    several.calculator.commandPressed(c::kCheck);
+        QCOMPARE(violet.fields[std::string(c::kRcs[i])], std::string("1"));
+    violet.calculator.commandPressed(c::kCheck);
 
-    QVERIFY(!label(verification, v::kTj).isEmpty());
-    QCOMPARE(label(several, c::kTj[0]), label(verification, v::kTj));
-    QCOMPARE(label(several, c::kTc[0]), label(verification, v::kTc));
+    QCOMPARE(notices(violet), notices(verification));
+    QCOMPARE((QStringList{label(verification, v::kTj), label(verification, v::kTc)}), verified);
+    QCOMPARE((QStringList{label(violet, c::kTj[0]), label(violet, c::kTc[0])}), several);
 }
 
 void TestSharedSinkWindow::rowsAreAddedAndTakenAway() {
@@ -166,59 +199,236 @@ void TestSharedSinkWindow::aDeviceTakenAwayNoLongerCounts() {
     QCOMPARE(face.fields[std::string(c::kPd[2])], std::string());
     face.calculator.commandPressed(c::kSize);
     // The pair alone: Ts max 120.8, P 20, Rsa max 80.8 / 20 = 4.04.
-    QCOMPARE(label(face, c::kRsaMax), QString("4.0"));
+    QCOMPARE(label(face, c::kRsaMax), QString("4.04"));
     QCOMPARE(label(face, c::kLimiting[0]), QString("limita il dissipatore"));
 }
 
-void TestSharedSinkWindow::anExampleShowsTheRowsItFills() {
-    FakeFace face(calc::kSharedSink);
-    face.calculator.commandPressed(c::kRemoveDevice);
-    face.calculator.commandPressed(c::kRemoveDevice);
-    QVERIFY(!shown(face, c::kDevice[2]));
-    face.calculator.optionActivated(c::kExampleAmplifier);
-    QVERIFY(shown(face, c::kDevice[1]) && shown(face, c::kDevice[2]));
-    QVERIFY(shown(face, c::kDeviceResults[2]));
+// Rows 4 to 8 filled, then an example: exactly its own rows are shown and
+// count, the others are emptied and hidden, and the row commands follow.
+void TestSharedSinkWindow::anExampleSetsTheWholeWindow_data() {
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("rsaMax");
+    QTest::newRow("amplifier") << "ExampleAmplifier" << 3 << "2.91";
+    QTest::newRow("pair") << "ExamplePair" << 2 << "1.69";
 }
 
-// The 2N3055 at 120 W: its own path, 120 × 2.02 = 242.4 °C above the sink,
-// already puts its junction 40 + 242.4 - 175 = 107.4 °C above its Tj max.
+void TestSharedSinkWindow::anExampleSetsTheWholeWindow() {
+    QFETCH(QString, example);
+    QFETCH(int, rows);
+    QFETCH(QString, rsaMax);
+    FakeFace face(calc::kSharedSink);
+    for (int i = c::kDevicesAtStart; i < c::kMostDevices; ++i) {
+        face.calculator.commandPressed(c::kAddDevice);
+        for (calc::Name field : {c::kPd[i], c::kRjc[i], c::kTjMax[i]})
+            face.type(field, "1");
+    }
+    face.calculator.optionActivated(example.toStdString());
+    for (int i = 0; i < c::kMostDevices; ++i) {
+        QCOMPARE(shown(face, c::kDevice[i]), i < rows);
+        QCOMPARE(shown(face, c::kDeviceResults[i]), i < rows);
+        if (i >= rows)
+            QCOMPARE(face.fields[std::string(c::kPd[i])], std::string());
+    }
+    QCOMPARE(face.enabled[std::string(c::kAddDevice)], true);
+    QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], true);
+    face.calculator.commandPressed(c::kSize);
+    QCOMPARE(label(face, c::kRsaMax), rsaMax); // as from a fresh window
+
+    // Down to one row, then the example again: its rows, and "Togli" with them.
+    for (int i = 0; i < c::kMostDevices; ++i)
+        face.calculator.commandPressed(c::kRemoveDevice);
+    QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], false);
+    face.calculator.optionActivated(example.toStdString());
+    QVERIFY(shown(face, c::kDevice[rows - 1]));
+    QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], true);
+}
+
+// "Azzera" brings back the window as it opened: three rows, each with Rcs 1.
+void TestSharedSinkWindow::clearRestoresTheStartState() {
+    FakeFace face(calc::kSharedSink);
+    face.calculator.optionActivated(c::kExamplePair);
+    face.calculator.commandPressed(c::kAddDevice);
+    face.calculator.commandPressed(c::kAddDevice);
+    face.type(c::kPd[3], "5");
+    face.calculator.commandPressed(c::kSize);
+    face.calculator.optionActivated(c::kClear);
+    for (int i = 0; i < c::kMostDevices; ++i) {
+        const bool atStart = i < c::kDevicesAtStart;
+        QCOMPARE(shown(face, c::kDevice[i]), atStart);
+        QCOMPARE(face.fields[std::string(c::kRcs[i])], std::string(atStart ? "1" : ""));
+        for (calc::Name field : {c::kName[i], c::kPd[i], c::kRjc[i], c::kTjMax[i]})
+            QCOMPARE(face.fields[std::string(field)], std::string());
+        QCOMPARE(label(face, c::kTj[i]), QString());
+    }
+    QCOMPARE(face.fields[std::string(c::kTa)], std::string());
+    QCOMPARE(face.enabled[std::string(c::kAddDevice)], true);
+    QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], true);
+    // Typing a device's numbers is then enough: Rcs is there.
+    face.type(c::kTa, "40");
+    face.type(c::kPd[0], "10");
+    face.type(c::kRjc[0], "1.5");
+    face.type(c::kTjMax[0], "150");
+    const size_t before = face.log.size();
+    face.calculator.commandPressed(c::kSize);
+    QCOMPARE(notices(face, before), QStringList());
+    QCOMPARE(label(face, c::kRsaMax), QString("8.5")); // (150 - 10 × 2.5 - 40) / 10
+}
+
+// A row command changes the window, not the results: the record stays, and
+// has changed only if a row that counted went with it.
+void TestSharedSinkWindow::rowCommandsKeepTheRecord_data() {
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a row added") << QStringList{"AddDevice"} << false;
+    QTest::newRow("a row added and taken away")
+        << QStringList{"AddDevice", "RemoveDevice"} << false;
+    QTest::newRow("a counted row taken away") << QStringList{"RemoveDevice"} << true;
+}
+
+void TestSharedSinkWindow::rowCommandsKeepTheRecord() {
+    QFETCH(QStringList, commands);
+    QFETCH(bool, changed);
+    FakeFace face(calc::kSharedSink);
+    face.calculator.optionActivated(c::kExampleAmplifier);
+    face.calculator.commandPressed(c::kSize);
+    for (const QString& command : commands)
+        face.calculator.commandPressed(command.toStdString());
+    const auto record = face.calculator.recordOrNotice();
+    QCOMPARE(notices(face), QStringList());
+    QVERIFY(record);
+    QCOMPARE(record->changedSince, changed);
+    QVERIFY(QString::fromStdString(calc::copiedText(*record)).contains("Rsa max 2.91"));
+    QCOMPARE(face.circuit.has_value(), !changed); // the picture's numbers go with the data
+    QCOMPARE(label(face, c::kLimiting[2]).isEmpty(), changed);
+}
+
+// The pair with the 2N3055 at another power, or in hotter air: its own
+// path, from its junction to the sink at Ta, exceeds its Tj max by a visible
+// amount (120 W: 40 + 120 × 2.02 - 175 = 107.4 °C; 66.85 W: 0.037 °C, told
+// as 0.1), or just reaches it (Ta 124.5: 124.5 + 50.5 = 175).
+void TestSharedSinkWindow::noSinkIsGoodEnough_data() {
+    QTest::addColumn<QString>("pd");
+    QTest::addColumn<QString>("ta");
+    QTest::addColumn<QString>("notice");
+    const QString exceeds =
+        "Nessun dissipatore è abbastanza buono: il dispositivo 1 (2N3055), anche con il "
+        "dissipatore alla temperatura ambiente Ta, supera la sua Tj max di %1 °C. Diminuisci la "
+        "potenza dissipata o scegli un dispositivo con Rjc e Rcs minori.";
+    QTest::newRow("by far") << "120"
+                            << "40" << exceeds.arg("107.4");
+    QTest::newRow("by a little") << "66.85"
+                                 << "40" << exceeds.arg("0.1");
+    QTest::newRow("just reaches")
+        << "25"
+        << "124.5"
+        << "Nessun dissipatore è abbastanza buono: il dispositivo 1 (2N3055), anche con il "
+           "dissipatore alla temperatura ambiente Ta, raggiunge la sua Tj max; servirebbe un "
+           "dissipatore ideale, di Rsa zero. Diminuisci la potenza dissipata o scegli un "
+           "dispositivo con Rjc e Rcs minori.";
+}
+
 void TestSharedSinkWindow::noSinkIsGoodEnough() {
+    QFETCH(QString, pd);
+    QFETCH(QString, ta);
+    QFETCH(QString, notice);
     FakeFace face(calc::kSharedSink);
     face.calculator.optionActivated(c::kExamplePair);
     face.calculator.commandPressed(c::kSize);
-    face.type(c::kPd[0], "120");
+    face.type(c::kPd[0], pd.toStdString());
+    face.type(c::kTa, ta.toStdString());
     const size_t before = face.log.size();
     face.calculator.commandPressed(c::kSize);
-    QCOMPARE(notices(face, before),
-             QStringList{"Nessun dissipatore è abbastanza buono: il dispositivo 1 (2N3055), "
-                         "anche con il dissipatore alla temperatura ambiente Ta, supera la sua "
-                         "Tj max di 107 °C. Diminuisci la potenza dissipata o scegli un "
-                         "dispositivo con Rjc e Rcs minori."});
+    QCOMPARE(notices(face, before), QStringList{notice});
     QCOMPARE(label(face, c::kRsaMax), QString());
     QCOMPARE(label(face, c::kTj[1]), QString());
     QVERIFY(!face.circuit);
     QVERIFY(!face.calculator.recordOrNotice()); // nothing to copy from a refusal
 }
 
-// On Rsa 1.5 with 145 W: Ts 257.5; the 2N3055's Tj 500 (325 too hot), the
-// MJ2955's 307.5 (133 too hot), and both above 200 °C.
+// On Rsa 1.5 with 145 W: Ts 257.5; the 2N3055's Tj 499.9 (324.9 too hot), the
+// MJ2955's 308 (133 too hot), and both above 200 °C.
 void TestSharedSinkWindow::everyHotJunctionHasItsNotice() {
     FakeFace face(calc::kSharedSink);
     face.calculator.optionActivated(c::kExamplePair);
     face.type(c::kPd[0], "120");
     face.calculator.commandPressed(c::kCheck);
     QCOMPARE(notices(face),
-             (QStringList{"Il dispositivo 1 (2N3055) supera la sua Tj max di 325 °C: con questo "
+             (QStringList{"Il dispositivo 1 (2N3055) supera la sua Tj max di 324.9 °C: con questo "
                           "dissipatore la giunzione è troppo calda. Diminuisci Rsa! (dissipatore "
                           "più grande)",
-                          "Il dispositivo 2 (MJ2955) supera la sua Tj max di 133 °C: con questo "
+                          "Il dispositivo 2 (MJ2955) supera la sua Tj max di 133.0 °C: con questo "
                           "dissipatore la giunzione è troppo calda. Diminuisci Rsa! (dissipatore "
                           "più grande)",
                           "Non esiste ancora un dispositivo che sopporti temperature della "
                           "giunzione maggiori di 200 °C. Per abbassare Tj: diminuisci Rsa! "
                           "(dissipatore più grande)"}));
-    QCOMPARE(label(face, c::kMargin[0]), QString("-325"));
+    QCOMPARE(label(face, c::kMargin[0]), QString("-324.9"));
     QVERIFY(face.circuit.has_value()); // the temperatures stand, with their warnings
+}
+
+// A junction a little over its limit is told so with the tenths the window
+// shows: Tj 40 + 10 × 10.03 = 140.3 against 140.
+void TestSharedSinkWindow::aSmallExcessIsVisible() {
+    FakeFace face(calc::kSharedSink);
+    face.type(c::kTa, "40");
+    face.type(c::kRsa, "0");
+    face.type(c::kPd[0], "10");
+    face.type(c::kRjc[0], "10.03");
+    face.type(c::kRcs[0], "0");
+    face.type(c::kTjMax[0], "140");
+    face.calculator.commandPressed(c::kCheck);
+    QCOMPARE(label(face, c::kTj[0]), QString("140.3"));
+    QCOMPARE(label(face, c::kMargin[0]), QString("-0.3"));
+    QCOMPARE(notices(face),
+             QStringList{"Il dispositivo 1 supera la sua Tj max di 0.3 °C: con questo dissipatore "
+                         "la giunzione è troppo calda. Diminuisci Rsa! (dissipatore più grande)"});
+}
+
+// Rows in either order give the same answer; sums beyond a number get a
+// notice that says so, never "?" or a negative excess.
+void TestSharedSinkWindow::rowOrderAndOverflow_data() {
+    QTest::addColumn<QStringList>("rows"); // "Pd Rjc Rcs TjMax"
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("rsaMax");
+    QTest::addColumn<QStringList>("notices");
+    const QStringList idleFirst = {"0 1E308 1E308 150", "10 1 1 150"};
+    QTest::newRow("a device without power first") << idleFirst << "SizeSink"
+                                                  << "9" << QStringList{};
+    QTest::newRow("a device without power last")
+        << QStringList{idleFirst[1], idleFirst[0]} << "SizeSink"
+        << "9" << QStringList{};
+    const QString power = "Risultato fuori scala: la potenza dissipata totale P è troppo grande "
+                          "per essere calcolata. Controlla i dati inseriti.";
+    const QStringList huge = {"1E308 0 0 150", "1E308 0 0 150"};
+    QTest::newRow("total power beyond a number, sized") << huge << "SizeSink"
+                                                        << "" << QStringList{power};
+    QTest::newRow("total power beyond a number, checked") << huge << "CheckSink"
+                                                          << "" << QStringList{power};
+    QTest::newRow("a path beyond a number")
+        << QStringList{"1E300 1E300 0 150"} << "SizeSink"
+        << ""
+        << QStringList{"Risultato fuori scala: la temperatura calcolata non è compresa tra -32768 "
+                       "e 32767 °C. Controlla i dati inseriti."};
+}
+
+void TestSharedSinkWindow::rowOrderAndOverflow() {
+    QFETCH(QStringList, rows);
+    QFETCH(QString, command);
+    QFETCH(QString, rsaMax);
+    QFETCH(QStringList, notices);
+    FakeFace face(calc::kSharedSink);
+    face.type(c::kTa, "40");
+    face.type(c::kRsa, "0");
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList f = rows[i].split(' ');
+        for (int k = 0; k < 4; ++k)
+            face.type(std::array{c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]}[size_t(k)],
+                      f[k].toStdString());
+    }
+    face.calculator.commandPressed(command.toStdString());
+    QCOMPARE(::notices(face), notices);
+    QCOMPARE(label(face, c::kRsaMax), rsaMax);
 }
 
 void TestSharedSinkWindow::aChangedFieldClearsTheMarks() {
@@ -239,12 +449,57 @@ void TestSharedSinkWindow::theRecordNamesEachDevice() {
     QVERIFY(record);
     const QString text = QString::fromStdString(calc::copiedText(*record));
     for (const char* line : {"Più dispositivi su un dissipatore\nDati:\nTa 40 [°C]\nNome1 TIP41C\n",
-                             "\nPd3 3 [W]\n", "\nTj max3 125 [°C]\n", "\nRsa max 2.9 [°C / W]\n",
-                             "\nTj1 136 [°C]\n", "\nDispositivo 3 limita il dissipatore\n"})
+                             "\nPd3 3 [W]\n", "\nTj max3 125 [°C]\n", "\nRsa max 2.91 [°C / W]\n",
+                             "\nDispositivo 3 limita il dissipatore\n"})
         QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
     QVERIFY(!text.contains("Nome4")); // rows not shown are no data
+    QVERIFY(text.contains(QString::fromUtf8("\nTj1 136.2 [°C]\nMargine1 13.8 [°C]\n")));
     QCOMPARE(record->calculation.circuit.branches.size(), size_t(3));
     QCOMPARE(record->calculation.circuit.branches[2].device, std::string("3 (LM317T)"));
+}
+
+// Only the rows that counted are data: not a row holding only a name, nor
+// the Rcs an empty row starts with.
+void TestSharedSinkWindow::theRecordListsTheRowsThatCounted() {
+    FakeFace face(calc::kSharedSink);
+    face.calculator.optionActivated(c::kExamplePair);
+    face.calculator.commandPressed(c::kAddDevice);
+    face.calculator.commandPressed(c::kAddDevice);
+    face.type(c::kName[3], "X");
+    face.calculator.commandPressed(c::kSize);
+    const auto record = face.calculator.recordOrNotice();
+    QVERIFY(record);
+    const QString text = QString::fromStdString(calc::copiedText(*record));
+    QVERIFY2(text.contains("Nome2 MJ2955") && text.contains("Rcs2 0.5"), qPrintable(text));
+    for (const char* absent : {"Nome3", "Rcs3", "Nome4", "Rcs4"})
+        QVERIFY2(!text.contains(absent), qPrintable(text));
+    // Typing into a row that does not count does not change the record.
+    face.type(c::kName[2], "Y");
+    QVERIFY(!face.calculator.recordOrNotice()->changedSince);
+    face.type(c::kPd[2], "1");
+    QVERIFY(face.calculator.recordOrNotice()->changedSince);
+}
+
+// Every formula of the record reads true with the numbers it prints, and
+// Rsa max is never shown above its value.
+void TestSharedSinkWindow::theFormulasReadTrue() {
+    FakeFace face(calc::kSharedSink);
+    face.calculator.optionActivated(c::kExampleAmplifier);
+    face.calculator.commandPressed(c::kSize);
+    const auto record = face.calculator.recordOrNotice();
+    QVERIFY(record);
+    const QStringList formulas = [&] {
+        QStringList out;
+        for (const std::string& f : record->calculation.formulas)
+            out << QString::fromStdString(f);
+        return out;
+    }();
+    QVERIFY2(formulas.contains("Rsa max = (Ts max − Ta) / P = (107 − 40) / 23 = 2.91304 °C/W, "
+                               "arrotondata per difetto a 2.91 °C/W"),
+             qPrintable(formulas.join('\n')));
+    QVERIFY(formulas.contains("Ts = Ta + Rsa × P = 40 + 2.91 × 23 = 106.93 °C"));
+    QVERIFY(formulas.contains("Tc3 = Ts + Rcs3 × Pd3 = 106.93 + 1 × 3 = 109.93 °C"));
+    QVERIFY(formulas.contains("Tj3 = Tc3 + Rjc3 × Pd3 = 109.93 + 5 × 3 = 124.93 °C"));
 }
 
 QTEST_APPLESS_MAIN(TestSharedSinkWindow)

@@ -173,12 +173,13 @@ CASES = [
         "results": [("label", "Tj", "115"), ("label", "Tc", "100")],
     },
     {
-        # One device: Ts max 150 - 10 x (1.92 + 1) = 120.8, Rsa max 80.8 / 10.
+        # One device: Ts max 150 - 10 x (1.92 + 1) = 120.8, Rsa max 80.8 / 10;
+        # on it Tc 130.8 and Tj 150, shown to the tenth.
         "option": "Più dispositivi",
         "caption": "Più dispositivi su un dissipatore",
         "fields": [("Ta [", "40"), ("Pd1", "10"), ("Rjc1", "1.92"), ("Tj max1", "150")],
         "notices": [],
-        "results": [("label", "Rsa max", "8.1"), ("label", "Tj1", "150"), ("label", "Tc1", "131")],
+        "results": [("label", "Rsa max", "8.08"), ("label", "Tj1", "150.0"), ("label", "Tc1", "130.8")],
     },
 ]
 

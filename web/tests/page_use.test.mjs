@@ -120,10 +120,11 @@ test('several devices by keyboard alone: a row added, the sink sized', async () 
     await page.keyboard.press('Enter');
     await settle(page);
     // Rows 2 and 3 hold only their Rcs and do not count. Ts max 120.8 for device
-    // 1, 107 for device 4; Rsa max 67 / 13 = 5.15.
-    assert.equal(await text(page, 'RsaMaxDisplay'), '5.2');
+    // 1, 107 for device 4; Rsa max 67 / 13 = 5.1538, shown 5.15 and not
+    // above; on it Ts 106.95, Tc1 116.95 and Tj1 136.15, shown up to the tenth.
+    assert.equal(await text(page, 'RsaMaxDisplay'), '5.15');
     assert.equal(await text(page, 'Device4Limiting'), 'limita il dissipatore');
-    assert.equal(await text(page, 'Device1Tj'), '136'); // Ts 107, Tc 117, + 19.2
+    assert.equal(await text(page, 'Device1Tj'), '136.2');
     await tabTo('RemoveDevice');
     await page.keyboard.press('Enter');
     await settle(page);
