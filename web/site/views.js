@@ -34,6 +34,22 @@ export function mainView(blueprint, texts, onChoose) {
         {class : 'view main-view', 'aria-labelledby' : 'main-title', 'data-form' : blueprint.form});
     paint(view, blueprint.background, blueprint.text);
     const choices = new Set(blueprint.choices.map((c) => c.option));
+    // Opening a calculator moves the options on a wide page, and puts the
+    // calculator where they were: so only the first click of a double click
+    // opens one, and the later presses of it do nothing at all, wherever they
+    // land, and leave the keyboard where the calculator put it.
+    let openedByClick = false;
+    const swallow = (event) => {
+        if (event.detail <= 1) {
+            if (event.type === 'mousedown')
+                openedByClick = false;
+        } else if (openedByClick) {
+            event.preventDefault();
+            event.stopImmediatePropagation();
+        }
+    };
+    for (const type of ['mousedown', 'mouseup', 'click', 'dblclick'])
+        window.addEventListener(type, swallow, {capture : true});
     for (const {control, text} of blueprint.captions) {
         if (control === blueprint.header) {
             view.append(make('h1', {id : 'main-title', text, 'data-control' : control}));
@@ -52,8 +68,12 @@ export function mainView(blueprint, texts, onChoose) {
                 text
             });
             paint(button, choice.background, choice.text);
-            button.addEventListener('click',
-                                    () => onChoose(blueprint.choices.indexOf(choice), button));
+            button.addEventListener('click', (event) => {
+                if (event.detail > 1)
+                    return;
+                openedByClick = event.detail === 1;
+                onChoose(blueprint.choices.indexOf(choice), button);
+            });
             view.append(button, howTo);
         } else if (control !== blueprint.close) {
             view.append(make('p', {class : 'explanation', text, 'data-control' : control}));

@@ -2,7 +2,8 @@
 // Using the web page in chromium as people do: the Italian decimal
 // separator, the keyboard alone, copy, the printed record (by the page's save
 // command and by the browser's own print, over several pages), 200 % zoom,
-// offline use, the content policy, and an accessibility audit of every view.
+// double clicks, offline use, the content policy, and an accessibility audit
+// of every view.
 // CALVENTO_SITE: the built site.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -12,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {act, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
+import {act, openCalculator, openPage, settle, snapshot, startBrowser} from './browser.mjs';
 
 let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8098); });
@@ -416,3 +417,33 @@ test('a printed record keeps each heading with what it heads and a long value in
          });
          assert.deepEqual(page.problems, []);
      });
+
+test(
+    'a double click on an option of the main view opens that option\'s calculator, as a click does',
+    async (t) => {
+        const page = await openPage(run, {viewport : {width : 1280, height : 900}});
+        const main = await fromCore(page, 'blueprint', -1);
+        for (const [n, {option}] of main.choices.entries()) {
+            await t.test(option, async () => {
+                const button = `.main-view [data-control=${option}]`;
+                await page.click(button);
+                await page.waitForSelector('.calculator');
+                await settle(page);
+                const clicked = await snapshot(page);
+                await page.click('.calculator button.close');
+                const box = await page.locator(button).boundingBox();
+                await page.mouse.dblclick(box.x + box.width / 2, box.y + box.height / 2);
+                await page.waitForSelector('.calculator');
+                await settle(page);
+                const form = await page.getAttribute('.calculator', 'data-form');
+                assert.equal(form, (await fromCore(page, 'blueprint', n)).form);
+                // The second click did nothing in the calculator opened, and the
+                // keyboard stays where the calculator put it.
+                assert.deepEqual(await snapshot(page), clicked);
+                assert.ok(await page.evaluate(
+                    () => document.querySelector('.calculator').contains(document.activeElement)));
+                await page.click('.calculator button.close');
+            });
+        }
+        assert.deepEqual(page.problems, []);
+    });
