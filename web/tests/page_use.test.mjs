@@ -2,8 +2,8 @@
 // Using the web page in chromium as people do: the Italian decimal
 // separator, the keyboard alone, copy, the printed record (by the page's save
 // command and by the browser's own print, over several pages), 200 % zoom,
-// double clicks, offline use, the content policy, and an accessibility audit
-// of every view.
+// narrow screens, double clicks, offline use, the content policy, and an
+// accessibility audit of every view.
 // CALVENTO_SITE: the built site.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -446,4 +446,40 @@ test(
             });
         }
         assert.deepEqual(page.problems, []);
+    });
+
+test(
+    'from 320 px wide no view scrolls sideways, the main view keeps its margin and no display is cut',
+    async (t) => {
+        for (const width of [320, 360, 1280]) {
+            await t.test(`${width} px`, async () => {
+                const page = await openPage(run, {viewport : {width, height : 800}});
+                const check = async (where) => {
+                    const found = await page.evaluate(() => {
+                        const root = document.documentElement;
+                        const problems = [];
+                        if (root.scrollWidth > root.clientWidth)
+                            problems.push(`the page is ${root.scrollWidth} px wide`);
+                        const main = document.querySelector('.main-view').getBoundingClientRect();
+                        if (root.clientWidth - main.right < main.left)
+                            problems.push(`the main view ends ${
+                                root.clientWidth - main.right} px from the right edge`);
+                        for (const e of document.querySelectorAll('.view output'))
+                            if (e.scrollWidth > e.clientWidth && e.clientWidth > 0)
+                                problems.push(`${e.dataset.control} is cut: ${e.textContent}`);
+                        return problems;
+                    });
+                    assert.deepEqual(found, [], where);
+                };
+                await check('main view');
+                for (const calculator of [0, 1, 2, 3]) {
+                    const blueprint = await fromCore(page, 'blueprint', calculator);
+                    await openCalculator(page, calculator);
+                    await check(`calculator ${calculator}`);
+                    await act(page, `option ${blueprint.examples[0]}`);
+                    await act(page, `command ${blueprint.actions[0]}`);
+                    await check(`calculator ${calculator} after its first example`);
+                }
+            });
+        }
     });
