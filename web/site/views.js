@@ -273,6 +273,24 @@ export function calculatorView(blueprint, texts, events) {
         for (const control of blueprint.bold)
             controls.get(control)?.classList.add('bold');
 
+        // Where the keyboard goes when the command that has it disables itself:
+        // the nearest enabled command on its line, else the nearest enabled
+        // control after it in the view, else before it.
+        const nearestEnabled = (e) => {
+            const usable = (c) => c !== e && !c.disabled && c.offsetParent !== null;
+            const line = [...e.parentElement.children ];
+            const at = line.indexOf(e);
+            const byDistance = line.map((c, i) => [Math.abs(i - at), c])
+                                   .filter(([, c ]) => c instanceof HTMLButtonElement && usable(c))
+                                   .sort((a, b) => a[0] - b[0]);
+            if (byDistance.length)
+                return byDistance[0][1];
+            const all =
+                [...view.querySelectorAll('button, input') ].filter((c) => c === e || usable(c));
+            const index = all.indexOf(e);
+            return all[index + 1] ?? all[index - 1];
+        };
+
         const control = (name) => {
             const e = controls.get(name);
             if (!e)
@@ -299,7 +317,13 @@ export function calculatorView(blueprint, texts, events) {
                 else
                     e.hidden = !visible;
             },
-            enableCommand(command, enabled) { control(command).disabled = !enabled; },
+            enableCommand(command, enabled) {
+                const e = control(command);
+                const focused = !enabled && document.activeElement === e;
+                e.disabled = !enabled;
+                if (focused)
+                    nearestEnabled(e)?.focus();
+            },
             drawCircuit : (numbers) => drawCircuit(picture, numbers, texts, blueprint.starPicture),
             // While a command's writes and notices are being shown.
             setBusy : (busy) => view.setAttribute('aria-busy', String(busy)),

@@ -483,3 +483,21 @@ test(
             });
         }
     });
+
+test('a row command that disables itself gives the keyboard to the other one', async () => {
+    const page = await openPage(run);
+    const focused = () => page.evaluate(() => document.activeElement?.dataset.control);
+    await openCalculator(page, 3);
+    for (const [command, other] of [[ 'AddDevice', 'RemoveDevice' ],
+                                    [ 'RemoveDevice', 'AddDevice' ]]) {
+        await page.focus(inView(command));
+        for (let i = 0; i < 10 && (await page.isEnabled(inView(command))); ++i) {
+            assert.equal(await focused(), command);
+            await page.keyboard.press('Enter');
+            await settle(page);
+        }
+        assert.ok(await page.isDisabled(inView(command)));
+        assert.equal(await focused(), other);
+    }
+    assert.deepEqual(page.problems, []);
+});
