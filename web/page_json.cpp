@@ -121,8 +121,7 @@ std::string blueprintJson(const calc::Blueprint& b) {
            ",\"keepingPlace\":" + list(b.keepingPlace, nameJson) + ",\"examples\":[" +
            quoted(b.examples[0].option) + "," + quoted(b.examples[1].option) +
            "],\"clear\":" + quoted(b.clear.option) + ",\"actions\":" + list(b.actions, action) +
-           ",\"rowCommands\":" + list(changingRows, action) +
-           ",\"close\":" + quoted(b.close) +
+           ",\"rowCommands\":" + list(changingRows, action) + ",\"close\":" + quoted(b.close) +
            ",\"changeRule\":{\"command\":" + quoted(b.changeRule.command) +
            ",\"hint\":" + quoted(b.changeRule.hint) + "}}";
 }
@@ -174,6 +173,10 @@ std::string recordJson(const calc::Record& r) {
            ",\"circuit\":" + circuitJson(r.calculation.circuit) +
            ",\"changedSince\":" + (r.changedSince ? "true" : "false") +
            ",\"copiedText\":" + quoted(calc::copiedText(r)) + "}";
+}
+
+std::string noRecordJson(std::string_view why) {
+    return "{\"none\":" + quoted(why) + "}";
 }
 
 } // namespace web

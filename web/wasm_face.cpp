@@ -6,6 +6,7 @@
 #include "calculator.h"
 #include "page_json.h"
 #include "record.h"
+#include "texts.h"
 
 #include <cstdlib>
 #include <memory>
@@ -52,15 +53,27 @@ class PageWindow final : public calc::Window {
         js_set_command_enabled(handle_, std::string(command).c_str(), enabled);
     }
     void showNotice(std::string_view text) override {
-        js_show_notice(handle_, std::string(text).c_str());
+        if (held_)
+            *held_ = text;
+        else
+            js_show_notice(handle_, std::string(text).c_str());
     }
     std::string decimalSeparator() const override { return take(js_decimal_separator(handle_)); }
+    // The text of the notice `call` shows, kept from the page.
+    template <class Call> std::string heldNotice(Call call) {
+        std::string text;
+        held_ = &text;
+        call();
+        held_ = nullptr;
+        return text;
+    }
     void showCircuit(const calc::Circuit* numbers) override {
         js_show_circuit(handle_, numbers ? web::circuitJson(*numbers).c_str() : nullptr);
     }
 
   private:
     int handle_;
+    std::string* held_ = nullptr;
 };
 
 struct Open {
@@ -144,6 +157,23 @@ const char* calvento_record(int handle) {
     if (calc::Calculator* calculator = calculatorOf(handle))
         if (const auto record = calculator->recordOrNotice())
             result = web::recordJson(*record);
+    return result.c_str();
+}
+
+// The record of the calculation on screen, with its mark of data changed
+// since, for the page the browser prints by its own command: it shows no
+// notice. When there is none, {"none": the text that says why}.
+const char* calvento_current_record(int handle) {
+    calc::Calculator* calculator = calculatorOf(handle);
+    if (!calculator) {
+        result = web::noRecordJson(calc::text::kNothingCalculated);
+    } else if (const auto record = calculator->currentRecord()) {
+        result = web::recordJson(*record);
+    } else {
+        // Why is what the notice of a save would say.
+        PageWindow& window = *openCalculators[size_t(handle)].window;
+        result = web::noRecordJson(window.heldNotice([&] { calculator->recordOrNotice(); }));
+    }
     return result.c_str();
 }
 

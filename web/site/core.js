@@ -21,5 +21,9 @@ export async function loadCore(face) {
         // The record of the last calculation, or null after the core showed the
         // notice that says why there is none.
         record : (handle) => json(call('calvento_record', 'string', handle)),
+        // The record of the calculation on screen, with its mark of data changed
+        // since, and no notice; when there is none (or no calculator is open,
+        // handle -1), {none: the text that says why}.
+        currentRecord : (handle) => json(call('calvento_current_record', 'string', handle)),
     };
 }

@@ -5,7 +5,7 @@
 import {loadCore} from './core.js';
 import {noticeOpen, setNoticeCaption} from './notice.js';
 import {PageWindow} from './page_window.js';
-import {fillRecord} from './record.js';
+import {fillNoRecord, fillRecord} from './record.js';
 import {calculatorView, mainView} from './views.js';
 
 // The decimal separator of the browser's language, for the one-decimal Rsa.
@@ -94,13 +94,25 @@ async function copyRecord() {
         await navigator.clipboard.writeText(record.copiedText);
 }
 
+// The page's save command prints once the core has a record, or shows the
+// core's notice that says why there is none.
 async function saveRecord() {
-    const record = await currentRecord();
-    if (!record)
-        return;
-    fillRecord(document.getElementById('record'), record, texts);
-    window.print();
+    if (await currentRecord())
+        window.print();
 }
+
+// Whatever prints, by the save command or by the browser's own, is the record
+// of the calculation on screen as the core has it now, or the core's line that
+// says there is none; nothing of it stays for a later print.
+const printed = document.getElementById('record');
+window.addEventListener('beforeprint', () => {
+    const record = core.currentRecord(open ? open.handle : -1);
+    if (record.none)
+        fillNoRecord(printed, record.none, texts);
+    else
+        fillRecord(printed, record, texts);
+});
+window.addEventListener('afterprint', () => printed.replaceChildren());
 
 // Ctrl+C with nothing selected copies the calculation, as on the desktop;
 // Ctrl+S saves its record.

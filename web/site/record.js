@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design record as a printed page: the same headings, rows, notices,
-// formulas and circuit as the desktop's PDF, laid on one A4 page by the print
-// style sheet. The browser's print dialog saves it as PDF.
+// formulas and circuit as the desktop's PDF, laid on A4 pages by the print
+// style sheet, each heading kept with what it heads. The browser's print
+// dialog saves it as PDF.
 import {drawCircuit, newCircuit} from './circuit.js';
 
 function make(tag, className, text) {
@@ -15,6 +16,11 @@ function make(tag, className, text) {
 
 function rowsTable(rows) {
     const table = make('table', 'record-rows');
+    // Fixed columns, so that a long value wraps in its own column.
+    const columns = make('colgroup');
+    for (const name of ['symbol', 'value', 'unit', 'description'])
+        columns.append(make('col', name));
+    table.append(columns);
     for (const row of rows) {
         const tr = table.insertRow();
         tr.append(make('th', 'symbol', row.symbol), make('td', 'value', row.value),
@@ -23,31 +29,38 @@ function rowsTable(rows) {
     return table;
 }
 
+// A heading with what it heads, kept together on the printed page; `whole`
+// keeps the part from being split at all.
+function part(heading, content, whole = false) {
+    const section = make('section', whole ? 'record-part whole' : 'record-part');
+    section.append(make('h2', '', heading), ...content);
+    return section;
+}
+
 export function fillRecord(article, record, texts, when = new Date()) {
     // "13 dicembre 2026, 22:39", as the desktop's record dates it.
-    const part = (options) => new Intl.DateTimeFormat('it-IT', options).format(when);
-    const date = `${part({day : 'numeric', month : 'long', year : 'numeric'})}, ${
-        part({hour : '2-digit', minute : '2-digit', hourCycle : 'h23'})}`;
-    article.replaceChildren(
-        make('h1', '', texts.reportTitle),
-        make('p', '', texts.reportDate.replace('%1', date)),
-        make('h2', '', record.caption),
-        make('p', 'question', record.question),
-    );
+    const dated = (options) => new Intl.DateTimeFormat('it-IT', options).format(when);
+    const date = `${dated({day : 'numeric', month : 'long', year : 'numeric'})}, ${
+        dated({hour : '2-digit', minute : '2-digit', hourCycle : 'h23'})}`;
+    const heading = make('section', 'record-part whole');
+    heading.append(make('h1', '', texts.reportTitle),
+                   make('p', '', texts.reportDate.replace('%1', date)),
+                   make('h2', '', record.caption), make('p', 'question', record.question));
     if (record.changedSince)
-        article.append(make('p', 'changed', texts.changedSince));
-    article.append(make('h2', '', texts.inputsHeading), rowsTable(record.inputs),
-                   make('h2', '', texts.resultsHeading), rowsTable(record.results),
-                   make('h2', '', texts.noticesHeading));
-    if (!record.notices.length)
-        article.append(make('p', '', texts.noNotices));
-    for (const notice of record.notices)
-        article.append(make('p', '', notice));
-    article.append(make('h2', '', texts.formulasHeading));
-    for (const formula of record.formulas)
-        article.append(make('p', 'formula', formula));
-    article.append(make('h2', '', texts.circuitHeading));
+        heading.append(make('p', 'changed', texts.changedSince));
+    const notices = record.notices.length ? record.notices : [ texts.noNotices ];
     const picture = newCircuit();
-    article.append(picture);
+    article.replaceChildren(
+        heading, part(texts.inputsHeading, [ rowsTable(record.inputs) ]),
+        part(texts.resultsHeading, [ rowsTable(record.results) ]),
+        part(texts.noticesHeading, notices.map((notice) => make('p', '', notice))),
+        part(texts.formulasHeading,
+             record.formulas.map((formula) => make('p', 'formula', formula))),
+        part(texts.circuitHeading, [ picture ], true));
     drawCircuit(picture, record.circuit, texts);
+}
+
+// The printed page when there is no record: the core's text that says why.
+export function fillNoRecord(article, why, texts) {
+    article.replaceChildren(make('h1', '', texts.reportTitle), make('p', 'none', why));
 }

@@ -34,6 +34,22 @@ export function mainView(blueprint, texts, onChoose) {
         {class : 'view main-view', 'aria-labelledby' : 'main-title', 'data-form' : blueprint.form});
     paint(view, blueprint.background, blueprint.text);
     const choices = new Set(blueprint.choices.map((c) => c.option));
+    // Opening a calculator moves the options on a wide page, and puts the
+    // calculator where they were: so only the first click of a double click
+    // opens one, and the later presses of it do nothing at all, wherever they
+    // land, and leave the keyboard where the calculator put it.
+    let openedByClick = false;
+    const swallow = (event) => {
+        if (event.detail <= 1) {
+            if (event.type === 'mousedown')
+                openedByClick = false;
+        } else if (openedByClick) {
+            event.preventDefault();
+            event.stopImmediatePropagation();
+        }
+    };
+    for (const type of ['mousedown', 'mouseup', 'click', 'dblclick'])
+        window.addEventListener(type, swallow, {capture : true});
     for (const {control, text} of blueprint.captions) {
         if (control === blueprint.header) {
             view.append(make('h1', {id : 'main-title', text, 'data-control' : control}));
@@ -52,8 +68,12 @@ export function mainView(blueprint, texts, onChoose) {
                 text
             });
             paint(button, choice.background, choice.text);
-            button.addEventListener('click',
-                                    () => onChoose(blueprint.choices.indexOf(choice), button));
+            button.addEventListener('click', (event) => {
+                if (event.detail > 1)
+                    return;
+                openedByClick = event.detail === 1;
+                onChoose(blueprint.choices.indexOf(choice), button);
+            });
             view.append(button, howTo);
         } else if (control !== blueprint.close) {
             view.append(make('p', {class : 'explanation', text, 'data-control' : control}));
@@ -253,6 +273,24 @@ export function calculatorView(blueprint, texts, events) {
         for (const control of blueprint.bold)
             controls.get(control)?.classList.add('bold');
 
+        // Where the keyboard goes when the command that has it disables itself:
+        // the nearest enabled command on its line, else the nearest enabled
+        // control after it in the view, else before it.
+        const nearestEnabled = (e) => {
+            const usable = (c) => c !== e && !c.disabled && c.offsetParent !== null;
+            const line = [...e.parentElement.children ];
+            const at = line.indexOf(e);
+            const byDistance = line.map((c, i) => [Math.abs(i - at), c])
+                                   .filter(([, c ]) => c instanceof HTMLButtonElement && usable(c))
+                                   .sort((a, b) => a[0] - b[0]);
+            if (byDistance.length)
+                return byDistance[0][1];
+            const all =
+                [...view.querySelectorAll('button, input') ].filter((c) => c === e || usable(c));
+            const index = all.indexOf(e);
+            return all[index + 1] ?? all[index - 1];
+        };
+
         const control = (name) => {
             const e = controls.get(name);
             if (!e)
@@ -279,7 +317,13 @@ export function calculatorView(blueprint, texts, events) {
                 else
                     e.hidden = !visible;
             },
-            enableCommand(command, enabled) { control(command).disabled = !enabled; },
+            enableCommand(command, enabled) {
+                const e = control(command);
+                const focused = !enabled && document.activeElement === e;
+                e.disabled = !enabled;
+                if (focused)
+                    nearestEnabled(e)?.focus();
+            },
             drawCircuit : (numbers) => drawCircuit(picture, numbers, texts, blueprint.starPicture),
             // While a command's writes and notices are being shown.
             setBusy : (busy) => view.setAttribute('aria-busy', String(busy)),

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Using the web page in chromium as people do: the Italian decimal
-// separator, the keyboard alone, copy, the printed record, 200 % zoom,
-// offline use, the content policy, and an accessibility audit of every view.
+// separator, the keyboard alone, copy, the printed record (by the page's save
+// command and by the browser's own print, over several pages), 200 % zoom,
+// narrow screens, double clicks, offline use, the content policy, and an
+// accessibility audit of every view.
 // CALVENTO_SITE: the built site.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -11,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {act, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
+import {act, openCalculator, openPage, settle, snapshot, startBrowser} from './browser.mjs';
 
 let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8098); });
@@ -239,4 +241,264 @@ test('every view passes the axe-core audit, light and dark', async (t) => {
             }
         });
     }
+});
+
+// What the core gives the page: a calculator's blueprint (-1: the main
+// view's) or the program's texts.
+function fromCore(page, name, calculator) {
+    return page.evaluate(async ([ name, calculator ]) => {
+        const {default : create} = await import('./calvento.mjs');
+        const core = await create({face : {}});
+        return JSON.parse(name === 'texts' ? core.ccall('calvento_texts', 'string', [], [])
+                                           : core.ccall('calvento_blueprint', 'string',
+                                                        [ 'number' ], [ calculator ]));
+    }, [ name, calculator ]);
+}
+
+// The page printed to PDF as the browser's own Print does it: the file, and
+// its text page by page with runs of spaces made one.
+async function printToPdf(page) {
+    const pdf = join(mkdtempSync(join(tmpdir(), 'calvento-print-')), 'printed.pdf');
+    writeFileSync(pdf, await page.pdf({preferCSSPageSize : true, printBackground : true}));
+    const text = execFileSync('pdftotext', [ '-layout', pdf, '-' ], {encoding : 'utf8'});
+    return {pdf, pages : text.split('\f').slice(0, -1).map((p) => p.replace(/[ \t]+/g, ' '))};
+}
+
+test(
+    'the browser\'s own print gives the record of the calculation on screen, or the line that there is none',
+    async () => {
+        const page = await openPage(run, {locale : 'it-IT'});
+        const texts = await fromCore(page, 'texts');
+        // The page's save command prints through the browser; here it only counts.
+        await page.evaluate(
+            () => { window.print = () => { window.printCalls = (window.printCalls ?? 0) + 1; }; });
+        const save = async () => {
+            const before = await page.evaluate(() => window.printCalls ?? 0);
+            await page.click('.calculator .record-action >> nth=1');
+            assert.deepEqual(await settle(page), []);
+            assert.equal(await page.evaluate(() => window.printCalls), before + 1);
+        };
+        // The notice the copy command shows when there is nothing to copy.
+        const copyNotice = async () => {
+            const {notices} = await act(page, 'copy');
+            assert.equal(notices.length, 1);
+            return notices[0];
+        };
+        let nothing;
+        const cases = [
+            [ 'a calculator open with nothing calculated', () => openCalculator(page, 0), 'none' ],
+            [
+                'the 2N3055 calculated',
+                async () => {
+                    await act(page, 'option Option1');
+                    await act(page, 'command Command1');
+                },
+                'record'
+            ],
+            [ 'its data changed since', () => act(page, 'type Text8 150'), 'changed' ],
+            [
+                'saved once, then the TBA800 calculated',
+                async () => {
+                    await save();
+                    await act(page, 'option Option2');
+                    await act(page, 'command Command1');
+                },
+                'record'
+            ],
+            [
+                'saved once, then another calculator opened',
+                async () => {
+                    await save();
+                    await openCalculator(page, 2);
+                },
+                'none'
+            ],
+            [
+                'a calculation refused',
+                async () => {
+                    await act(page, 'option Option1');
+                    await act(page, 'command Command1');
+                    await act(page, 'type Text1');
+                    assert.notDeepEqual((await act(page, 'command Command1')).notices, []);
+                },
+                'none'
+            ],
+            [ 'no calculator open', () => page.click('.calculator button.close'), 'nothing' ],
+        ];
+        for (const [name, step, expected] of cases) {
+            await step();
+            await settle(page);
+            const {pages} = await printToPdf(page);
+            const printed = pages.join('\n');
+            if (expected === 'none' || expected === 'nothing') {
+                const why = expected === 'nothing' ? nothing : await copyNotice();
+                nothing ??= why;
+                // The program's title and that line alone, on one page.
+                assert.equal(pages.length, 1, name);
+                assert.equal(printed.replace(/\s+/g, ' ').trim(), `${texts.reportTitle} ${why}`,
+                             name);
+                continue;
+            }
+            // Every row of the record the copy command gives, and the mark of
+            // data changed since when the fields differ from the calculation's.
+            const {copied} = await act(page, 'copy');
+            const rows = copied.split('\n').filter((line) => /\[.*\]$/.test(line));
+            assert.ok(rows.length > 0, copied);
+            for (const row of [copied.split('\n')[0], ...rows])
+                assert.ok(printed.includes(row),
+                          `${name}: the printed record lacks "${row}":\n${printed}`);
+            assert.equal(printed.includes(texts.changedSince), expected === 'changed', name);
+        }
+        assert.deepEqual(page.problems, []);
+    });
+
+// The page's save command, with the browser's print dialog left out: the
+// page is then printed to PDF.
+async function saveToPdf(page) {
+    await page.evaluate(() => { window.print = () => {}; });
+    await page.click('.calculator .record-action >> nth=1');
+    assert.deepEqual(await settle(page), []);
+}
+
+test('a printed record keeps each heading with what it heads and a long value inside the page',
+     async (t) => {
+         const page = await openPage(run, {locale : 'it-IT'});
+         const texts = await fromCore(page, 'texts');
+         const headings = new Set([
+             texts.reportTitle, texts.inputsHeading, texts.resultsHeading, texts.noticesHeading,
+             texts.formulasHeading, texts.circuitHeading
+         ]);
+         for (const calculator of [0, 1, 2, 3])
+             headings.add((await fromCore(page, 'blueprint', calculator)).caption);
+         // Several devices, from the example's three to eight, the new ones
+         // filled: the record runs over pages, breaking at different places.
+         for (const devices of [4, 5, 6, 7, 8]) {
+             await t.test(`${devices} devices on one sink`, async () => {
+                 await openCalculator(page, 3);
+                 await act(page, 'option ExampleAmplifier');
+                 for (let n = 4; n <= devices; ++n) {
+                     await act(page, 'command AddDevice');
+                     for (const [field, value] of [[ 'Pd', '4' ], [ 'Rjc', '3' ],
+                                                   [ 'TjMax', '150' ]])
+                         await act(page, `type Device${n}${field} ${value}`);
+                 }
+                 await act(page, 'command SizeSink');
+                 await saveToPdf(page);
+                 const {pages} = await printToPdf(page);
+                 assert.ok(pages.length > 1, `${pages.length} page`);
+                 for (const [n, text] of pages.entries()) {
+                     const lines = text.split('\n').map((l) => l.trim()).filter(Boolean);
+                     assert.ok(!headings.has(lines.at(-1)),
+                               `page ${n + 1} ends with the heading "${lines.at(-1)}"`);
+                 }
+             });
+         }
+         await t.test('a 300-digit Rsa in the verification', async () => {
+             const rsa = `1.${'234567890'.repeat(33)}12`;
+             await openCalculator(page, 2);
+             await act(page, 'option Option1');
+             await act(page, `type Text1 ${rsa}`);
+             assert.deepEqual((await act(page, 'command Command1')).notices, []);
+             await saveToPdf(page);
+             const {pdf} = await printToPdf(page);
+             // Every digit is printed, the value wrapped over several lines.
+             const raw = execFileSync('pdftotext', [ '-raw', pdf, '-' ], {encoding : 'utf8'});
+             assert.ok(raw.replace(/\s+/g, '').includes(rsa), raw);
+             assert.ok(!raw.includes(rsa), 'the value stands on one line');
+             // No word reaches into the right margin, as wide as the left one.
+             const bbox = execFileSync('pdftotext', [ '-bbox', pdf, '-' ], {encoding : 'utf8'});
+             const pageWidth = Number(bbox.match(/<page width="([\d.]+)"/)[1]);
+             const words =
+                 [...bbox.matchAll(/<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"/g) ].map(
+                     (m) => [Number(m[1]), Number(m[2])]);
+             const margin = Math.min(...words.map(([ left ]) => left));
+             for (const [, right] of words)
+                 assert.ok(right <= pageWidth - margin + 1,
+                           `a word ends at ${right} of ${pageWidth}`);
+         });
+         assert.deepEqual(page.problems, []);
+     });
+
+test(
+    'a double click on an option of the main view opens that option\'s calculator, as a click does',
+    async (t) => {
+        const page = await openPage(run, {viewport : {width : 1280, height : 900}});
+        const main = await fromCore(page, 'blueprint', -1);
+        for (const [n, {option}] of main.choices.entries()) {
+            await t.test(option, async () => {
+                const button = `.main-view [data-control=${option}]`;
+                await page.click(button);
+                await page.waitForSelector('.calculator');
+                await settle(page);
+                const clicked = await snapshot(page);
+                await page.click('.calculator button.close');
+                const box = await page.locator(button).boundingBox();
+                await page.mouse.dblclick(box.x + box.width / 2, box.y + box.height / 2);
+                await page.waitForSelector('.calculator');
+                await settle(page);
+                const form = await page.getAttribute('.calculator', 'data-form');
+                assert.equal(form, (await fromCore(page, 'blueprint', n)).form);
+                // The second click did nothing in the calculator opened, and the
+                // keyboard stays where the calculator put it.
+                assert.deepEqual(await snapshot(page), clicked);
+                assert.ok(await page.evaluate(
+                    () => document.querySelector('.calculator').contains(document.activeElement)));
+                await page.click('.calculator button.close');
+            });
+        }
+        assert.deepEqual(page.problems, []);
+    });
+
+test(
+    'from 320 px wide no view scrolls sideways, the main view keeps its margin and no display is cut',
+    async (t) => {
+        for (const width of [320, 360, 1280]) {
+            await t.test(`${width} px`, async () => {
+                const page = await openPage(run, {viewport : {width, height : 800}});
+                const check = async (where) => {
+                    const found = await page.evaluate(() => {
+                        const root = document.documentElement;
+                        const problems = [];
+                        if (root.scrollWidth > root.clientWidth)
+                            problems.push(`the page is ${root.scrollWidth} px wide`);
+                        const main = document.querySelector('.main-view').getBoundingClientRect();
+                        if (root.clientWidth - main.right < main.left)
+                            problems.push(`the main view ends ${
+                                root.clientWidth - main.right} px from the right edge`);
+                        for (const e of document.querySelectorAll('.view output'))
+                            if (e.scrollWidth > e.clientWidth && e.clientWidth > 0)
+                                problems.push(`${e.dataset.control} is cut: ${e.textContent}`);
+                        return problems;
+                    });
+                    assert.deepEqual(found, [], where);
+                };
+                await check('main view');
+                for (const calculator of [0, 1, 2, 3]) {
+                    const blueprint = await fromCore(page, 'blueprint', calculator);
+                    await openCalculator(page, calculator);
+                    await check(`calculator ${calculator}`);
+                    await act(page, `option ${blueprint.examples[0]}`);
+                    await act(page, `command ${blueprint.actions[0]}`);
+                    await check(`calculator ${calculator} after its first example`);
+                }
+            });
+        }
+    });
+
+test('a row command that disables itself gives the keyboard to the other one', async () => {
+    const page = await openPage(run);
+    const focused = () => page.evaluate(() => document.activeElement?.dataset.control);
+    await openCalculator(page, 3);
+    for (const [command, other] of [[ 'AddDevice', 'RemoveDevice' ],
+                                    [ 'RemoveDevice', 'AddDevice' ]]) {
+        await page.focus(inView(command));
+        for (let i = 0; i < 10 && (await page.isEnabled(inView(command))); ++i) {
+            assert.equal(await focused(), command);
+            await page.keyboard.press('Enter');
+            await settle(page);
+        }
+        assert.ok(await page.isDisabled(inView(command)));
+        assert.equal(await focused(), other);
+    }
+    assert.deepEqual(page.problems, []);
 });
