@@ -54,8 +54,8 @@ void Calculator::fieldChanged(Name field) {
             setCommandEnabled(rule.command, true);
     }
     // The numbers of the picture and the marks of the result no longer
-    // belong to the fields.
-    if (!running_ && circuitShown_) {
+    // belong to the fields once their data changed.
+    if (!running_ && circuitShown_ && changedSinceRecord()) {
         drawCircuit(nullptr);
         for (Name mark : blueprint_.marksOfResult)
             setLabelText(mark, "");

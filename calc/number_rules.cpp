@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 
 namespace calc {
 namespace {
@@ -191,14 +192,16 @@ std::optional<std::string> roundedDownText(double value, std::string_view separa
                                            double* shown) {
     if (!std::isfinite(value) || !(value > 0))
         return std::nullopt;
-    // The nearest three figures, then one step down when they lie above.
+    // The nearest three figures, then one step down when they lie above
+    // beyond the noise of the arithmetic.
     const std::string nearest = fmt::format("{:.2e}", value);
     int mantissa = (nearest[0] - '0') * 100 + (nearest[2] - '0') * 10 + (nearest[3] - '0');
     int exponent = std::stoi(nearest.substr(nearest.find('e') + 1));
     auto valueOf = [](int m, int e) {
-        return *textToNumber(std::to_string(m) + "E" + std::to_string(e - 2));
+        return textToNumber(std::to_string(m) + "E" + std::to_string(e - 2))
+            .value_or(std::numeric_limits<double>::infinity());
     };
-    if (valueOf(mantissa, exponent) > value && --mantissa < 100) {
+    if (!(valueOf(mantissa, exponent) - value <= value * kArithmeticNoise) && --mantissa < 100) {
         mantissa = 999;
         --exponent;
     }
@@ -226,10 +229,9 @@ namespace {
 
 constexpr long long kMostTenths = 327679;
 
-// How far a value may lie beyond a tenth and still be that tenth: far below
-// anything a thermometer tells, far above the rounding of the arithmetic.
+// How far a value may lie beyond a tenth and still be that tenth.
 double slack(double tenths) {
-    return 1e-12 * std::max(1.0, std::fabs(tenths));
+    return kArithmeticNoise * std::max(1.0, std::fabs(tenths));
 }
 
 std::optional<long long> inRange(double tenths) {
@@ -245,9 +247,9 @@ std::optional<long long> tenthsUp(double value) {
     return inRange(std::ceil(tenths - slack(tenths)));
 }
 
-std::optional<long long> tenthsDown(double value) {
+std::optional<long long> tenthsDown(double value, double scale) {
     const double tenths = value * 10;
-    return inRange(std::floor(tenths + slack(tenths)));
+    return inRange(std::floor(tenths + slack(std::max(std::fabs(tenths), std::fabs(scale * 10)))));
 }
 
 std::string tenthsText(long long tenths, std::string_view separator) {

@@ -36,21 +36,29 @@ std::string derivedNumber(double value, std::string_view separator = ".");
 // otherwise derivedNumber.
 std::string derivedRsa(double value, std::string_view separator = ".");
 
+// How far, relative to a value, the rounding of a few operations on typed
+// decimals may carry it: 150 - 20 × 2.52 - 40 gives 59.599999999999994 for
+// 59.6. Far below anything a thermometer or a data sheet tells.
+inline constexpr double kArithmeticNoise = 1e-12;
+
 // A largest allowed value (Rsa max) shown without ever exceeding it: rounded
-// down to three significant figures, in plain form from 0.001 to below a
-// billion, otherwise in the exponent form the fields accept ("1.23E-5"),
-// with `separator` as the decimal separator. `shown` receives the value of
-// the text. Nothing when the value is not finite and above zero.
+// down to three significant figures (a value within kArithmeticNoise below
+// three figures is taken as them: 2.9799999999999995 shows 2.98), in plain form from 0.001 to below
+// a billion, otherwise in the exponent form the fields accept ("1.23E-5"), with `separator` as the
+// decimal separator. `shown` receives the value of the text. Nothing when the value is not finite
+// and above zero.
 std::optional<std::string> roundedDownText(double value, std::string_view separator,
                                            double* shown = nullptr);
 
 // Temperatures shown in tenths of a degree on the safe side: a temperature
-// rounded up, a margin down. A value within a few millionths of a millionth
-// of a tenth is taken as that tenth, so that 136.2 computed as
-// 136.20000000000002 stays 136.2. Nothing when the value is not finite or
+// rounded up, a margin down. A value within kArithmeticNoise of a tenth is
+// taken as that tenth, so that 136.2 computed as 136.20000000000002 stays
+// 136.2. Nothing when the value is not finite or
 // beyond ±32767.9.
 std::optional<long long> tenthsUp(double value);
-std::optional<long long> tenthsDown(double value);
+// `scale`: the size of the numbers a difference came from (Tj max for a
+// margin), for the noise of their arithmetic.
+std::optional<long long> tenthsDown(double value, double scale = 0);
 // Tenths as text with one decimal: 1362 gives "136.2", -3 gives "-0.3".
 std::string tenthsText(long long tenths, std::string_view separator = ".");
 

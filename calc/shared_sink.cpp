@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared_sink.h"
 
+#include "number_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace calc::shared_sink {
 
 double totalPower(std::span<const Device> devices) {
@@ -36,11 +41,19 @@ SinkSizing size(std::span<const Device> devices, double ta) {
             out.tsMax = tsMax;
         }
     }
-    const double rsaMax = (out.tsMax - ta) / totalPower(devices);
-    if (rsaMax > 0)
-        out.rsaMax = rsaMax;
-    else
+    // Ts max at Ta but for the rounding of the arithmetic is Ts max at Ta:
+    // the device just reaches its Tj max with an ideal sink.
+    const Device& limiting = devices[out.limiting];
+    const double noise =
+        kArithmeticNoise *
+        std::max({std::fabs(limiting.tjMax), std::fabs(riseAboveSink(limiting)), std::fabs(ta)});
+    if (out.tsMax - ta > noise) {
+        // An Rsa max too small for a number is an ideal sink too.
+        if (const double rsaMax = (out.tsMax - ta) / totalPower(devices); rsaMax > 0)
+            out.rsaMax = rsaMax;
+    } else if (ta - out.tsMax > noise) {
         out.excess = ta - out.tsMax;
+    }
     return out;
 }
 

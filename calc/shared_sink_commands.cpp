@@ -10,6 +10,7 @@
 #include "texts.h"
 #include "window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -55,9 +56,9 @@ void clearResults(Window& window) {
 }
 
 // The temperatures as this window shows them, in tenths of a degree on the
-// safe side: each temperature rounded up, each margin the device's Tj max
-// less the Tj shown, rounded down, so that Tj max - Tj = margin as shown and
-// no margin is shown larger than it is.
+// safe side: each temperature rounded up, each margin (Tj max - Tj) rounded
+// down; so no margin is shown larger than it is and, for a Tj max typed with
+// at most one decimal, Tj max - Tj = margin as shown.
 struct Shown {
     std::string ts;
     std::vector<std::string> tc, tj, margin;
@@ -66,7 +67,7 @@ struct Shown {
 
 // Every temperature of the result as it will be shown, or none when any
 // cannot be: then the notice says so and the results are emptied.
-std::optional<Shown> showable(const Temperatures& t, const Entry& entry, Window& window) {
+std::optional<Shown> showable(const Temperatures& t, Window& window) {
     const std::string separator = window.decimalSeparator();
     Shown shown;
     bool ok = true;
@@ -76,12 +77,10 @@ std::optional<Shown> showable(const Temperatures& t, const Entry& entry, Window&
     };
     shown.ts = take(tenthsUp(t.ts));
     for (size_t k = 0; k < t.devices.size(); ++k) {
-        const auto tj = tenthsUp(t.devices[k].tj);
-        const auto tjMax = tenthsDown(entry.devices[k].tjMax);
         const auto margin =
-            tj && tjMax ? std::optional<long long>(*tjMax - *tj) : std::optional<long long>();
+            tenthsDown(t.devices[k].margin, std::max(std::fabs(t.devices[k].tj), std::fabs(t.ts)));
         shown.tc.push_back(take(tenthsUp(t.devices[k].tc)));
-        shown.tj.push_back(take(tj));
+        shown.tj.push_back(take(tenthsUp(t.devices[k].tj)));
         shown.margin.push_back(take(margin));
         shown.marginTenths.push_back(margin.value_or(0));
     }
@@ -197,7 +196,7 @@ void sizeSink(Window& window) {
         return;
     }
     const Temperatures t = onSink(entry->devices, entry->ta, rsa);
-    const auto shown = showable(t, *entry, window);
+    const auto shown = showable(t, window);
     if (!shown)
         return;
     clearResults(window);
@@ -234,7 +233,7 @@ void verifySink(Window& window) {
         return;
     }
     const Temperatures t = onSink(entry->devices, entry->ta, *entry->rsa);
-    const auto shown = showable(t, *entry, window);
+    const auto shown = showable(t, window);
     if (!shown)
         return;
     // Every junction shown above its own limit, then the program's 200 °C

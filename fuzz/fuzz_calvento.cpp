@@ -191,15 +191,23 @@ void checkSharedSink(FakeWindow& sink) {
         calc::shared_sink::readEntry(sink.fields[std::string(s::kTa)], rows, nullptr, quiet);
     require(entry.has_value(), "a sized sink had accepted data", rsaMax);
     const auto sized = calc::shared_sink::size(entry->devices, entry->ta);
-    require(sized.rsaMax && *calc::textToNumber(rsaMax) <= *sized.rsaMax,
+    require(sized.rsaMax &&
+                *calc::textToNumber(rsaMax) <= *sized.rsaMax * (1 + calc::kArithmeticNoise),
             "Rsa max never shown above its value", rsaMax);
     for (size_t k = 0; k < entry->devices.size(); ++k) {
         const int row = entry->rowNumbers[k] - 1;
         const auto tj = tenthsOf(sink.labels[std::string(s::kTj[row])], ".");
         const auto margin = tenthsOf(sink.labels[std::string(s::kMargin[row])], ".");
-        const auto tjMax = calc::tenthsDown(entry->devices[k].tjMax);
-        require(tj && margin && tjMax && *tjMax - *tj == *margin,
-                "Tj max less Tj is the margin shown", sink.labels[std::string(s::kMargin[row])]);
+        const double tjMax = entry->devices[k].tjMax;
+        require(tj && margin, "Tj and margin shown", sink.labels[std::string(s::kMargin[row])]);
+        // Safe side: the margin not above Tj max less the Tj shown; equal to
+        // it for a Tj max in tenths.
+        const auto tjMaxTenths = calc::tenthsDown(tjMax);
+        require(tjMaxTenths && *margin <= *tjMaxTenths - *tj + 1 && *margin >= 0,
+                "a margin on the sink of the Rsa shown", sink.labels[std::string(s::kMargin[row])]);
+        if (tjMax * 10 == std::round(tjMax * 10) && std::fabs(tjMax) < 1e6)
+            require(*tjMaxTenths - *tj == *margin, "Tj max less Tj is the margin shown",
+                    sink.labels[std::string(s::kMargin[row])]);
     }
 }
 

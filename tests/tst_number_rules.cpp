@@ -225,6 +225,12 @@ void TestNumberRules::roundedDown_data() {
                                                << "1.69";
     QTest::newRow("just below a power of ten") << 9.9999 << "."
                                                << "9.99";
+    // 59.6 / 20 computed from typed decimals: 2.9799999999999995.
+    QTest::newRow("three figures but for the arithmetic") << (150 - 20 * 2.52 - 40) / 20 << "."
+                                                          << "2.98";
+    QTest::newRow("a hundredth but for the arithmetic")
+        << (40.05 - 1 * (0.01 + 0.01) - 40) / 1 << "."
+        << "0.03";
     QTest::newRow("sum not exact in binary") << 0.1 + 0.2 << "."
                                              << "0.3";
     QTest::newRow("whole") << 9.0 << "."
@@ -252,7 +258,7 @@ void TestNumberRules::roundedDown() {
     double shown = -1;
     const auto text = calc::roundedDownText(value, separator.toStdString(), &shown);
     QCOMPARE(QString::fromStdString(text.value_or("<none>")), expected);
-    QVERIFY(shown <= value);
+    QVERIFY(shown <= value * (1 + calc::kArithmeticNoise));
     QCOMPARE(shown, textToNumber(QString(expected).replace(separator, ".").toStdString()).value());
 }
 
@@ -269,7 +275,8 @@ void TestNumberRules::roundedDownNeverExceedsItsValue() {
         const auto text = calc::roundedDownText(value, ".");
         QVERIFY(text);
         const double back = textToNumber(*text).value();
-        QVERIFY2(back <= value && back >= value * 0.99 - 1e-323, text->c_str());
+        QVERIFY2(back <= value * (1 + calc::kArithmeticNoise) && back >= value * 0.99 - 1e-323,
+                 text->c_str());
     }
     for (double refused : {0.0, -1.0, std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN()})

@@ -100,6 +100,15 @@ void TestSharedSink::noSinkIsGoodEnough() {
     const std::vector<Device> atTheLimit = {{10, 1, 1, 60}};
     QVERIFY(!calc::shared_sink::size(atTheLimit, 40).rsaMax); // Rsa max 0
     QCOMPARE(calc::shared_sink::size(atTheLimit, 40).excess, 0.0);
+    // At the limit but for the rounding of the arithmetic: 43.654 - 0.7 ×
+    // 5.22 is 40.00000000000001, 28.08 - 1.1 × 2.8 is 24.999999999999996.
+    for (const auto& [device, ta] : {std::pair{Device{0.7, 3.3, 1.92, 43.654}, 40.0},
+                                     std::pair{Device{1.1, 2.2, 0.6, 28.08}, 25.0}}) {
+        const std::vector<Device> one = {device};
+        const auto sized = calc::shared_sink::size(one, ta);
+        QVERIFY(!sized.rsaMax);
+        QCOMPARE(sized.excess, 0.0);
+    }
 }
 
 // The pair on a sink of 6 °C/W: both junctions are too hot, the first by 5 °C,

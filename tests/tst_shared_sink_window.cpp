@@ -54,6 +54,8 @@ class TestSharedSinkWindow : public QObject {
     void noSinkIsGoodEnough();
     void everyHotJunctionHasItsNotice();
     void aSmallExcessIsVisible();
+    void decimalsNotTheirBinaryNoise_data();
+    void decimalsNotTheirBinaryNoise();
     void rowOrderAndOverflow_data();
     void rowOrderAndOverflow();
     void aChangedFieldClearsTheMarks();
@@ -385,6 +387,46 @@ void TestSharedSinkWindow::aSmallExcessIsVisible() {
                          "la giunzione è troppo calda. Diminuisci Rsa! (dissipatore più grande)"});
 }
 
+// Sums of typed decimals carry the noise of binary arithmetic; the numbers
+// shown are those of the decimals: 59.6 / 20 = 2.98 is no 2.97, a device
+// whose Ts max is Ta just reaches its Tj max, and a margin is not shown
+// below zero on the sink the sizing gives.
+void TestSharedSinkWindow::decimalsNotTheirBinaryNoise_data() {
+    QTest::addColumn<QString>("ta");
+    QTest::addColumn<QStringList>("device");   // Pd, Rjc, Rcs, Tj max
+    QTest::addColumn<QStringList>("expected"); // Rsa max, Tj1, Margine1
+    QTest::newRow("2.98") << "40" << QStringList{"20", "1.52", "1", "150"}
+                          << QStringList{"2.98", "150.0", "0.0"};
+    QTest::newRow("2.08") << "25" << QStringList{"20", "1.92", "1", "125"}
+                          << QStringList{"2.08", "125.0", "0.0"};
+    QTest::newRow("a Tj max with two decimals")
+        << "40" << QStringList{"1", "0.01", "0.01", "40.05"} << QStringList{"0.03", "40.1", "0.0"};
+    QTest::newRow("just reaches, 40.00000000000001")
+        << "40" << QStringList{"0.7", "3.3", "1.92", "43.654"} << QStringList{"", "", ""};
+    QTest::newRow("just reaches, 24.999999999999996")
+        << "25" << QStringList{"1.1", "2.2", "0.6", "28.08"} << QStringList{"", "", ""};
+}
+
+void TestSharedSinkWindow::decimalsNotTheirBinaryNoise() {
+    QFETCH(QString, ta);
+    QFETCH(QStringList, device);
+    QFETCH(QStringList, expected);
+    FakeFace face(calc::kSharedSink);
+    face.type(c::kTa, ta.toStdString());
+    for (int k = 0; k < 4; ++k)
+        face.type(std::array{c::kPd[0], c::kRjc[0], c::kRcs[0], c::kTjMax[0]}[size_t(k)],
+                  device[k].toStdString());
+    face.calculator.commandPressed(c::kSize);
+    QCOMPARE(
+        (QStringList{label(face, c::kRsaMax), label(face, c::kTj[0]), label(face, c::kMargin[0])}),
+        expected);
+    if (expected[0].isEmpty()) {
+        const QStringList shown = notices(face);
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.last().contains("raggiunge la sua Tj max"), qPrintable(shown.join('\n')));
+    }
+}
+
 // Rows in either order give the same answer; sums beyond a number get a
 // notice that says so, never "?" or a negative excess.
 void TestSharedSinkWindow::rowOrderAndOverflow_data() {
@@ -473,11 +515,15 @@ void TestSharedSinkWindow::theRecordListsTheRowsThatCounted() {
     QVERIFY2(text.contains("Nome2 MJ2955") && text.contains("Rcs2 0.5"), qPrintable(text));
     for (const char* absent : {"Nome3", "Rcs3", "Nome4", "Rcs4"})
         QVERIFY2(!text.contains(absent), qPrintable(text));
-    // Typing into a row that does not count does not change the record.
+    // Typing into a row that does not count changes neither the record nor
+    // the marks of its result.
     face.type(c::kName[2], "Y");
     QVERIFY(!face.calculator.recordOrNotice()->changedSince);
+    QVERIFY(face.circuit.has_value());
+    QCOMPARE(label(face, c::kLimiting[0]), QString("limita il dissipatore"));
     face.type(c::kPd[2], "1");
     QVERIFY(face.calculator.recordOrNotice()->changedSince);
+    QVERIFY(!face.circuit.has_value());
 }
 
 // Every formula of the record reads true with the numbers it prints, and
