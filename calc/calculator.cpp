@@ -158,10 +158,14 @@ void Calculator::commandPressed(Name command) {
 
 std::optional<Record> Calculator::recordOrNotice() {
     if (!record_) {
-        face_.showNotice(lastRunRefused_ ? text::kLastRunRefused : text::kNothingCalculated);
+        face_.showNotice(whyNoRecord());
         return std::nullopt;
     }
     return currentRecord();
+}
+
+std::string_view Calculator::whyNoRecord() const {
+    return lastRunRefused_ ? text::kLastRunRefused : text::kNothingCalculated;
 }
 
 std::optional<Record> Calculator::currentRecord() const {

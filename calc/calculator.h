@@ -43,6 +43,9 @@ class Calculator final : private Window {
     // The same without a notice: for a face that must show something at once
     // (a page printed by the browser's own command).
     std::optional<Record> currentRecord() const;
+    // Why there is no record: nothing calculated yet, or the last command
+    // refused its data.
+    std::string_view whyNoRecord() const;
 
   private:
     // The window operations as the commands see them: each goes to the face,

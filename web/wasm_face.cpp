@@ -53,27 +53,15 @@ class PageWindow final : public calc::Window {
         js_set_command_enabled(handle_, std::string(command).c_str(), enabled);
     }
     void showNotice(std::string_view text) override {
-        if (held_)
-            *held_ = text;
-        else
-            js_show_notice(handle_, std::string(text).c_str());
+        js_show_notice(handle_, std::string(text).c_str());
     }
     std::string decimalSeparator() const override { return take(js_decimal_separator(handle_)); }
-    // The text of the notice `call` shows, kept from the page.
-    template <class Call> std::string heldNotice(Call call) {
-        std::string text;
-        held_ = &text;
-        call();
-        held_ = nullptr;
-        return text;
-    }
     void showCircuit(const calc::Circuit* numbers) override {
         js_show_circuit(handle_, numbers ? web::circuitJson(*numbers).c_str() : nullptr);
     }
 
   private:
     int handle_;
-    std::string* held_ = nullptr;
 };
 
 struct Open {
@@ -170,9 +158,7 @@ const char* calvento_current_record(int handle) {
     } else if (const auto record = calculator->currentRecord()) {
         result = web::recordJson(*record);
     } else {
-        // Why is what the notice of a save would say.
-        PageWindow& window = *openCalculators[size_t(handle)].window;
-        result = web::noRecordJson(window.heldNotice([&] { calculator->recordOrNotice(); }));
+        result = web::noRecordJson(calculator->whyNoRecord());
     }
     return result.c_str();
 }
