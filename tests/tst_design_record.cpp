@@ -4,6 +4,7 @@
 // the one-page PDF design record.
 #include "calculation.h"
 #include "circuit_picture.h"
+#include "controls.h"
 #include "display_label.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
@@ -77,6 +78,8 @@ class TestDesignRecord : public QObject {
     void changedDataAreSaid();
     void reportHasItsPagesAndFormulas_data();
     void reportHasItsPagesAndFormulas();
+    void headingsStayWithWhatTheyHead_data();
+    void headingsStayWithWhatTheyHead();
     void saveShortcutOffersTheDefaultName();
     void failedSaveLeavesNoFile();
     void pictureCarriesTheNumbersOfTheLastCalculation();
@@ -236,6 +239,63 @@ void TestDesignRecord::reportHasItsPagesAndFormulas() {
     for (const QString& piece : expected)
         QVERIFY2(text.contains(piece), qPrintable(piece + "\n---\n" + text));
     QVERIFY(!text.contains("Dati modificati"));
+}
+
+// A heading at the foot of a page, with what it heads on the next, would
+// leave the reader a title over nothing: it goes over with what follows it.
+void TestDesignRecord::headingsStayWithWhatTheyHead_data() {
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<bool>("named");
+    // Each has left a heading at the foot of a page: "Circuito termico",
+    // "Risultati" or "Formule".
+    QTest::newRow("eight named devices") << 8 << true;
+    QTest::newRow("six named devices") << 6 << true;
+    QTest::newRow("seven devices without names") << 7 << false;
+    QTest::newRow("six devices without names") << 6 << false;
+    QTest::newRow("four devices without names") << 4 << false;
+}
+
+void TestDesignRecord::headingsStayWithWhatTheyHead() {
+    namespace c = calc::controls::shared_sink;
+    QFETCH(int, devices);
+    QFETCH(bool, named);
+    auto* window = static_cast<view::CalculatorWindow*>(showWindow("Form5"));
+    for (int shown = c::kDevicesAtStart; shown < devices; ++shown)
+        clickOn(control(window, c::kAddDevice));
+    control<QLineEdit>(window, c::kTa)->setText("40");
+    for (int i = 0; i < devices; ++i) {
+        if (named)
+            control<QLineEdit>(window, c::kName[i])->setText(QString("TIP41C-%1").arg(i + 1));
+        control<QLineEdit>(window, c::kPd[i])->setText(QString::number(i + 1));
+        control<QLineEdit>(window, c::kRjc[i])->setText("2");
+        control<QLineEdit>(window, c::kTjMax[i])->setText("150");
+    }
+    clickOn(control(window, c::kSize));
+    QCOMPARE(watchdog.takeTexts(), QStringList{});
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("relazione.pdf");
+    QVERIFY(window->saveRecordTo(path));
+    // pdftotext ends each page with a form feed.
+    QStringList pages = run("pdftotext", {"-layout", path, "-"}).split('\f');
+    if (pages.size() > 1 && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    QVERIFY2(pages.size() >= 2, qPrintable(pages.join("\n=== page ===\n")));
+    const QStringList headings{kCaptionSharedSink, "Dati",    "Risultati",
+                               "Avvisi",           "Formule", "Circuito termico"};
+    QStringList lasts;
+    for (const QString& page : pages) {
+        QStringList lines = page.split('\n');
+        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        QVERIFY2(!lines.isEmpty(), "an empty page");
+        lasts << lines.last().trimmed();
+    }
+    for (const QString& last : lasts)
+        QVERIFY2(!headings.contains(last), qPrintable("a page ends with \"" + last + "\"\n---\n" +
+                                                      pages.join("\n=== page ===\n")));
+    // And the picture is on the page of its heading.
+    const QString& lastPage = pages.last();
+    QVERIFY2(lastPage.contains("Circuito termico"), qPrintable(lastPage));
 }
 
 void TestDesignRecord::saveShortcutOffersTheDefaultName() {

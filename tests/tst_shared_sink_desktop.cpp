@@ -8,7 +8,9 @@
 #include "gui_fixture.h"
 #include "windows.h"
 
+#include <QAccessible>
 #include <QGroupBox>
+#include <QScrollArea>
 
 namespace c = calc::controls::shared_sink;
 namespace menu = calc::controls::main;
@@ -23,6 +25,9 @@ class TestSharedSinkDesktop : public QObject {
     void rowsAreAddedAndTakenAway();
     void keyboardAlone();
     void fieldsAreNamedWithTheirDevice();
+    void tabFollowsTheVisualOrder_data();
+    void tabFollowsTheVisualOrder();
+    void namesHaveNoBlankAtTheirEnds();
 
   private:
     ModalWatchdog watchdog;
@@ -113,6 +118,108 @@ void TestSharedSinkDesktop::fieldsAreNamedWithTheirDevice() {
     QVERIFY(pd->accessibleDescription().contains("dispositivo 2"));
     QCOMPARE(control(window, c::kTj[2])->accessibleName(), QString("Tj3 [°C]"));
     QCOMPARE(control<QGroupBox>(window, c::kDevice[1])->title(), QString("Dispositivo 2"));
+    closeAllWindows();
+}
+
+namespace {
+
+// Every widget Tab stops on, once round, from the one focused at start.
+QWidgetList tabChain(QWidget* window) {
+    QWidgetList chain;
+    QWidget* start = QApplication::focusWidget();
+    for (QWidget* w = start; w && !chain.contains(w); w = QApplication::focusWidget()) {
+        chain << w;
+        QTest::keyClick(w, Qt::Key_Tab);
+        if (chain.size() > 200)
+            break;
+    }
+    // From the widget nearest the top left, as the eye starts.
+    const auto place = [window](QWidget* w) {
+        return QRect(w->mapTo(window, QPoint()), w->size());
+    };
+    qsizetype first = 0;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect a = place(chain[i]), b = place(chain[first]);
+        if (a.top() < b.top() || (a.top() == b.top() && a.left() < b.left()))
+            first = i;
+    }
+    std::rotate(chain.begin(), chain.begin() + first, chain.end());
+    return chain;
+}
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+QString describe(QWidget* w) {
+    return w->metaObject()->className() + QString(" ") + w->objectName() + " \"" +
+           accessibleName(w) + "\"";
+}
+
+} // namespace
+
+// Tab goes as the eye reads: down the window, and left to right along a line
+// (the row commands are above the calculations); it stops only on controls
+// a screen reader can name.
+void TestSharedSinkDesktop::tabFollowsTheVisualOrder_data() {
+    QTest::addColumn<int>("added");
+    QTest::newRow("three devices at start") << 0;
+    QTest::newRow("eight devices") << 5;
+}
+
+void TestSharedSinkDesktop::tabFollowsTheVisualOrder() {
+    QFETCH(int, added);
+    QWidget* window = createCalculator("Form5");
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (int i = 0; i < added; ++i)
+        clickOn(control(window, c::kAddDevice));
+    control(window, c::kTa)->setFocus();
+    const QWidgetList chain = tabChain(window);
+    QStringList seen;
+    for (QWidget* w : chain)
+        seen << describe(w);
+    const QString all = seen.join("\n");
+
+    for (QWidget* w : chain) {
+        QVERIFY2(!qobject_cast<QScrollArea*>(w), qPrintable(all));
+        const QString name = accessibleName(w);
+        QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(describe(w)));
+    }
+    for (calc::Name expected :
+         {c::kExampleAmplifier, c::kTa, c::kTjMax[2 + added], c::kAddDevice, c::kRemoveDevice,
+          c::kSize, c::kCheck, c::kRsaMax, c::kLimiting[2 + added], c::kClose})
+        if (control(window, expected)->isEnabled()) // no adding past the eighth
+            QVERIFY2(chain.contains(control(window, expected)), qPrintable(all));
+    // Each stop after the one before it: below it, or on its line to the right.
+    const auto place = [window](QWidget* w) {
+        return QRect(w->mapTo(window, QPoint()), w->size());
+    };
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect before = place(chain[i - 1]), after = place(chain[i]);
+        const bool below = after.top() > before.bottom();
+        const bool sameLine = after.top() <= before.bottom() && before.top() <= after.bottom();
+        QVERIFY2(
+            below || (sameLine && after.left() > before.right()),
+            qPrintable(describe(chain[i - 1]) + " then " + describe(chain[i]) + "\n---\n" + all));
+    }
+}
+
+// A screen reader reads a name as it is: no blank before or after it.
+void TestSharedSinkDesktop::namesHaveNoBlankAtTheirEnds() {
+    QWidget* window = createCalculator("Form5");
+    window->show();
+    for (int i = 0; i < 5; ++i)
+        clickOn(control(window, c::kAddDevice));
+    QWidgetList widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        const QString name = accessibleName(w);
+        QVERIFY2(name == name.trimmed(), qPrintable(describe(w)));
+    }
+    QCOMPARE(accessibleName(control(window, c::kName[0])), QString("Nome1"));
+    QCOMPARE(accessibleName(control(window, c::kLimiting[0])), QString("Dispositivo 1"));
     closeAllWindows();
 }
 

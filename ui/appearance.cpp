@@ -85,7 +85,9 @@ RowLabels rowLabels(QWidget* form, const calc::Row& row) {
 void describeRow(QWidget* control, const RowLabels& labels) {
     setBold(labels.symbol);
     setBold(labels.unit);
-    control->setAccessibleName(labels.symbol->text().trimmed() + ' ' + labels.unit->text());
+    // "Pd1 [W]"; a row without a unit is named by its symbol alone.
+    control->setAccessibleName(
+        (labels.symbol->text().trimmed() + ' ' + labels.unit->text().trimmed()).trimmed());
     control->setAccessibleDescription(labels.description->text().trimmed());
     labels.symbol->setBuddy(control);
 }

@@ -2,6 +2,7 @@
 #include "calculator_window.h"
 
 #include "appearance.h"
+#include "application.h"
 #include "artwork.h"
 #include "calculation.h"
 #include "circuit_picture.h"
@@ -168,6 +169,7 @@ void CalculatorWindow::setCommandEnabled(std::string_view command, bool enabled)
 void CalculatorWindow::showNotice(std::string_view text) {
     const DialogOpen open(dialogsOpen_);
     Msg = qt(text);
+    useItalianQtTexts(); // the button
     QMessageBox box(this);
     box.setWindowTitle(qt(calc::text::kNoticeCaption));
     box.setTextFormat(Qt::PlainText); // "Ta max < Tj max" is not markup
@@ -253,6 +255,7 @@ void CalculatorWindow::saveRecord() {
     const DialogOpen open(dialogsOpen_);
     // Qt's own dialog adds ".pdf" to a name typed without it before it asks
     // whether to replace an existing file, and speaks Italian.
+    useItalianQtTexts();
     QFileDialog dialog(this, qt(calc::text::kSaveDialogTitle), folder,
                        qt(calc::text::kSaveDialogFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

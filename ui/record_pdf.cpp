@@ -12,6 +12,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <utility>
+
 namespace view {
 
 QString recordFileName(const QString& caption, const QDate& date) {
@@ -31,10 +33,14 @@ class PageWriter {
           height_(pageInPoints.height() * scale) {}
 
     void title(const QString& content) { paragraph(content, 15, QFont::Bold, 6); }
+    // A heading is drawn with the block that follows it, so that it never
+    // stays alone at the foot of a page.
     void heading(const QString& content) {
-        y_ += 6 * scale_;
-        paragraph(content, 11, QFont::Bold, 3);
+        flushHeading();
+        heading_ = content;
     }
+    // A heading with nothing after it still reaches the page.
+    void finish() { flushHeading(); }
     void paragraph(const QString& content, qreal size = 9, int weight = QFont::Normal,
                    qreal after = 2, bool italic = false) {
         setFont(size, weight, italic);
@@ -103,11 +109,48 @@ class PageWriter {
     }
 
   private:
+    static constexpr qreal kHeadingSize = 11, kHeadingSpace = 6, kHeadingAfter = 3; // points
+
+    // Before a block of `height`: a new page when the block, with the heading
+    // waiting for it, would cross the bottom; then the heading.
     void roomFor(qreal height) {
-        if (y_ > 0 && y_ + height > height_) {
+        const QString heading = std::exchange(heading_, QString());
+        qreal needed = height;
+        if (!heading.isEmpty())
+            needed += kHeadingSpace * scale_ + headingHeight(heading);
+        if (y_ > 0 && y_ + needed > height_) {
             writer_.newPage();
             y_ = 0;
         }
+        if (!heading.isEmpty())
+            drawHeading(heading);
+    }
+
+    void flushHeading() {
+        if (!heading_.isEmpty())
+            roomFor(0);
+    }
+
+    qreal headingHeight(const QString& content) {
+        painter_.save();
+        setFont(kHeadingSize, QFont::Bold, false);
+        const qreal height =
+            painter_.boundingRect(QRectF(0, 0, width_, 1000), Qt::TextWordWrap, content).height();
+        painter_.restore();
+        return height + kHeadingAfter * scale_;
+    }
+
+    // At y_, which roomFor has made room for; the block's font is kept.
+    void drawHeading(const QString& content) {
+        painter_.save();
+        if (y_ > 0)
+            y_ += kHeadingSpace * scale_;
+        setFont(kHeadingSize, QFont::Bold, false);
+        const QRectF room(0, y_, width_, 1000);
+        const QRectF used = painter_.boundingRect(room, Qt::TextWordWrap, content);
+        painter_.drawText(room, Qt::TextWordWrap, content);
+        y_ += used.height() + kHeadingAfter * scale_;
+        painter_.restore();
     }
 
     void setFont(qreal size, int weight, bool italic) {
@@ -125,6 +168,7 @@ class PageWriter {
     qreal scale_;
     qreal width_, height_;
     qreal y_ = 0;
+    QString heading_; // waiting for the block it heads
 };
 
 void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& when) {
@@ -157,6 +201,7 @@ void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& 
         out.paragraph(qt(formula));
     out.heading(qt(text::kCircuitHeading));
     out.circuit(record.calculation.circuit);
+    out.finish();
 }
 
 } // namespace

@@ -106,6 +106,9 @@ SharedSinkWindow::SharedSinkWindow() : CalculatorWindow(calc::kSharedSink) {
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    // Only a frame for the controls: Tab passes it by (it still scrolls to
+    // the control that takes the focus).
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -140,11 +143,15 @@ SharedSinkWindow::SharedSinkWindow() : CalculatorWindow(calc::kSharedSink) {
     top->addWidget(picture, 0, Qt::AlignTop);
 
     addRows(content, left, b.inputs);
+    // Made in the order they are seen, which is the order Tab takes: the
+    // commands that change the rows, then the calculations.
     auto* rowCommands = new QHBoxLayout;
     auto* calculations = new QHBoxLayout;
-    for (const calc::Action& action : b.actions)
-        (action.calculates ? calculations : rowCommands)
-            ->addWidget(newButton(action.command, content));
+    for (bool calculates : {false, true})
+        for (const calc::Action& action : b.actions)
+            if (action.calculates == calculates)
+                (calculates ? calculations : rowCommands)
+                    ->addWidget(newButton(action.command, content));
     rowCommands->addStretch();
     calculations->addStretch();
     left->addLayout(rowCommands);
