@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 
 namespace view::circuit {
 namespace {
@@ -197,14 +198,32 @@ QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio) {
                  [numbers](QPainter& painter) { paint(painter, numbers); });
 }
 
+namespace {
+
+void describe(QLabel* label, const calc::Circuit* numbers, bool star) {
+    label->setAccessibleName(qt(calc::text::kCircuitName));
+    label->setAccessibleDescription(qt(calc::circuitDescription(numbers, star)));
+}
+
+} // namespace
+
 void show(QLabel* label, const calc::Circuit* numbers, bool star) {
     const QPixmap pixmap = star ? starPicture(numbers, label->devicePixelRatioF())
                                 : picture(numbers, label->devicePixelRatioF());
     label->setPixmap(pixmap);
     if (star) // the star grows with its branches
         label->setFixedSize(pixmap.deviceIndependentSize().toSize());
-    label->setAccessibleName(qt(calc::text::kCircuitName));
-    label->setAccessibleDescription(qt(calc::circuitDescription(numbers, star)));
+    describe(label, numbers, star);
+}
+
+void showPlain(QLabel* label) {
+    QPicture drawing;
+    {
+        QPainter painter(&drawing);
+        paint(painter, nullptr);
+    }
+    label->setPicture(drawing);
+    describe(label, nullptr, false);
 }
 
 namespace {
