@@ -49,10 +49,10 @@ QStringList contextMenuTexts(QWidget* widget) {
                             widget->mapToGlobal(widget->rect().center()));
     QApplication::sendEvent(widget, &event);
     QStringList texts;
-    QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); });
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu)
+    if (!QTest::qWaitFor(
+            [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
         return {"<no menu>"};
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             texts << action->text().section('\t', 0, 0).remove('&'); // without the shortcut

@@ -3,28 +3,47 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QtMath>
+#include <QPainterPath>
+
+#include <cmath>
 
 #include <map>
 
 namespace view {
 
-// On a 32 x 32 grid scaled to the size asked for.
+// On a 32 x 32 grid scaled to the size asked for: eight red rays with round
+// ends around a red disc ringed in white. Every part is filled, none stroked:
+// the icon is drawn before the first window shows, and stroking would bring
+// in Qt's stroker and the maths library's trigonometry just for it.
 void paintIcon(QPainter& painter, const QRectF& rect) {
     const QColor red(0xE0, 0x00, 0x00);
+    constexpr qreal kRayFrom = 11.0, kRayTo = 14.5, kRayWidth = 2.4;
+    constexpr qreal kDisc = 8.6, kRing = 2; // the ring centred on the disc's edge
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(rect.center());
     painter.scale(rect.width() / 32.0, rect.height() / 32.0);
-    painter.setPen(QPen(red, 2.4, Qt::SolidLine, Qt::RoundCap));
-    for (int ray = 0; ray < 8; ++ray) {
-        const qreal angle = qDegreesToRadians(45.0 * ray);
-        const QPointF direction(qCos(angle), qSin(angle));
-        painter.drawLine(direction * 11.0, direction * 14.5);
+    painter.setPen(Qt::NoPen);
+    // A ray every 45 degrees.
+    const qreal diagonal = M_SQRT1_2;
+    const QPointF directions[] = {{1, 0},  {diagonal, diagonal},   {0, 1},  {-diagonal, diagonal},
+                                  {-1, 0}, {-diagonal, -diagonal}, {0, -1}, {diagonal, -diagonal}};
+    const qreal half = kRayWidth / 2;
+    QPainterPath rays;
+    rays.setFillRule(Qt::WindingFill);
+    for (const QPointF& direction : directions) {
+        const QPointF from = direction * kRayFrom, to = direction * kRayTo;
+        const QPointF side(-direction.y() * half, direction.x() * half);
+        rays.addPolygon(QPolygonF{from + side, to + side, to - side, from - side});
+        rays.closeSubpath();
+        rays.addEllipse(from, half, half); // the round ends
+        rays.addEllipse(to, half, half);
     }
-    painter.setPen(QPen(Qt::white, 2));
+    painter.fillPath(rays, red);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(0, 0), kDisc + kRing / 2, kDisc + kRing / 2);
     painter.setBrush(red);
-    painter.drawEllipse(QPointF(0, 0), 8.6, 8.6);
+    painter.drawEllipse(QPointF(0, 0), kDisc - kRing / 2, kDisc - kRing / 2);
     painter.restore();
 }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 
 namespace view::circuit {
 namespace {
@@ -57,6 +58,24 @@ PlacedText place(const std::string& number, int x, int baseline, int from, int t
     return {};
 }
 
+// The picture's lines are 1.5 wide and run level or upright: each is drawn
+// as the rectangle it covers, square ends included, filled rather than
+// stroked. The pixels are the same, and the main window, which draws the
+// picture before it shows, needs neither Qt's stroker nor the maths
+// library's trigonometry for it.
+constexpr qreal kLine = 1.5;
+
+void line(QPainter& painter, const QLineF& along, const QColor& colour) {
+    const QRectF covered = QRectF(along.p1(), along.p2()).normalized();
+    painter.fillRect(covered.adjusted(-kLine / 2, -kLine / 2, kLine / 2, kLine / 2), colour);
+}
+
+// A resistor's symbol: grey, with a black border of the lines' width.
+void outlinedBox(QPainter& painter, const QRectF& box) {
+    painter.fillRect(box.adjusted(-kLine / 2, -kLine / 2, kLine / 2, kLine / 2), Qt::black);
+    painter.fillRect(box.adjusted(kLine / 2, kLine / 2, -kLine / 2, -kLine / 2), kResistorGrey);
+}
+
 void node(QPainter& painter, int x) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
@@ -64,19 +83,15 @@ void node(QPainter& painter, int x) {
 }
 
 void resistor(QPainter& painter, int left) {
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.setBrush(kResistorGrey);
-    painter.drawRect(QRectF(left, kWireY - 7, 40, 14));
+    outlinedBox(painter, QRectF(left, kWireY - 7, 40, 14));
 }
 
 void wire(QPainter& painter, int from, int to) {
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.drawLine(QLineF(from, kWireY, to, kWireY));
+    line(painter, QLineF(from, kWireY, to, kWireY), Qt::black);
 }
 
 void arrow(QPainter& painter) {
-    painter.setPen(QPen(kArrowGrey, 1.5));
-    painter.drawLine(QLineF(30, 34, 58, 34));
+    line(painter, QLineF(30, 34, 58, 34), kArrowGrey);
     QPainterPath head;
     head.moveTo(62, 34);
     head.lineTo(55, 30.5);
@@ -183,14 +198,32 @@ QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio) {
                  [numbers](QPainter& painter) { paint(painter, numbers); });
 }
 
+namespace {
+
+void describe(QLabel* label, const calc::Circuit* numbers, bool star) {
+    label->setAccessibleName(qt(calc::text::kCircuitName));
+    label->setAccessibleDescription(qt(calc::circuitDescription(numbers, star)));
+}
+
+} // namespace
+
 void show(QLabel* label, const calc::Circuit* numbers, bool star) {
     const QPixmap pixmap = star ? starPicture(numbers, label->devicePixelRatioF())
                                 : picture(numbers, label->devicePixelRatioF());
     label->setPixmap(pixmap);
     if (star) // the star grows with its branches
         label->setFixedSize(pixmap.deviceIndependentSize().toSize());
-    label->setAccessibleName(qt(calc::text::kCircuitName));
-    label->setAccessibleDescription(qt(calc::circuitDescription(numbers, star)));
+    describe(label, numbers, star);
+}
+
+void showPlain(QLabel* label) {
+    QPicture drawing;
+    {
+        QPainter painter(&drawing);
+        paint(painter, nullptr);
+    }
+    label->setPicture(drawing);
+    describe(label, nullptr, false);
 }
 
 namespace {
@@ -204,15 +237,12 @@ int branchWire(int branch, bool numbers) {
     return kStarTop + branch * (numbers ? kNumbersPitch : kPlainPitch);
 }
 
-void starWire(QPainter& painter, QLineF line) {
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.drawLine(line);
+void starWire(QPainter& painter, QLineF along) {
+    line(painter, along, Qt::black);
 }
 
 void starResistor(QPainter& painter, int left, int y) {
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.setBrush(kResistorGrey);
-    painter.drawRect(QRectF(left, y - 7, 40, 14));
+    outlinedBox(painter, QRectF(left, y - 7, 40, 14));
 }
 
 void starNode(QPainter& painter, int x, int y) {

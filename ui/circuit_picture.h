@@ -48,6 +48,11 @@ QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio);
 // on one sink, plain or with its numbers.
 void show(QLabel* label, const calc::Circuit* numbers = nullptr, bool star = false);
 
+// The same for the plain chain of the main window, which never changes: kept
+// as the drawing itself, which the label replays when it paints, and not as
+// pixels held for the window's life.
+void showPlain(QLabel* label);
+
 // The star of several devices on one sink: a branch for each device, Tj -
 // Rjc - Tc - Rcs, joining at the sink, Ts - Rsa - Ta. Plain, it shows three
 // branches numbered 1, 2 and n.

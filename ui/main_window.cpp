@@ -29,7 +29,7 @@ MainWindow::MainWindow() : QWidget(nullptr) {
     large.setBold(true);
     header->setFont(large);
     setColours(this, colour(b.background), colour(b.text));
-    circuit::show(findChild<QLabel*>(qt(b.picture)));
+    circuit::showPlain(findChild<QLabel*>(qt(b.picture)));
     placeWindow(this, b.placement);
 
     for (const calc::Choice& choice : b.choices) {
