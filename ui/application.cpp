@@ -31,8 +31,10 @@ class QtTextsWhenNeeded final : public QObject, public QAccessible::ActivationOb
     ~QtTextsWhenNeeded() override { QAccessible::removeActivationObserver(this); }
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::ContextMenu)
+        if (event->type() == QEvent::ContextMenu) {
             useItalianQtTexts();
+            qApp->removeEventFilter(this); // loaded: no event left to watch
+        }
         return false;
     }
     void accessibilityActiveChanged(bool active) override {
