@@ -6,6 +6,7 @@
 //
 // Input: the first byte chooses the target; the rest is its data. For the
 // commands the rest is split at '\n' into the texts of the window's fields.
+#include "calculators.h"
 #include "calculator.h"
 #include "check_entry.h"
 #include "commands.h"

@@ -9,6 +9,7 @@
 //   command NAME       a command pressed
 //   copy               "Copia dati e risultati"
 //   mark               prints "mark": where one action's operations end
+#include "calculators.h"
 #include "fake_face.h"
 #include "record.h"
 

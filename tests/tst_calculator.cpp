@@ -3,6 +3,7 @@
 // change rule, what it refuses while a notice is open, and the record of a
 // calculation, which always belongs to the data and results on screen.
 #include "calculation.h"
+#include "calculators.h"
 #include "controls.h"
 #include "expected_texts.h"
 #include "fake_face.h"

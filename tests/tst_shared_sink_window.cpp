@@ -3,6 +3,7 @@
 // examples and both commands with results computed by hand, the rows added
 // and taken away, the marks of a result, its refusals and its record.
 #include "blueprint.h"
+#include "calculators.h"
 #include "controls.h"
 #include "fake_face.h"
 #include "record.h"

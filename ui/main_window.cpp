@@ -3,6 +3,7 @@
 
 #include "appearance.h"
 #include "artwork.h"
+#include "calculators.h"
 #include "circuit_picture.h"
 #include "option_button.h"
 #include "press_on_enter.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "power_sizing_window.h"
+#include "calculators.h"
 
 namespace view {
 

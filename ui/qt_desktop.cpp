@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_desktop.h"
 
+#include "calculators.h"
 #include "navigation.h"
 #include "power_sizing_window.h"
 #include "resistance_sizing_window.h"
@@ -68,7 +69,7 @@ class QtDesktop final : public calc::Desktop {
 
 void chooseCalculator(calc::Name option) {
     QtDesktop desktop;
-    calc::chooseCalculator(desktop, option);
+    calc::chooseCalculator(desktop, calc::kMainWindow, option);
 }
 
 CalculatorWindow* openCalculator(const calc::Blueprint& calculator) {

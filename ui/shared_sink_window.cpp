@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared_sink_window.h"
 
+#include "calculators.h"
 #include "controls.h"
 #include "display_label.h"
 #include "qt_text.h"

@@ -4,6 +4,7 @@
 // builds its controls from calvento_blueprint() and forwards its events here.
 #include "blueprint.h"
 #include "calculator.h"
+#include "calculators.h"
 #include "page_json.h"
 #include "record.h"
 #include "texts.h"

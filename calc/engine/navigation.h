@@ -24,6 +24,6 @@ class Desktop {
 // The main window's option `option` was chosen: every other calculator closes,
 // the chosen one opens or comes forward. While any open calculator is busy the
 // choice is refused and nothing changes. Returns whether it was carried out.
-bool chooseCalculator(Desktop& desktop, Name option);
+bool chooseCalculator(Desktop& desktop, const MainBlueprint& main, Name option);
 
 } // namespace calc

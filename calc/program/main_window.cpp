@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the electrical analogy and the choice of a calculation.
-#include "blueprint.h"
+#include "calculators.h"
 #include "controls.h"
 #include "window_rows.h"
 

@@ -2,7 +2,7 @@
 // The window of several devices on one heat sink: Ta and Rsa, a row for each
 // device (up to eight, three at start), the largest Rsa or the temperatures on
 // a known sink, device by device.
-#include "blueprint.h"
+#include "shared_sink_calculator.h"
 #include "calculation.h"
 #include "controls.h"
 #include "shared_sink_commands.h"

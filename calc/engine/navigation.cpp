@@ -3,9 +3,9 @@
 
 namespace calc {
 
-bool chooseCalculator(Desktop& desktop, Name option) {
+bool chooseCalculator(Desktop& desktop, const MainBlueprint& main, Name option) {
     const Blueprint* chosen = nullptr;
-    for (const Choice& choice : kMainWindow.choices) {
+    for (const Choice& choice : main.choices) {
         if (choice.option == option)
             chosen = choice.opens;
         if (desktop.isOpen(*choice.opens) && desktop.isBusy(*choice.opens))
@@ -13,7 +13,7 @@ bool chooseCalculator(Desktop& desktop, Name option) {
     }
     if (!chosen)
         return false;
-    for (const Choice& choice : kMainWindow.choices)
+    for (const Choice& choice : main.choices)
         if (choice.opens != chosen && desktop.isOpen(*choice.opens))
             desktop.close(*choice.opens);
     desktop.openOrRaise(*chosen);

@@ -155,10 +155,4 @@ inline constexpr double kDesignPointSize = 8.25;
 // The ground of the result displays, whatever the desktop's colours.
 inline constexpr Colour kDisplayGround{0xF0, 0xF0, 0xF0};
 
-extern const MainBlueprint kMainWindow;
-extern const Blueprint kResistanceSizing;
-extern const Blueprint kPowerSizing;
-extern const Blueprint kVerification;
-extern const Blueprint kSharedSink;
-
 } // namespace calc

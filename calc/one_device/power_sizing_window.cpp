@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dissipable-power window: heat-sink sizing from the manufacturer's power
 // ratings, and the recalculation of Rsa for a chosen case temperature.
-#include "blueprint.h"
+#include "one_device_calculators.h"
 #include "commands.h"
 #include "controls.h"
 #include "window_rows.h"

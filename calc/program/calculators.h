@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "one_device_calculators.h"
+#include "shared_sink_calculator.h"
+
+namespace calc {
+
+// The main window, whose choices open the calculators.
+extern const MainBlueprint kMainWindow;
+
+} // namespace calc

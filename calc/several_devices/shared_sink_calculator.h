@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "blueprint.h"
+
+namespace calc {
+
+// Several devices on one heat sink.
+extern const Blueprint kSharedSink;
+
+} // namespace calc
