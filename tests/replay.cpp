@@ -2,8 +2,7 @@
 // Plays a script of user actions on the core through a recording face and
 // prints every window operation, one per line: the native half of the
 // differential run against the browser build (web/tests). Script lines:
-//   open N             calculator 0 thermal resistances, 1 powers, 2 verification,
-//                      3 several devices on one sink
+//   open N             the calculator of the main window's choice N (from 0)
 //   type FIELD TEXT    the user's new text for a field (TEXT may be empty)
 //   option NAME        an option chosen
 //   command NAME       a command pressed
@@ -17,13 +16,6 @@
 #include <memory>
 #include <string>
 
-namespace {
-
-const calc::Blueprint* const kCalculators[] = {&calc::kResistanceSizing, &calc::kPowerSizing,
-                                               &calc::kVerification, &calc::kSharedSink};
-
-} // namespace
-
 int main() {
     std::unique_ptr<FakeFace> face;
     size_t printed = 0;
@@ -32,7 +24,9 @@ int main() {
         const std::string verb = line.substr(0, line.find(' '));
         const std::string rest = line.size() > verb.size() ? line.substr(verb.size() + 1) : "";
         if (verb == "open") {
-            face = std::make_unique<FakeFace>(*kCalculators[std::stoi(rest) % 4]);
+            const auto& choices = calc::kMainWindow.choices;
+            face = std::make_unique<FakeFace>(
+                *choices[size_t(std::stoi(rest)) % choices.size()].opens);
             face->log.insert(face->log.begin(), "open " + rest);
             printed = 0;
         } else if (!face) {

@@ -54,6 +54,7 @@ class TestCalculator : public QObject {
     void startState_data();
     void startState();
     void changeRuleArmsAndDisarmsTheRecalculation();
+    void theFaceIsToldOnlyOfChanges();
     void optionWhileANoticeIsOpenIsRefused();
     void commandWhileANoticeIsOpenIsRefused();
     void fieldTypedWhileANoticeIsOpenMarksTheRecord();
@@ -68,13 +69,13 @@ class TestCalculator : public QObject {
 void TestCalculator::startState_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("expectedLog");
+    // The start state is not a change: no rule runs on it.
     QTest::newRow("thermal resistances")
-        << "Form2" << QStringList{"field Text6=1", "disable Command2", // the change rule, on Rcs
-                                  "hide Label19",  "hide Label20",     "hide Label21",
-                                  "hide Label22",  "disable Command2", "circuit plain"};
+        << "Form2"
+        << QStringList{"field Text6=1", "hide Label19",     "hide Label20", "hide Label21",
+                       "hide Label22",  "disable Command2", "circuit plain"};
     QTest::newRow("dissipable powers")
-        << "Form3"
-        << QStringList{"field Text6=1", "disable Command2", "disable Command2", "circuit plain"};
+        << "Form3" << QStringList{"field Text6=1", "disable Command2", "circuit plain"};
     QTest::newRow("verification") << "Form4" << QStringList{"field Text6=1", "circuit plain"};
 }
 
@@ -99,6 +100,20 @@ void TestCalculator::changeRuleArmsAndDisarmsTheRecalculation() {
     FakeFace yellow(calc::kVerification);
     yellow.type(verification::kRsa, "5");
     QVERIFY(yellow.enabled.empty());
+}
+
+// The sizing writes Tc, which arms the recalculation, and arms it by its own
+// rule too: the face hears of it once. A text typed again as it was changes
+// nothing.
+void TestCalculator::theFaceIsToldOnlyOfChanges() {
+    FakeFace face(calc::kResistanceSizing);
+    runExample(face);
+    QCOMPARE(toQt(face.log).count("enable Command2"), 1);
+    face.log.clear();
+    face.type(resistances::kTc, face.fields[std::string(resistances::kTc)]);
+    QCOMPARE(face.log.size(), size_t(1)); // the face's own "field" line, nothing from the core
+    const auto record = face.calculator.recordOrNotice();
+    QVERIFY(record && !record->changedSince);
 }
 
 // An example chosen through the accessibility bus while "Occorre dissipatore"
@@ -236,7 +251,8 @@ void TestCalculator::typedNumbersStandAsTyped() {
     const calc::Circuit& c = record->calculation.circuit;
     const QStringList picture = toQt({c.pd, c.tj, c.tc, c.ts, c.ta, c.rjc, c.rcs, c.rsa, c.rja});
     QVERIFY2(picture.contains(typed), qPrintable(picture.join(" | ")));
-    QVERIFY2(QString::fromStdString(calc::circuitDescription(&c)).contains(typed),
+    QVERIFY2(QString::fromStdString(calc::circuitDescription(calc::CircuitShape::Chain, &c))
+                 .contains(typed),
              qPrintable(typed));
     const QStringList formulas = toQt(record->calculation.formulas);
     QVERIFY2(formulas.contains(formula), qPrintable(formulas.join("\n")));

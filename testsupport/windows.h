@@ -5,25 +5,21 @@
 // name them.
 
 #include "calculator_window.h"
+#include "calculators.h"
 #include "main_window.h"
-#include "power_sizing_window.h"
-#include "resistance_sizing_window.h"
-#include "shared_sink_window.h"
-#include "verification_window.h"
+#include "qt_desktop.h"
 
 #include <QString>
 
 inline QWidget* createWindow(const QString& form) {
-    if (form == QLatin1String("Form1"))
+    const auto named = [&form](calc::Name name) {
+        return form == QLatin1String(name.data(), qsizetype(name.size()));
+    };
+    if (named(calc::kMainWindow.form))
         return new view::MainWindow;
-    if (form == QLatin1String("Form2"))
-        return new view::ResistanceSizingWindow;
-    if (form == QLatin1String("Form3"))
-        return new view::PowerSizingWindow;
-    if (form == QLatin1String("Form4"))
-        return new view::VerificationWindow;
-    if (form == QLatin1String("Form5"))
-        return new view::SharedSinkWindow;
+    for (const calc::Choice& choice : calc::kMainWindow.choices)
+        if (named(choice.opens->form))
+            return view::createCalculatorWindow(*choice.opens);
     qFatal("no window %s", qPrintable(form));
 }
 

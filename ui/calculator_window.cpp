@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 
 namespace view {
@@ -77,7 +78,7 @@ void CalculatorWindow::setUp() {
     // Room for the numbers of a calculation, so that the window does not
     // move when they appear.
     picture_ = control<QLabel>(b.picture);
-    if (!b.starPicture) // the star sizes itself to its branches
+    if (b.pictureShape != calc::CircuitShape::Star) // the star sizes itself to its branches
         picture_->setFixedSize(circuit::kWidth, circuit::kNumbersHeight);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -103,10 +104,14 @@ void CalculatorWindow::setTexts() {
 
 void CalculatorWindow::connectEvents() {
     const calc::Blueprint& b = blueprint();
+    // What the user typed, or a screen reader wrote; the core's own writes
+    // are not sent back to it.
     for (QLineEdit* field : findChildren<QLineEdit*>())
-        connect(
-            field, &QLineEdit::textChanged, this,
-            [this, name = field->objectName().toStdString()] { calculator_.fieldChanged(name); });
+        connect(field, &QLineEdit::textChanged, this,
+                [this, name = field->objectName().toStdString()](const QString& text) {
+                    if (!writing_)
+                        calculator_.fieldTyped(name, text.toStdString());
+                });
     for (const calc::Example& example : b.examples)
         control<OptionButton>(example.option)
             ->setAction([this, option = example.option] { calculator_.optionActivated(option); },
@@ -140,12 +145,9 @@ template <class Control> Control* CalculatorWindow::control(std::string_view nam
     return found;
 }
 
-std::string CalculatorWindow::fieldText(std::string_view field) const {
-    return control<QLineEdit>(field)->text().toStdString();
-}
-
 void CalculatorWindow::setFieldText(std::string_view field, std::string_view text) {
-    control<QLineEdit>(field)->setText(qt(text)); // textChanged forwards the change
+    const QScopedValueRollback core(writing_, true);
+    control<QLineEdit>(field)->setText(qt(text));
 }
 
 void CalculatorWindow::setLabelText(std::string_view label, std::string_view text) {
@@ -184,9 +186,9 @@ std::string CalculatorWindow::decimalSeparator() const {
     return QLocale().decimalPoint().toStdString();
 }
 
-void CalculatorWindow::showCircuit(const calc::Circuit* numbers) {
+void CalculatorWindow::showCircuit(calc::CircuitShape shape, const calc::Circuit* numbers) {
     if (picture_)
-        circuit::show(picture_, numbers, blueprint().starPicture);
+        circuit::show(picture_, shape, numbers);
 }
 
 void CalculatorWindow::addRecordActions() {

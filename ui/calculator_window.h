@@ -11,10 +11,10 @@ class QLabel;
 namespace view {
 
 // A calculator window: a top-level window, discarded when closed, built from
-// its Designer form and the core's blueprint. It forwards its events (a field
-// changed, an option chosen, a command pressed) to the core's Calculator and
-// implements the window operations for its controls; it holds no rule.
-class CalculatorWindow : public QWidget, public calc::Window {
+// its Designer form and the core's blueprint. It forwards the user's events (a
+// text typed, an option chosen, a command pressed) to the core's Calculator
+// and shows what the core tells it; it holds no rule.
+class CalculatorWindow : public QWidget, public calc::Face {
     Q_OBJECT
 
   public:
@@ -26,19 +26,18 @@ class CalculatorWindow : public QWidget, public calc::Window {
     // window refuses to close meanwhile.
     bool isBusy() const { return calculator_.busy() || dialogsOpen_ > 0; }
 
-    // The window operations.
-    std::string fieldText(std::string_view field) const override;
+    // What the core tells the window.
     void setFieldText(std::string_view field, std::string_view text) override;
     void setLabelText(std::string_view label, std::string_view text) override;
     void setLabelVisible(std::string_view label, bool visible) override;
     void setCommandEnabled(std::string_view command, bool enabled) override;
     void showNotice(std::string_view text) override;
     std::string decimalSeparator() const override;
-    void showCircuit(const calc::Circuit* numbers) override;
+    void showCircuit(calc::CircuitShape shape, const calc::Circuit* numbers) override;
 
     // Ctrl+C: the last calculation's data, results and notices as text.
     void copyRecord();
-    // Ctrl+S: the last calculation as a one-page PDF, where the user says.
+    // Ctrl+S: the last calculation as a PDF, where the user says.
     void saveRecord();
     // The same, to `path` without asking; false when a notice said why not.
     bool saveRecordTo(const QString& path);
@@ -65,6 +64,7 @@ class CalculatorWindow : public QWidget, public calc::Window {
     calc::Calculator calculator_;
     QLabel* picture_ = nullptr;
     int dialogsOpen_ = 0;
+    bool writing_ = false; // the core is writing into a field
 };
 
 } // namespace view

@@ -200,20 +200,21 @@ QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio) {
 
 namespace {
 
-void describe(QLabel* label, const calc::Circuit* numbers, bool star) {
+void describe(QLabel* label, calc::CircuitShape shape, const calc::Circuit* numbers) {
     label->setAccessibleName(qt(calc::text::kCircuitName));
-    label->setAccessibleDescription(qt(calc::circuitDescription(numbers, star)));
+    label->setAccessibleDescription(qt(calc::circuitDescription(shape, numbers)));
 }
 
 } // namespace
 
-void show(QLabel* label, const calc::Circuit* numbers, bool star) {
+void show(QLabel* label, calc::CircuitShape shape, const calc::Circuit* numbers) {
+    const bool star = shape == calc::CircuitShape::Star;
     const QPixmap pixmap = star ? starPicture(numbers, label->devicePixelRatioF())
                                 : picture(numbers, label->devicePixelRatioF());
     label->setPixmap(pixmap);
     if (star) // the star grows with its branches
         label->setFixedSize(pixmap.deviceIndependentSize().toSize());
-    describe(label, numbers, star);
+    describe(label, shape, numbers);
 }
 
 void showPlain(QLabel* label) {
@@ -223,7 +224,7 @@ void showPlain(QLabel* label) {
         paint(painter, nullptr);
     }
     label->setPicture(drawing);
-    describe(label, nullptr, false);
+    describe(label, calc::CircuitShape::Chain, nullptr);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculation.h"
+
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
@@ -10,10 +12,6 @@
 
 class QLabel;
 class QPainter;
-
-namespace calc {
-struct Circuit;
-}
 
 namespace view {
 
@@ -44,9 +42,9 @@ void paint(QPainter& painter, const calc::Circuit* numbers);
 QPixmap picture(const calc::Circuit* numbers, qreal devicePixelRatio);
 
 // Shows the picture in `label`, crisp on its screen, with the name and the
-// description a screen reader reads. `star`: the picture of several devices
-// on one sink, plain or with its numbers.
-void show(QLabel* label, const calc::Circuit* numbers = nullptr, bool star = false);
+// description a screen reader reads: the chain of one device, or the star of
+// several devices on one sink, plain or with its numbers.
+void show(QLabel* label, calc::CircuitShape shape, const calc::Circuit* numbers);
 
 // The same for the plain chain of the main window, which never changes: kept
 // as the drawing itself, which the label replays when it paints, and not as

@@ -10,54 +10,37 @@
 
 #include <QPointer>
 
+#include <map>
+
 namespace view {
 namespace {
 
-// At most one window of each calculator.
-struct Entry {
-    const calc::Blueprint* blueprint;
-    CalculatorWindow* (*create)();
-    QPointer<CalculatorWindow> window;
-};
+// The open window of each calculator: at most one.
+std::map<const calc::Blueprint*, QPointer<CalculatorWindow>> windows;
 
-template <class Window> CalculatorWindow* create() {
-    return new Window;
-}
-
-Entry calculators[] = {
-    {&calc::kResistanceSizing, create<ResistanceSizingWindow>, {}},
-    {&calc::kPowerSizing, create<PowerSizingWindow>, {}},
-    {&calc::kVerification, create<VerificationWindow>, {}},
-    {&calc::kSharedSink, create<SharedSinkWindow>, {}},
-};
-
-Entry& entryOf(const calc::Blueprint& blueprint) {
-    for (Entry& entry : calculators)
-        if (entry.blueprint == &blueprint)
-            return entry;
-    qFatal("no window for calculator %s", blueprint.form.data());
+CalculatorWindow* windowOf(const calc::Blueprint& calculator) {
+    const auto it = windows.find(&calculator);
+    return it == windows.end() ? nullptr : it->second.data();
 }
 
 class QtDesktop final : public calc::Desktop {
   public:
     // A closed window is on its way to deletion: it counts as not open.
     bool isOpen(const calc::Blueprint& calculator) const override {
-        const Entry& entry = entryOf(calculator);
-        return entry.window && !entry.window->isHidden();
+        const CalculatorWindow* window = windowOf(calculator);
+        return window && !window->isHidden();
     }
     bool isBusy(const calc::Blueprint& calculator) const override {
-        return entryOf(calculator).window->isBusy();
+        return windowOf(calculator)->isBusy();
     }
     void close(const calc::Blueprint& calculator) override {
-        Entry& entry = entryOf(calculator);
-        entry.window->close();
-        entry.window = nullptr;
+        windowOf(calculator)->close();
+        windows.erase(&calculator);
     }
     void openOrRaise(const calc::Blueprint& calculator) override {
-        Entry& entry = entryOf(calculator);
         if (!isOpen(calculator))
-            entry.window = entry.create();
-        QWidget* window = entry.window;
+            windows[&calculator] = createCalculatorWindow(calculator);
+        QWidget* window = windowOf(calculator);
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->show();
         window->raise();
@@ -67,14 +50,27 @@ class QtDesktop final : public calc::Desktop {
 
 } // namespace
 
+// Each calculator's window is built from its own Designer form.
+CalculatorWindow* createCalculatorWindow(const calc::Blueprint& calculator) {
+    if (&calculator == &calc::kResistanceSizing)
+        return new ResistanceSizingWindow;
+    if (&calculator == &calc::kPowerSizing)
+        return new PowerSizingWindow;
+    if (&calculator == &calc::kVerification)
+        return new VerificationWindow;
+    if (&calculator == &calc::kSharedSink)
+        return new SharedSinkWindow;
+    qFatal("no Designer form for calculator %s", calculator.form.data());
+}
+
 void chooseCalculator(calc::Name option) {
     QtDesktop desktop;
     calc::chooseCalculator(desktop, calc::kMainWindow, option);
 }
 
 CalculatorWindow* openCalculator(const calc::Blueprint& calculator) {
-    const Entry& entry = entryOf(calculator);
-    return entry.window && !entry.window->isHidden() ? entry.window.data() : nullptr;
+    CalculatorWindow* window = windowOf(calculator);
+    return window && !window->isHidden() ? window : nullptr;
 }
 
 } // namespace view

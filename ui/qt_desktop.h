@@ -11,6 +11,9 @@ class CalculatorWindow;
 // carried out on the program's calculator windows.
 void chooseCalculator(calc::Name option);
 
+// A new window for a calculator, in its start state.
+CalculatorWindow* createCalculatorWindow(const calc::Blueprint& calculator);
+
 // The open window of a calculator, if any.
 CalculatorWindow* openCalculator(const calc::Blueprint& calculator);
 

@@ -6,7 +6,6 @@
 #include "texts.h"
 
 #include <QFileInfo>
-#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -92,7 +91,7 @@ class PageWriter {
     }
 
     void circuit(const calc::Circuit& chain) {
-        const bool star = !chain.branches.empty();
+        const bool star = chain.shape == calc::CircuitShape::Star;
         const qreal scale = std::min(scale_, width_ / circuit::kWidth);
         const int height =
             star ? circuit::starHeight(int(chain.branches.size()), true) : circuit::kNumbersHeight;
@@ -178,9 +177,9 @@ void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& 
     PageWriter out(painter, writer, page.size(), writer.resolution() / 72.0);
 
     out.title(qt(text::kReportTitle));
-    out.paragraph(qt(text::kReportDate)
-                      .arg(QLocale(QLocale::Italian, QLocale::Italy)
-                               .toString(when, QStringLiteral("d MMMM yyyy, HH:mm"))));
+    const calc::LocalTime dated{when.date().year(), when.date().month(), when.date().day(),
+                                when.time().hour(), when.time().minute()};
+    out.paragraph(qt(calc::fillFormula(text::kReportDate, {calc::recordDate(dated)})));
     out.heading(qt(record.caption));
     out.paragraph(qt(record.question), 9, QFont::Normal, 2, true);
     if (record.changedSince)

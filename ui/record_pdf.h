@@ -13,7 +13,7 @@ namespace view {
 // The name the save dialog offers: "Calvento - <caption> - <date>.pdf".
 QString recordFileName(const QString& caption, const QDate& date);
 
-// Writes the record of a calculation to `path` as a one-page A4 PDF, dated
+// Writes the record of a calculation to `path` as an A4 PDF, dated
 // `when`, whole or not at all. Returns the reason when it could not.
 std::optional<QString> saveRecordPdf(const calc::Record& record, const QDateTime& when,
                                      const QString& path);

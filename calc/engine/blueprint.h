@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calculation.h"
+
 #include <map>
 #include <span>
 #include <string>
@@ -107,7 +109,7 @@ struct Blueprint {
     Colour background, text;   // the window's ground and the letters on it
     Placement placement;
     Name picture;
-    bool starPicture = false; // several devices on one sink, not one device's chain
+    CircuitShape pictureShape = CircuitShape::Chain;
     std::span<const Caption> captions;
     std::span<const Row> inputs;  // reading order; the keyboard starts in the first
     std::span<const Row> results; // reading order

@@ -16,11 +16,16 @@ namespace calc {
 // Several devices on one sink make a star: a branch for each device, from
 // its junction through its Rjc and Rcs to the common sink; `pd` is then the
 // total power through Rsa, and tj, tc, rjc and rcs stay empty.
+// The picture's shape: one device's chain, or the star of several devices on
+// one sink. The window's blueprint decides it, for every picture it shows.
+enum class CircuitShape { Chain, Star };
+
 struct Branch {
     std::string device; // its number, with its name when given
     std::string pd, tj, tc, rjc, rcs;
 };
 struct Circuit {
+    CircuitShape shape = CircuitShape::Chain;
     bool withSink = true;
     std::string pd, tj, tc, ta;
     std::string rjc, rcs, rsa, ts; // with a sink

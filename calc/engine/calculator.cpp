@@ -29,20 +29,38 @@ template <class Visit> void forEachField(const Blueprint& blueprint, Visit visit
             visit(row);
 }
 
+// A held text, empty when none was ever given.
+std::string heldText(const std::map<std::string, std::string, std::less<>>& texts,
+                     std::string_view name) {
+    const auto it = texts.find(name);
+    return it == texts.end() ? std::string() : it->second;
+}
+
 } // namespace
 
-Calculator::Calculator(const Blueprint& blueprint, Window& face)
+Calculator::Calculator(const Blueprint& blueprint, Face& face)
     : blueprint_(blueprint), face_(face) {}
 
+// The start state is not a change: no rule runs on it.
 void Calculator::start() {
     for (const Row& row : blueprint_.inputs)
-        if (!row.initial.empty())
+        if (!row.initial.empty()) {
+            fields_[std::string(row.control)] = row.initial;
             face_.setFieldText(row.control, row.initial);
+        }
     for (Name label : blueprint_.hiddenAtStart)
         setLabelVisible(label, false);
     for (Name command : blueprint_.disabledAtStart)
         setCommandEnabled(command, false);
-    face_.showCircuit(nullptr);
+    face_.showCircuit(blueprint_.pictureShape, nullptr);
+}
+
+void Calculator::fieldTyped(Name field, std::string_view text) {
+    auto [it, added] = fields_.try_emplace(std::string(field));
+    if (!added && it->second == text)
+        return;
+    it->second = text;
+    fieldChanged(field);
 }
 
 void Calculator::fieldChanged(Name field) {
@@ -70,11 +88,11 @@ void Calculator::optionActivated(Name option) {
             if (example.arrange)
                 example.arrange(*this);
             for (const Write& write : example.writes)
-                face_.setFieldText(write.field, write.text);
+                writeField(write.field, write.text);
         }
     if (const Clear& clear = blueprint_.clear; clear.option == option) {
         for (Name field : clear.fields)
-            face_.setFieldText(field, "");
+            writeField(field, "");
         for (Name display : clear.displays)
             setLabelText(display, "");
         if (clear.restore)
@@ -138,8 +156,8 @@ void Calculator::commandPressed(Name command) {
             continue;
         if (!row.group.empty() && !labelVisible(row.group))
             continue;
-        const std::string value = row.kind == Row::Kind::Field ? face_.fieldText(row.control)
-                                                               : labels_[std::string(row.control)];
+        const std::string value = row.kind == Row::Kind::Field ? heldText(fields_, row.control)
+                                                               : heldText(labels_, row.control);
         if (!value.empty()) // nothing was shown there
             record.results.push_back(recordRow(row, value));
     }
@@ -149,7 +167,7 @@ void Calculator::commandPressed(Name command) {
     forEachField(blueprint_, [&](const Row& row) {
         const auto read = readInRun_.find(row.control);
         fieldsAtRecord_[std::string(row.control)] =
-            read != readInRun_.end() ? read->second : face_.fieldText(row.control);
+            read != readInRun_.end() ? read->second : heldText(fields_, row.control);
     });
     record_ = std::move(record);
     lastRunRefused_ = false;
@@ -190,11 +208,9 @@ void Calculator::changeWindow(const Action& action) {
 }
 
 bool Calculator::changedSinceRecord() const {
-    FieldTexts now;
     for (const auto& [field, text] : fieldsAtRecord_)
-        now[field] = face_.fieldText(field);
-    for (const auto& [field, text] : fieldsAtRecord_)
-        if (now[field] != text && (holdsData(field, fieldsAtRecord_) || holdsData(field, now)))
+        if (heldText(fields_, field) != text &&
+            (holdsData(field, fieldsAtRecord_) || holdsData(field, fields_)))
             return true;
     return false;
 }
@@ -209,18 +225,29 @@ RecordRow Calculator::recordRow(const Row& row, std::string value) const {
 
 void Calculator::drawCircuit(const Circuit* numbers) {
     circuitShown_ = numbers != nullptr;
-    face_.showCircuit(numbers);
+    face_.showCircuit(blueprint_.pictureShape, numbers);
 }
 
 std::string Calculator::fieldText(std::string_view field) const {
-    std::string text = face_.fieldText(field);
+    std::string text = heldText(fields_, field);
     if (running_)
         readInRun_.emplace(std::string(field), text); // the first read is what was checked
     return text;
 }
 
 void Calculator::setFieldText(std::string_view field, std::string_view text) {
+    writeField(field, text);
+}
+
+// The face is told of every write, as the command made it; the rules run
+// only on a change.
+void Calculator::writeField(Name field, std::string_view text) {
+    auto [it, added] = fields_.try_emplace(std::string(field));
+    const bool changed = it->second != text;
+    it->second = text;
     face_.setFieldText(field, text);
+    if (changed)
+        fieldChanged(field);
 }
 
 void Calculator::setLabelText(std::string_view label, std::string_view text) {
@@ -239,8 +266,13 @@ bool Calculator::labelVisible(std::string_view label) const {
     return !contains(blueprint_.hiddenAtStart, label);
 }
 
+// A command already in the state asked for is left alone: the sizing arms
+// the recalculation by its write of Tc and again by its own rule.
 void Calculator::setCommandEnabled(std::string_view command, bool enabled) {
-    enabled_[std::string(command)] = enabled;
+    auto [it, added] = enabled_.try_emplace(std::string(command), enabled);
+    if (!added && it->second == enabled)
+        return;
+    it->second = enabled;
     face_.setCommandEnabled(command, enabled);
 }
 
@@ -249,8 +281,9 @@ void Calculator::showNotice(std::string_view text) {
     face_.showNotice(text);
 }
 
-void Calculator::showCalculation(const Calculation& done) {
+void Calculator::recordCalculation(const Calculation& done) {
     calculatedInRun_ = done;
+    calculatedInRun_->circuit.shape = blueprint_.pictureShape;
 }
 
 std::string Calculator::decimalSeparator() const {

@@ -11,13 +11,14 @@
 
 namespace calc {
 
-// The live calculator behind one open window: it holds every rule of the
-// window (start state, examples, "Azzera", commands, the change rule, the
-// record of the last calculation) and reaches the window only through the
-// window operations of `face`. The face forwards its events here.
+// The live calculator behind one open window: it holds the window's state
+// (the texts of its fields and labels, what is shown, what is enabled) and
+// every rule of the window (start state, examples, "Azzera", commands, the
+// change rule, the record of the last calculation), and tells `face` only what
+// changed. The face forwards the user's events here.
 class Calculator final : private Window {
   public:
-    Calculator(const Blueprint& blueprint, Window& face);
+    Calculator(const Blueprint& blueprint, Face& face);
 
     const Blueprint& blueprint() const { return blueprint_; }
 
@@ -25,9 +26,8 @@ class Calculator final : private Window {
     // commands, the plain picture.
     void start();
 
-    // Events. A face forwards every change of a field's text, whether typed
-    // or written through setFieldText.
-    void fieldChanged(Name field);
+    // Events. The user gave a field a new text; the face shows it already.
+    void fieldTyped(Name field, std::string_view text);
     // Runs an option's example or clear action.
     void optionActivated(Name option);
     // Runs a command's calculation, if it is enabled.
@@ -48,8 +48,8 @@ class Calculator final : private Window {
     std::string_view whyNoRecord() const;
 
   private:
-    // The window operations as the commands see them: each goes to the face,
-    // and the calculator keeps what it needs for the record.
+    // The window as the commands see it: each write is kept here, ruled on
+    // and then shown by the face.
     std::string fieldText(std::string_view field) const override;
     void setFieldText(std::string_view field, std::string_view text) override;
     void setLabelText(std::string_view label, std::string_view text) override;
@@ -57,9 +57,12 @@ class Calculator final : private Window {
     bool labelVisible(std::string_view label) const override;
     void setCommandEnabled(std::string_view command, bool enabled) override;
     void showNotice(std::string_view text) override;
-    void showCalculation(const Calculation& done) override;
+    void recordCalculation(const Calculation& done) override;
     std::string decimalSeparator() const override;
 
+    // A field's text changed, by the user or by a write.
+    void fieldChanged(Name field);
+    void writeField(Name field, std::string_view text);
     void drawCircuit(const Circuit* numbers);
     void changeWindow(const Action& action);
     bool changedSinceRecord() const;
@@ -67,8 +70,9 @@ class Calculator final : private Window {
     RecordRow recordRow(const Row& row, std::string value) const;
 
     const Blueprint& blueprint_;
-    Window& face_;
+    Face& face_;
 
+    FieldTexts fields_;
     std::map<std::string, std::string, std::less<>> labels_;
     std::map<std::string, bool, std::less<>> visible_;
     std::map<std::string, bool, std::less<>> enabled_;

@@ -32,10 +32,11 @@ std::string copiedText(const Record& record) {
     return text;
 }
 
-std::string circuitDescription(const Circuit* n, bool star) {
+std::string circuitDescription(CircuitShape shape, const Circuit* n) {
+    const bool star = shape == CircuitShape::Star;
     if (!n)
         return std::string(star ? text::kStarDescription : text::kCircuitDescription);
-    if (!n->branches.empty()) {
+    if (star) {
         std::string out;
         for (const Branch& b : n->branches)
             out +=
@@ -46,6 +47,14 @@ std::string circuitDescription(const Circuit* n, bool star) {
         return fillFormula(text::kCircuitFreeAirNumbers, {n->pd, n->tj, n->rja, n->ta});
     return fillFormula(text::kCircuitNumbers,
                        {n->pd, n->tj, n->rjc, n->tc, n->rcs, n->ts, n->rsa, n->ta});
+}
+
+std::string recordDate(const LocalTime& when) {
+    const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    const std::string_view month =
+        when.month >= 1 && when.month <= 12 ? text::kMonths[size_t(when.month - 1)] : "";
+    return std::to_string(when.day) + " " + std::string(month) + " " + std::to_string(when.year) +
+           ", " + twoDigits(when.hour) + ":" + twoDigits(when.minute);
 }
 
 } // namespace calc

@@ -27,9 +27,15 @@ struct Record {
 // The plain-text block that "Copia dati e risultati" puts on the clipboard.
 std::string copiedText(const Record& record);
 
-// What a screen reader is told of the circuit picture: the chain in words,
-// with the numbers of a calculation when given.
-// `star`: the plain picture is the star of several devices on one sink.
-std::string circuitDescription(const Circuit* numbers, bool star = false);
+// What a screen reader is told of the circuit picture of `shape`: the chain
+// or the star in words, with the numbers of a calculation when given.
+std::string circuitDescription(CircuitShape shape, const Circuit* numbers);
+
+// When a record was made, on the user's clock.
+struct LocalTime {
+    int year, month, day, hour, minute; // month 1 to 12
+};
+// How a record is dated: "13 dicembre 2026, 22:39".
+std::string recordDate(const LocalTime& when);
 
 } // namespace calc

@@ -60,6 +60,10 @@ inline constexpr std::string_view kFormulasHeading = "Formule";
 inline constexpr std::string_view kCircuitHeading = "Circuito termico";
 inline constexpr std::string_view kReportTitle = "Calvento - relazione di progetto termico";
 inline constexpr std::string_view kReportDate = "Data: %1";
+// The months, as a record's date names them.
+inline constexpr std::string_view kMonths[] = {"gennaio",   "febbraio", "marzo",    "aprile",
+                                               "maggio",    "giugno",   "luglio",   "agosto",
+                                               "settembre", "ottobre",  "novembre", "dicembre"};
 inline constexpr std::string_view kReportFileName = "Calvento - %1 - %2.pdf";
 inline constexpr std::string_view kSaveDialogTitle = "Salva relazione PDF";
 inline constexpr std::string_view kSaveDialogFilter = "Documenti PDF (*.pdf)";

@@ -8,36 +8,53 @@
 
 namespace calc {
 
-// The window operations: what the calculator may do to the window it runs
-// on. Controls are named by their object names (controls.h gives each its
+// Controls are named by their object names (controls.h gives each its
 // meaning), so one implementation serves every window and the tests can record
-// what a command did. A face implements them for its controls.
+// what a command did.
+
+// What a face implements: it shows what the calculator decided, and nothing it
+// is told comes back to the calculator as an event.
+class Face {
+  public:
+    virtual ~Face() = default;
+
+    virtual void setFieldText(std::string_view field, std::string_view text) = 0;
+    virtual void setLabelText(std::string_view label, std::string_view text) = 0;
+    // A label, or a group of rows (Row::group) with all its controls.
+    virtual void setLabelVisible(std::string_view label, bool visible) = 0;
+    virtual void setCommandEnabled(std::string_view command, bool enabled) = 0;
+    // A modal notice. A face that can wait returns once the user has
+    // dismissed it; one that cannot shows it, and what follows, in order.
+    virtual void showNotice(std::string_view text) = 0;
+    // The circuit picture of the given shape: plain (null), or carrying the
+    // numbers of a calculation.
+    virtual void showCircuit(CircuitShape shape, const Circuit* numbers) = 0;
+
+    // The user's decimal separator, used only when showing derived numbers.
+    virtual std::string decimalSeparator() const { return "."; }
+};
+
+// The window as a command sees it: the calculator answers every read from the
+// state it holds and applies its rules (the change rule included) to every
+// write before the face shows it.
 class Window {
   public:
     virtual ~Window() = default;
 
     virtual std::string fieldText(std::string_view field) const = 0;
-    // A write into a field counts as a change of that field (the change rule).
+    // A write that changes a field's text is a change of that field, as if
+    // the user had typed it.
     virtual void setFieldText(std::string_view field, std::string_view text) = 0;
     virtual void setLabelText(std::string_view label, std::string_view text) = 0;
-    // A label, or a group of rows (Row::group) with all its controls.
     virtual void setLabelVisible(std::string_view label, bool visible) = 0;
-    // Whether a label or group is shown. The calculator answers this for its
-    // commands from what it has shown; a face need not.
-    virtual bool labelVisible(std::string_view) const { return true; }
+    virtual bool labelVisible(std::string_view label) const = 0;
     virtual void setCommandEnabled(std::string_view command, bool enabled) = 0;
-    // Shows a modal notice and returns once the user has dismissed it.
     virtual void showNotice(std::string_view text) = 0;
+    virtual std::string decimalSeparator() const = 0;
 
-    // Called last by a command that succeeded, with what it computed.
-    virtual void showCalculation(const Calculation&) {}
-
-    // The circuit picture: plain (null), or carrying the numbers of a
-    // calculation.
-    virtual void showCircuit(const Circuit*) {}
-
-    // The user's decimal separator, used only when showing Rsa.
-    virtual std::string decimalSeparator() const { return "."; }
+    // Called last by a command that succeeded, with what it computed: the
+    // calculator keeps it for the record and the picture.
+    virtual void recordCalculation(const Calculation&) = 0;
 };
 
 } // namespace calc

@@ -181,7 +181,7 @@ void recalculate(Window& window, const Recalculation& variant) {
         fillFormula(formula::kRsaForTc, {tcText, taText, rcsText, pdText, rsaText}));
     done.formulas.push_back(fillFormula(formula::kTjFromTc, {tcText, rjcText, pdText, tjText}));
     done.formulas.push_back(fillFormula(formula::kTsFromTc, {tcText, rcsText, pdText, tsText}));
-    window.showCalculation(done);
+    window.recordCalculation(done);
 }
 
 } // namespace

@@ -219,7 +219,7 @@ void size(Window& window, const Sizing& sizing) {
                                                 : sizeHeatSink(window, sizing, *device, design);
     if (done) {
         window.setCommandEnabled(field::kRecalculate, true);
-        window.showCalculation(*done);
+        window.recordCalculation(*done);
     }
 }
 

@@ -49,7 +49,7 @@ void verifyWithKnownSink(Window& window) {
     const std::string& rjcText = n.typed(field::kRjc);
     const std::string tcText = n.temperature(tc), tjText = n.temperature(tj);
     const std::string tsText = n.temperature(ts);
-    window.showCalculation(
+    window.recordCalculation(
         {.circuit = sinkCircuit({.pd = pdText,
                                  .tj = tjText,
                                  .tc = tcText,

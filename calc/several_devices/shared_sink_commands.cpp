@@ -222,7 +222,7 @@ void sizeSink(Window& window) {
         formula::kRsaMaxShared, {tsMax, numberAsTyped(typed.ta), derivedNumber(t.power, separator),
                                  derivedNumber(*sizing.rsaMax, separator), *rsaText}));
     sinkFormulas(done, typed, *entry, t, *rsaText, separator);
-    window.showCalculation(done);
+    window.recordCalculation(done);
 }
 
 void verifySink(Window& window) {
@@ -258,7 +258,7 @@ void verifySink(Window& window) {
     const std::string rsaText = numberAsTyped(typed.rsa);
     Calculation done = calculation(typed, *entry, *shown, t, rsaText, separator);
     sinkFormulas(done, typed, *entry, t, rsaText, separator);
-    window.showCalculation(done);
+    window.recordCalculation(done);
 }
 
 namespace {
