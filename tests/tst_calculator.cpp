@@ -114,6 +114,11 @@ void TestCalculator::theFaceIsToldOnlyOfChanges() {
     QCOMPARE(face.log.size(), size_t(1)); // the face's own "field" line, nothing from the core
     const auto record = face.calculator.recordOrNotice();
     QVERIFY(record && !record->changedSince);
+    // A field never written holds the empty text.
+    FakeFace fresh(calc::kResistanceSizing);
+    fresh.log.clear();
+    fresh.type(resistances::kTc, "");
+    QCOMPARE(fresh.log.size(), size_t(1));
 }
 
 // An example chosen through the accessibility bus while "Occorre dissipatore"

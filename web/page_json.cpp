@@ -112,7 +112,7 @@ std::string blueprintJson(const calc::Blueprint& b) {
     return "{\"form\":" + quoted(b.form) + ",\"caption\":" + quoted(b.caption) +
            ",\"question\":" + quoted(b.question) + ",\"background\":" + colourJson(b.background) +
            ",\"text\":" + colourJson(b.text) + ",\"picture\":" + quoted(b.picture) +
-           ",\"starPicture\":" + (b.starPicture ? "true" : "false") +
+           ",\"starPicture\":" + (b.pictureShape == calc::CircuitShape::Star ? "true" : "false") +
            ",\"captions\":" + list(b.captions, captionJson) +
            ",\"inputs\":" + list(b.inputs, rowJson) + ",\"results\":" + list(b.results, rowJson) +
            ",\"commandGrounds\":" + list(b.commandGrounds, tintJson) +
@@ -155,13 +155,18 @@ std::string textsJson() {
     return out + "}";
 }
 
+std::string shapeJson(calc::CircuitShape shape) {
+    return quoted(shape == calc::CircuitShape::Star ? "star" : "chain");
+}
+
 std::string circuitJson(const calc::Circuit& n) {
-    return "{\"withSink\":" + std::string(n.withSink ? "true" : "false") +
+    return "{\"shape\":" + shapeJson(n.shape) +
+           ",\"withSink\":" + std::string(n.withSink ? "true" : "false") +
            ",\"pd\":" + quoted(n.pd) + ",\"tj\":" + quoted(n.tj) + ",\"tc\":" + quoted(n.tc) +
            ",\"ts\":" + quoted(n.ts) + ",\"ta\":" + quoted(n.ta) + ",\"rjc\":" + quoted(n.rjc) +
            ",\"rcs\":" + quoted(n.rcs) + ",\"rsa\":" + quoted(n.rsa) + ",\"rja\":" + quoted(n.rja) +
            ",\"branches\":" + list(n.branches, branchJson) +
-           ",\"description\":" + quoted(calc::circuitDescription(&n)) + "}";
+           ",\"description\":" + quoted(calc::circuitDescription(n.shape, &n)) + "}";
 }
 
 std::string recordJson(const calc::Record& r) {
@@ -177,6 +182,38 @@ std::string recordJson(const calc::Record& r) {
 
 std::string noRecordJson(std::string_view why) {
     return "{\"none\":" + quoted(why) + "}";
+}
+
+std::string fieldOperationJson(std::string_view field, std::string_view text) {
+    return "{\"op\":\"field\",\"name\":" + quoted(field) + ",\"text\":" + quoted(text) + "}";
+}
+
+std::string labelOperationJson(std::string_view label, std::string_view text) {
+    return "{\"op\":\"label\",\"name\":" + quoted(label) + ",\"text\":" + quoted(text) + "}";
+}
+
+std::string visibleOperationJson(std::string_view label, bool visible) {
+    return "{\"op\":\"visible\",\"name\":" + quoted(label) +
+           ",\"visible\":" + (visible ? "true" : "false") + "}";
+}
+
+std::string enabledOperationJson(std::string_view command, bool enabled) {
+    return "{\"op\":\"enabled\",\"name\":" + quoted(command) +
+           ",\"enabled\":" + (enabled ? "true" : "false") + "}";
+}
+
+std::string noticeOperationJson(std::string_view text) {
+    return "{\"op\":\"notice\",\"text\":" + quoted(text) + "}";
+}
+
+std::string circuitOperationJson(calc::CircuitShape shape, const calc::Circuit* numbers) {
+    return "{\"op\":\"circuit\",\"shape\":" + shapeJson(shape) +
+           ",\"numbers\":" + (numbers ? circuitJson(*numbers) : "null") +
+           ",\"description\":" + quoted(calc::circuitDescription(shape, numbers)) + "}";
+}
+
+std::string quotedJson(std::string_view text) {
+    return quoted(text);
 }
 
 } // namespace web

@@ -1,152 +1,182 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The core for the browser: plain C functions a page calls, and a window
-// whose operations are the page's own JavaScript (web/face.js). The page
-// builds its controls from calvento_blueprint() and forwards its events here.
-#include "blueprint.h"
+// The core for the browser: plain C functions a page calls. Each call that
+// acts on a calculator returns what it did to the window as a list of window
+// operations (page_json.h), which the page plays; the core never calls into
+// the page. The page builds its controls from the blueprints and forwards the
+// user's events here.
 #include "calculator.h"
 #include "calculators.h"
+#include "navigation.h"
+#include "page_face.h"
 #include "page_json.h"
 #include "record.h"
 #include "texts.h"
 
-#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The page's window operations, for the calculator `handle`.
-extern "C" {
-char* js_field_text(int handle, const char* field); // malloc'd UTF-8, freed here
-void js_set_field_text(int handle, const char* field, const char* text);
-void js_set_label_text(int handle, const char* label, const char* text);
-void js_set_label_visible(int handle, const char* label, int visible);
-void js_set_command_enabled(int handle, const char* command, int enabled);
-void js_show_notice(int handle, const char* text);
-void js_show_circuit(int handle, const char* json); // null: the plain picture
-char* js_decimal_separator(int handle);
-}
-
 namespace {
 
-std::string take(char* text) {
-    std::string owned = text ? text : "";
-    std::free(text);
-    return owned;
-}
-
-class PageWindow final : public calc::Window {
-  public:
-    explicit PageWindow(int handle) : handle_(handle) {}
-
-    std::string fieldText(std::string_view field) const override {
-        return take(js_field_text(handle_, std::string(field).c_str()));
-    }
-    void setFieldText(std::string_view field, std::string_view text) override {
-        js_set_field_text(handle_, std::string(field).c_str(), std::string(text).c_str());
-    }
-    void setLabelText(std::string_view label, std::string_view text) override {
-        js_set_label_text(handle_, std::string(label).c_str(), std::string(text).c_str());
-    }
-    void setLabelVisible(std::string_view label, bool visible) override {
-        js_set_label_visible(handle_, std::string(label).c_str(), visible);
-    }
-    void setCommandEnabled(std::string_view command, bool enabled) override {
-        js_set_command_enabled(handle_, std::string(command).c_str(), enabled);
-    }
-    void showNotice(std::string_view text) override {
-        js_show_notice(handle_, std::string(text).c_str());
-    }
-    std::string decimalSeparator() const override { return take(js_decimal_separator(handle_)); }
-    void showCircuit(const calc::Circuit* numbers) override {
-        js_show_circuit(handle_, numbers ? web::circuitJson(*numbers).c_str() : nullptr);
-    }
-
-  private:
-    int handle_;
-};
-
 struct Open {
-    std::unique_ptr<PageWindow> window;
+    std::unique_ptr<web::PageFace> face;
     std::unique_ptr<calc::Calculator> calculator;
 };
-std::vector<Open> openCalculators;
-
-const calc::Blueprint* const kCalculators[] = {&calc::kResistanceSizing, &calc::kPowerSizing,
-                                               &calc::kVerification, &calc::kSharedSink};
+std::vector<Open> openCalculators; // by handle; a closed one stays empty
 
 calc::Calculator* calculatorOf(int handle) {
-    if (handle < 0 || size_t(handle) >= openCalculators.size() ||
-        !openCalculators[size_t(handle)].calculator)
+    if (handle < 0 || size_t(handle) >= openCalculators.size())
         return nullptr;
     return openCalculators[size_t(handle)].calculator.get();
 }
 
-std::string result;
+int handleOf(const calc::Blueprint& blueprint) {
+    for (size_t handle = 0; handle < openCalculators.size(); ++handle)
+        if (const auto& open = openCalculators[handle].calculator;
+            open && &open->blueprint() == &blueprint)
+            return int(handle);
+    return -1;
+}
+
+// The page's calculators as the navigation rule sees them, with what one
+// choice did. A calculator is never busy between calls: while the page plays
+// a notice, nothing else on it can be used.
+class PageDesktop final : public calc::Desktop {
+  public:
+    explicit PageDesktop(std::string separator) : separator_(std::move(separator)) {}
+
+    bool isOpen(const calc::Blueprint& calculator) const override {
+        return handleOf(calculator) >= 0;
+    }
+    bool isBusy(const calc::Blueprint&) const override { return false; }
+    void close(const calc::Blueprint& calculator) override {
+        const int handle = handleOf(calculator);
+        closed.push_back(handle);
+        openCalculators[size_t(handle)] = {};
+    }
+    void openOrRaise(const calc::Blueprint& calculator) override {
+        if (isOpen(calculator)) {
+            raised = handleOf(calculator);
+            return;
+        }
+        opened = int(openCalculators.size());
+        auto face = std::make_unique<web::PageFace>(separator_);
+        auto started = std::make_unique<calc::Calculator>(calculator, *face);
+        started->start();
+        openCalculators.push_back({std::move(face), std::move(started)});
+    }
+
+    std::vector<int> closed;
+    int opened = -1, raised = -1;
+
+  private:
+    std::string separator_;
+};
+
+std::string operationsOf(int handle) {
+    return openCalculators[size_t(handle)].face->takeOperations();
+}
+
+std::string handles(const std::vector<int>& list) {
+    std::string out = "[";
+    for (int handle : list)
+        out += (out.size() > 1 ? "," : "") + std::to_string(handle);
+    return out + "]";
+}
+
+std::string result; // what the last call returned, until the next
+
+const char* answer(std::string text) {
+    result = std::move(text);
+    return result.c_str();
+}
+
+// {"operations": [...]} of a call on an open calculator; empty for none.
+template <class Act> const char* act(int handle, Act act) {
+    calc::Calculator* calculator = calculatorOf(handle);
+    if (!calculator)
+        return answer("{\"operations\":[]}");
+    act(*calculator);
+    return answer("{\"operations\":" + operationsOf(handle) + "}");
+}
 
 } // namespace
 
 extern "C" {
 
-// The blueprint of calculator 0 (thermal resistances), 1 (dissipable powers),
-// 2 (verification) or 3 (several devices on one sink) as JSON; -1 gives the
-// main window's.
-const char* calvento_blueprint(int calculator) {
-    if (calculator < 0) {
-        result = web::mainBlueprintJson(calc::kMainWindow);
-    } else if (calculator < 4) {
-        result = web::blueprintJson(*kCalculators[calculator]);
+// The main window's blueprint as JSON (choice -1), or that of the calculator
+// its choice `choice` opens; empty for none.
+const char* calvento_blueprint(int choice) {
+    const auto& choices = calc::kMainWindow.choices;
+    if (choice < 0)
+        return answer(web::mainBlueprintJson(calc::kMainWindow));
+    if (size_t(choice) < choices.size())
+        return answer(web::blueprintJson(*choices[size_t(choice)].opens));
+    return answer("");
+}
+
+// The program's own texts beyond the windows' controls, as JSON.
+const char* calvento_texts() {
+    return answer(web::textsJson());
+}
+
+// The main window's option `option` was chosen; `separator` is the user's
+// decimal separator. What the navigation rule did: {"refused": true}, or
+// {"closed": [handles], "raised": handle} for a calculator already open, or
+// {"closed": [handles], "opened": {"handle", "blueprint", "operations"}} with
+// the operations of the new calculator's start state.
+const char* calvento_choose(const char* option, const char* separator) {
+    PageDesktop desktop(separator ? separator : ".");
+    if (!option || !calc::chooseCalculator(desktop, calc::kMainWindow, option))
+        return answer("{\"refused\":true}");
+    std::string out = "{\"closed\":" + handles(desktop.closed);
+    if (desktop.opened >= 0) {
+        const calc::Calculator& opened = *openCalculators[size_t(desktop.opened)].calculator;
+        out += ",\"opened\":{\"handle\":" + std::to_string(desktop.opened) +
+               ",\"blueprint\":" + web::blueprintJson(opened.blueprint()) +
+               ",\"operations\":" + operationsOf(desktop.opened) + "}";
     } else {
-        result.clear();
+        out += ",\"raised\":" + std::to_string(desktop.raised);
     }
-    return result.c_str();
+    return answer(out + "}");
 }
 
-// Opens calculator 0 to 3 behind a page window; returns its handle.
-int calvento_open(int calculator) {
-    if (calculator < 0 || calculator > 3)
-        return -1;
-    const int handle = int(openCalculators.size());
-    openCalculators.push_back({std::make_unique<PageWindow>(handle), nullptr});
-    openCalculators.back().calculator = std::make_unique<calc::Calculator>(
-        *kCalculators[calculator], *openCalculators.back().window);
-    openCalculators.back().calculator->start();
-    return handle;
-}
-
+// "Esci": the calculator closes, its data discarded.
 void calvento_close(int handle) {
     if (calculatorOf(handle))
         openCalculators[size_t(handle)] = {};
 }
 
-void calvento_field_changed(int handle, const char* field) {
-    if (calc::Calculator* calculator = calculatorOf(handle))
-        calculator->fieldChanged(field);
+// The user gave a field a new text.
+const char* calvento_typed(int handle, const char* field, const char* text) {
+    return act(handle, [&](calc::Calculator& calculator) {
+        calculator.fieldTyped(field ? field : "", text ? text : "");
+    });
 }
 
-void calvento_option(int handle, const char* option) {
-    if (calc::Calculator* calculator = calculatorOf(handle))
-        calculator->optionActivated(option);
+const char* calvento_option(int handle, const char* option) {
+    return act(handle, [&](calc::Calculator& calculator) {
+        calculator.optionActivated(option ? option : "");
+    });
 }
 
-void calvento_command(int handle, const char* command) {
-    if (calc::Calculator* calculator = calculatorOf(handle))
-        calculator->commandPressed(command);
+const char* calvento_command(int handle, const char* command) {
+    return act(handle, [&](calc::Calculator& calculator) {
+        calculator.commandPressed(command ? command : "");
+    });
 }
 
-// The program's own texts beyond the windows' controls, as JSON.
-const char* calvento_texts() {
-    result = web::textsJson();
-    return result.c_str();
-}
-
-// The record of the last calculation as JSON, for copy and the printed page;
-// empty when a notice said why there is none.
+// The record of the last calculation, for copy and the printed page:
+// {"operations": [the notice that says why there is none], "record": record
+// or null}.
 const char* calvento_record(int handle) {
-    result.clear();
-    if (calc::Calculator* calculator = calculatorOf(handle))
-        if (const auto record = calculator->recordOrNotice())
-            result = web::recordJson(*record);
-    return result.c_str();
+    calc::Calculator* calculator = calculatorOf(handle);
+    if (!calculator)
+        return answer("{\"operations\":[],\"record\":null}");
+    const auto record = calculator->recordOrNotice();
+    return answer("{\"operations\":" + operationsOf(handle) +
+                  ",\"record\":" + (record ? web::recordJson(*record) : "null") + "}");
 }
 
 // The record of the calculation on screen, with its mark of data changed
@@ -154,14 +184,16 @@ const char* calvento_record(int handle) {
 // notice. When there is none, {"none": the text that says why}.
 const char* calvento_current_record(int handle) {
     calc::Calculator* calculator = calculatorOf(handle);
-    if (!calculator) {
-        result = web::noRecordJson(calc::text::kNothingCalculated);
-    } else if (const auto record = calculator->currentRecord()) {
-        result = web::recordJson(*record);
-    } else {
-        result = web::noRecordJson(calculator->whyNoRecord());
-    }
-    return result.c_str();
+    if (!calculator)
+        return answer(web::noRecordJson(calc::text::kNothingCalculated));
+    if (const auto record = calculator->currentRecord())
+        return answer(web::recordJson(*record));
+    return answer(web::noRecordJson(calculator->whyNoRecord()));
+}
+
+// How a record made now is dated, as a JSON string.
+const char* calvento_record_date(int year, int month, int day, int hour, int minute) {
+    return answer(web::quotedJson(calc::recordDate({year, month, day, hour, minute})));
 }
 
 } // extern "C"

@@ -55,11 +55,12 @@ void Calculator::start() {
     face_.showCircuit(blueprint_.pictureShape, nullptr);
 }
 
+// A field never written holds the empty text.
 void Calculator::fieldTyped(Name field, std::string_view text) {
-    auto [it, added] = fields_.try_emplace(std::string(field));
-    if (!added && it->second == text)
+    std::string& held = fields_[std::string(field)];
+    if (held == text)
         return;
-    it->second = text;
+    held = text;
     fieldChanged(field);
 }
 
@@ -242,9 +243,9 @@ void Calculator::setFieldText(std::string_view field, std::string_view text) {
 // The face is told of every write, as the command made it; the rules run
 // only on a change.
 void Calculator::writeField(Name field, std::string_view text) {
-    auto [it, added] = fields_.try_emplace(std::string(field));
-    const bool changed = it->second != text;
-    it->second = text;
+    std::string& held = fields_[std::string(field)];
+    const bool changed = held != text;
+    held = text;
     face_.setFieldText(field, text);
     if (changed)
         fieldChanged(field);

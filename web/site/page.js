@@ -8,76 +8,66 @@ import {PageWindow} from './page_window.js';
 import {fillNoRecord, fillRecord} from './record.js';
 import {calculatorView, mainView} from './views.js';
 
-// The decimal separator of the browser's language, for the one-decimal Rsa.
+// The decimal separator of the browser's language, for the derived numbers.
 const decimalSeparator = new Intl.NumberFormat(navigator.language)
                              .formatToParts(1.5)
                              .find((part) => part.type === 'decimal')
                              ?.value ??
                          '.';
 
-let open = null; // { window, view, handle, opener }
+let open = null; // {window, view, opener}: the open calculator
 
-// The core calls these with the handle of the calculator it runs for.
-// Only one calculator is open at a time; its handle is known to the core
-// before the open call returns it, for the start's writes.
-const windowOf = (handle) => {
-    open.handle = handle;
-    open.window.handle = handle;
-    return open.window;
-};
-const face = {
-    fieldText : (handle, field) => windowOf(handle).fieldText(field),
-    setFieldText : (handle, field, text) => windowOf(handle).setFieldText(field, text),
-    setLabelText : (handle, label, text) => windowOf(handle).setLabelText(label, text),
-    setLabelVisible : (handle, label, visible) => windowOf(handle).setLabelVisible(label, visible),
-    setCommandEnabled : (handle, command, enabled) =>
-        windowOf(handle).setCommandEnabled(command, enabled),
-    showNotice : (handle, text) => windowOf(handle).showNotice(text),
-    showCircuit : (handle, numbers) => windowOf(handle).showCircuit(numbers),
-    decimalSeparator : () => decimalSeparator,
-};
-
-const core = await loadCore(face);
+const core = await loadCore();
 const texts = core.texts();
+const mainBlueprint = core.mainBlueprint();
 setNoticeCaption(texts.noticeCaption);
 const views = document.getElementById('views');
 const calculatorSlot = document.createElement('div');
 calculatorSlot.className = 'calculator-slot';
 
+// "Esci": the calculator closes, its data discarded; the keyboard goes back to
+// the option that opened it.
 function close() {
     if (!open || open.window.busy)
         return;
-    const {handle, view, opener} = open;
+    const {window, view, opener} = open;
     open = null;
-    core.close(handle);
+    core.close(window.handle);
     view.element.remove();
     opener?.focus();
 }
 
-function choose(calculator, opener) {
+// A main-window option: the core's navigation rule says what closes and what
+// opens or comes forward. Nothing reaches the core under a notice.
+function choose(option, opener) {
     if (open?.window.busy || noticeOpen())
         return;
-    if (open) {
-        core.close(open.handle);
+    const chosen = core.choose(option, decimalSeparator);
+    if (chosen.refused)
+        return;
+    if (open && chosen.closed.includes(open.window.handle)) {
         open.view.element.remove();
         open = null;
     }
-    const blueprint = core.blueprint(calculator);
-    const window = new PageWindow(null, core);
+    if (!chosen.opened) {
+        open?.view.firstField().focus(); // already open: it comes forward as it is
+        return;
+    }
+    const {handle, blueprint, operations} = chosen.opened;
+    const window = new PageWindow(handle, null);
     const view = calculatorView(blueprint, texts, {
-        typed : (field, text) => window.typed(field, text),
-        option : (option) => window.run(() => core.option(open.handle, option)),
-        command : (command) => window.run(() => core.command(open.handle, command)),
-        copy : () => copyRecord(),
-        save : () => saveRecord(),
+        typed: (field, text) => window.play(core.typed(handle, field, text)),
+        option: (name) => window.play(core.option(handle, name)),
+        command: (name) => window.play(core.command(handle, name)),
+        copy: () => copyRecord(),
+        save: () => saveRecord(),
         close,
     });
     window.view = view;
     calculatorSlot.replaceChildren(view.element);
-    open = {window, view, handle : -1, opener};
-    // The core's start writes the start texts and state; the first field takes
-    // the keyboard.
-    window.run(() => windowOf(core.open(calculator))).then(() => view.firstField().focus());
+    open = {window, view, opener};
+    // The start state, then the first field takes the keyboard.
+    window.play(operations).then(() => view.firstField().focus());
 }
 
 // The record of the last calculation, or null once the core's notice that
@@ -85,7 +75,9 @@ function choose(calculator, opener) {
 async function currentRecord() {
     if (!open)
         return null;
-    return open.window.run(() => core.record(open.handle));
+    const {operations, record} = core.record(open.window.handle);
+    await open.window.play(operations);
+    return record;
 }
 
 async function copyRecord() {
@@ -106,11 +98,11 @@ async function saveRecord() {
 // says there is none; nothing of it stays for a later print.
 const printed = document.getElementById('record');
 window.addEventListener('beforeprint', () => {
-    const record = core.currentRecord(open ? open.handle : -1);
+    const record = core.currentRecord(open ? open.window.handle : -1);
     if (record.none)
         fillNoRecord(printed, record.none, texts);
     else
-        fillRecord(printed, record, texts);
+        fillRecord(printed, record, texts, core.recordDate(new Date()));
 });
 window.addEventListener('afterprint', () => printed.replaceChildren());
 
@@ -123,11 +115,13 @@ document.addEventListener('copy', (event) => {
     if (field instanceof HTMLInputElement && field.selectionStart !== field.selectionEnd)
         return;
     event.preventDefault();
-    const record = open.window.busy ? null : core.record(open.handle);
+    if (open.window.busy)
+        return;
+    const {operations, record} = core.record(open.window.handle);
     if (record)
         event.clipboardData.setData('text/plain', record.copiedText);
     else
-        open.window.run(() => {});
+        open.window.play(operations);
 });
 document.addEventListener('keydown', (event) => {
     if (open && !noticeOpen() && (event.ctrlKey || event.metaKey) &&
@@ -137,7 +131,8 @@ document.addEventListener('keydown', (event) => {
     }
 });
 
-const main = mainView(core.mainBlueprint(), texts, choose);
+const main = mainView(mainBlueprint, texts,
+                      (index, opener) => choose(mainBlueprint.choices[index].option, opener));
 views.append(main.element, calculatorSlot);
 main.drawCircuit(null);
 views.removeAttribute('aria-busy');

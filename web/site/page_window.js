@@ -1,69 +1,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window operations for the open calculator view. The core runs a command
-// to its end in one call, but a notice is modal and the desktop shows each
-// write only up to the notice: so during a call the fields' texts live here,
-// where the core reads what it wrote, and every operation is queued; after
-// the call the queue is played on the page in order, waiting at each notice
-// until the user has closed it. While a notice is open the rest of the page
-// is inert, so nothing can change the fields under the queue.
+// The open calculator's view and the core's calls on it. The core runs each
+// call to its end and returns the window operations it produced; they are
+// played here in order, waiting at each notice until the user has closed it,
+// as the desktop shows each write only up to its notice. While a notice is
+// open the rest of the page is inert, so nothing reaches the core meanwhile.
 import {showNotice} from './notice.js';
 
+/** @typedef {import('./core_types.js').Operation} Operation */
+
 export class PageWindow {
-    constructor(view, core) {
-        this.view = view; // the drawing of the controls (views.js)
-        this.core = core;
-        this.handle = -1;
-        this.fields = new Map();
-        this.queue = [];
+    /**
+     * @param {number} handle the core's calculator
+     * @param {object} view its drawing (views.js)
+     */
+    constructor(handle, view) {
+        this.handle = handle;
+        this.view = view;
         this.playing = null;
     }
 
-    // The window operations, as the core calls them.
-    fieldText(field) { return this.fields.get(field) ?? ''; }
-    setFieldText(field, text) {
-        const changed = this.fieldText(field) !== text;
-        this.fields.set(field, text);
-        this.queue.push(() => this.view.writeField(field, text));
-        // A write is a change of the field, as when the user types it.
-        if (changed)
-            this.core.fieldChanged(this.handle, field);
-    }
-    setLabelText(label, text) { this.queue.push(() => this.view.writeLabel(label, text)); }
-    setLabelVisible(label, visible) { this.queue.push(() => this.view.showLabel(label, visible)); }
-    setCommandEnabled(command, enabled) {
-        this.queue.push(() => this.view.enableCommand(command, enabled));
-    }
-    showNotice(text) { this.queue.push(() => showNotice(text)); }
-    showCircuit(numbers) { this.queue.push(() => this.view.drawCircuit(numbers)); }
-
-    // The user typed: the field's new text goes to the core.
-    typed(field, text) {
-        if (this.fieldText(field) === text)
-            return this.playing ?? Promise.resolve();
-        this.fields.set(field, text);
-        return this.run(() => this.core.fieldChanged(this.handle, field));
+    get busy() {
+        return this.playing !== null;
     }
 
-    get busy() { return this.playing !== null; }
-
-    // Runs a core call and plays what it did; resolves once every notice of it
-    // has been closed.
-    run(call) {
-        const result = call();
-        const played = (this.playing ?? Promise.resolve()).then(() => this.drain());
+    /**
+     * Plays what one core call did; resolves once every notice of it has been
+     * closed.
+     * @param {Operation[]} operations
+     */
+    play(operations) {
+        const played = (this.playing ?? Promise.resolve()).then(() => this.show(operations));
         this.playing = played;
         this.view.setBusy(true);
-        played.then(() => {
+        return played.then(() => {
             if (this.playing !== played)
                 return;
             this.playing = null;
             this.view.setBusy(false);
         });
-        return played.then(() => result);
     }
 
-    async drain() {
-        while (this.queue.length)
-            await this.queue.shift()();
+    /** @param {Operation[]} operations */
+    async show(operations) {
+        for (const operation of operations) {
+            switch (operation.op) {
+            case 'field':
+                this.view.writeField(operation.name, operation.text);
+                break;
+            case 'label':
+                this.view.writeLabel(operation.name, operation.text);
+                break;
+            case 'visible':
+                this.view.showLabel(operation.name, operation.visible);
+                break;
+            case 'enabled':
+                this.view.enableCommand(operation.name, operation.enabled);
+                break;
+            case 'circuit':
+                this.view.drawCircuit(operation.numbers);
+                break;
+            case 'notice':
+                await showNotice(operation.text);
+                break;
+            }
+        }
     }
 }

@@ -37,11 +37,8 @@ function part(heading, content, whole = false) {
     return section;
 }
 
-export function fillRecord(article, record, texts, when = new Date()) {
-    // "13 dicembre 2026, 22:39", as the desktop's record dates it.
-    const dated = (options) => new Intl.DateTimeFormat('it-IT', options).format(when);
-    const date = `${dated({day : 'numeric', month : 'long', year : 'numeric'})}, ${
-        dated({hour : '2-digit', minute : '2-digit', hourCycle : 'h23'})}`;
+// `date`: when the record is made, as the core dates it.
+export function fillRecord(article, record, texts, date) {
     const heading = make('section', 'record-part whole');
     heading.append(make('h1', '', texts.reportTitle),
                    make('p', '', texts.reportDate.replace('%1', date)),

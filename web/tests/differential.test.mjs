@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build of the core against the native one: seeded random user
-// actions are played on both, through faces that record every window
-// operation in the same words, and their logs must agree line by line.
+// actions are played on both; the native player's recording face and the
+// operations the browser build returns are written in the same words, and
+// their logs must agree line by line.
 // CALVENTO_MODULE: the built calvento.mjs; CALVENTO_REPLAY: the native player.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -14,63 +15,84 @@ const modulePath = process.env.CALVENTO_MODULE;
 const replay = process.env.CALVENTO_REPLAY;
 const {default : createCalvento} = await import(modulePath);
 
-// A face like the native recording one: every change of a field's text goes
-// back to the core; nothing is drawn, everything is logged.
-function recordingFace() {
-    const face = {core : null, handle : -1, fields : new Map(), log : []};
-    const log = (line) => face.log.push(line);
-    face.ops = {
-        fieldText : (h, f) => face.fields.get(f) ?? '',
-        setFieldText : (h, f, t) => {
-            const changed = (face.fields.get(f) ?? '') !== t;
-            face.fields.set(f, t);
-            log(`field ${f}=${t}`);
-            if (changed)
-                face.core.ccall('calvento_field_changed', null, [ 'number', 'string' ], [ h, f ]);
-        },
-        setLabelText : (h, l, t) => log(`label ${l}=${t}`),
-        setLabelVisible : (h, l, v) => log(`${v ? 'show' : 'hide'} ${l}`),
-        setCommandEnabled : (h, c, e) => log(`${e ? 'enable' : 'disable'} ${c}`),
-        showNotice : (h, t) => log(`notice ${t}`),
-        showCircuit : (h, c) => log(`circuit ${c ? c.description : 'plain'}`),
-        decimalSeparator : () => '.',
-    };
-    return face;
+const core = await createCalvento({
+    wasmBinary: readFileSync(new URL('calvento.wasm', `file://${modulePath}`)),
+});
+
+// The core's calls, with strings through the heap as the page passes them.
+function call(name, ...args) {
+    const owned = [];
+    const values = args.map((arg) => {
+        if (typeof arg === 'number')
+            return arg;
+        const size = core.lengthBytesUTF8(arg) + 1;
+        const pointer = core._malloc(size);
+        core.stringToUTF8(arg, pointer, size);
+        owned.push(pointer);
+        return pointer;
+    });
+    const result = core[`_${name}`](...values);
+    owned.forEach((pointer) => core._free(pointer));
+    return result;
+}
+const json = (name, ...args) => JSON.parse(core.UTF8ToString(call(name, ...args)));
+
+// The operations the core returned, in the native recording face's words.
+function logged(operations) {
+    return operations.map((o) => {
+        switch (o.op) {
+        case 'field':
+            return `field ${o.name}=${o.text}`;
+        case 'label':
+            return `label ${o.name}=${o.text}`;
+        case 'visible':
+            return `${o.visible ? 'show' : 'hide'} ${o.name}`;
+        case 'enabled':
+            return `${o.enabled ? 'enable' : 'disable'} ${o.name}`;
+        case 'notice':
+            return `notice ${o.text}`;
+        case 'circuit':
+            return `circuit ${o.numbers ? o.description : 'plain'}`;
+        }
+        throw new Error(`unknown operation ${o.op}`);
+    });
 }
 
-const face = recordingFace();
-face.core = await createCalvento({
-    wasmBinary : readFileSync(new URL('calvento.wasm', `file://${modulePath}`)),
-    face : face.ops,
-});
-const call = (name, ...args) => face.core.ccall(
-    name, 'number', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args);
+const mainBlueprint = json('calvento_blueprint', -1);
 
 function playInBrowserBuild(script) {
-    face.log = [];
+    const log = [];
+    let handle = -1;
     for (const line of script) {
         const [verb, ...words] = line.split(' ');
         const rest = words.join(' ');
         if (verb === 'open') {
-            if (face.handle >= 0)
-                call('calvento_close', face.handle);
-            face.fields = new Map();
-            face.log.push(line);
-            face.handle = call('calvento_open', Number(rest));
+            // Each script's calculator starts afresh, as the native player's.
+            if (handle >= 0)
+                call('calvento_close', handle);
+            const choices = mainBlueprint.choices;
+            const chosen = json('calvento_choose', choices[Number(rest) % choices.length].option, '.');
+            log.push(line);
+            handle = chosen.opened.handle;
+            log.push(...logged(chosen.opened.operations));
+        } else if (handle < 0) {
+            continue;
         } else if (verb === 'type') {
-            face.ops.setFieldText(face.handle, words[0], words.slice(1).join(' '));
+            const text = words.slice(1).join(' ');
+            log.push(`field ${words[0]}=${text}`); // the face shows what was typed
+            log.push(...logged(json('calvento_typed', handle, words[0], text).operations));
         } else if (verb === 'option') {
-            call('calvento_option', face.handle, rest);
+            log.push(...logged(json('calvento_option', handle, rest).operations));
         } else if (verb === 'command') {
-            call('calvento_command', face.handle, rest);
+            log.push(...logged(json('calvento_command', handle, rest).operations));
         } else if (verb === 'copy') {
-            const record =
-                face.core.ccall('calvento_record', 'string', [ 'number' ], [ face.handle ]);
+            const {operations, record} = json('calvento_record', handle);
+            log.push(...logged(operations));
             if (record)
-                face.log.push(`copy ${JSON.parse(record).copiedText}`);
+                log.push(`copy ${record.copiedText}`);
         }
     }
-    return face.log.join('\n').split('\n');
+    return log.join('\n').split('\n');
 }
 
 function playNatively(script) {
@@ -78,8 +100,7 @@ function playNatively(script) {
     return out.replace(/\n$/, '').split('\n');
 }
 
-const blueprintOf = (calculator) =>
-    JSON.parse(face.core.ccall('calvento_blueprint', 'string', [ 'number' ], [ calculator ]));
+const blueprintOf = (calculator) => json('calvento_blueprint', calculator);
 
 test('the examples and commands give the same operations in both builds', () => {
     for (const calculator of [0, 1, 2]) {

@@ -30,16 +30,16 @@ function sameView(shown, expected, where) {
 // the notices, the copied text and everything the native window shows.
 async function compare(page, script, label) {
     const native = playNatively(script);
-    let open = false;
     for (const [i, line] of script.entries()) {
         const where = `${label}, action ${i + 1} "${line}"`;
         const expected = native[i];
         let done;
         if (line.startsWith('open ')) {
-            if (open)
+            // The script's calculator starts afresh: one already open would
+            // only come forward.
+            if (await page.$('.calculator'))
                 await page.click('.calculator button.close');
             done = {notices : await openCalculator(page, Number(line.slice(5)))};
-            open = true;
         } else {
             done = await act(page, line);
         }
@@ -55,8 +55,8 @@ const blueprints = [];
 async function blueprintOf(page, calculator) {
     blueprints[calculator] ??= await page.evaluate(async (n) => {
         const {default : create} = await import('./calvento.mjs');
-        const core = await create({face : {}});
-        return JSON.parse(core.ccall('calvento_blueprint', 'string', [ 'number' ], [ n ]));
+        const core = await create();
+        return JSON.parse(core.UTF8ToString(core._calvento_blueprint(n)));
     }, calculator);
     return blueprints[calculator];
 }

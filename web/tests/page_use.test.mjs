@@ -248,10 +248,9 @@ test('every view passes the axe-core audit, light and dark', async (t) => {
 function fromCore(page, name, calculator) {
     return page.evaluate(async ([ name, calculator ]) => {
         const {default : create} = await import('./calvento.mjs');
-        const core = await create({face : {}});
-        return JSON.parse(name === 'texts' ? core.ccall('calvento_texts', 'string', [], [])
-                                           : core.ccall('calvento_blueprint', 'string',
-                                                        [ 'number' ], [ calculator ]));
+        const core = await create();
+        return JSON.parse(core.UTF8ToString(name === 'texts' ? core._calvento_texts()
+                                                             : core._calvento_blueprint(calculator)));
     }, [ name, calculator ]);
 }
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "window.h"
+
+#include <string>
+#include <vector>
+
+namespace web {
+
+// The face of one calculator on the page: it keeps what the core tells the
+// window during a call, in order, for the page to play once the call has
+// returned. The page shows each operation in turn and waits at each notice
+// until the user has closed it, as the desktop's modal notice waits.
+class PageFace final : public calc::Face {
+  public:
+    explicit PageFace(std::string decimalSeparator) : separator_(std::move(decimalSeparator)) {}
+
+    void setFieldText(std::string_view field, std::string_view text) override;
+    void setLabelText(std::string_view label, std::string_view text) override;
+    void setLabelVisible(std::string_view label, bool visible) override;
+    void setCommandEnabled(std::string_view command, bool enabled) override;
+    void showNotice(std::string_view text) override;
+    void showCircuit(calc::CircuitShape shape, const calc::Circuit* numbers) override;
+    std::string decimalSeparator() const override { return separator_; }
+
+    // The operations kept since the last call, as a JSON array; none are kept
+    // after.
+    std::string takeOperations();
+
+  private:
+    std::string separator_;
+    std::vector<std::string> operations_; // each a JSON object
+};
+
+} // namespace web
