@@ -6,15 +6,15 @@
 //
 // Input: the first byte chooses the target; the rest is its data. For the
 // commands the rest is split at '\n' into the texts of the window's fields.
-#include "calculators.h"
 #include "calculator.h"
+#include "calculators.h"
 #include "check_entry.h"
 #include "commands.h"
 #include "controls.h"
 #include "notices.h"
 #include "number_rules.h"
 #include "shared_sink.h"
-#include "shared_sink_entry.h"
+#include "shared_sink_data.h"
 #include "texts.h"
 
 #include "fake_window.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_entry.h"
 #include "fake_window.h"
-#include "field_table.h"
+#include "field_check.h"
 #include "number_rules.h"
 
 #include <QtTest>

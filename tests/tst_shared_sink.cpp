@@ -3,7 +3,7 @@
 #include "expected_texts.h"
 #include "fake_window.h"
 #include "shared_sink.h"
-#include "shared_sink_entry.h"
+#include "shared_sink_data.h"
 
 #include <QtTest>
 

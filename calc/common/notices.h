@@ -5,7 +5,7 @@
 
 // Every notice of the calculation commands, and the two refusals they write
 // into a display, each written once. The field rows' notices are in
-// field_rows.h, their common ending in field_table.h.
+// field_notices.h, their common ending in field_check.h.
 namespace calc::notice {
 
 using Text = std::string_view;

@@ -2,11 +2,11 @@
 // "Ricalcola Rsa ...": Rsa and Tj again for the case temperature the user typed,
 // on either sizing window.
 #include "commands.h"
-#include "field_rows.h"
+#include "field_notices.h"
 #include "formulas.h"
 #include "notices.h"
 #include "number_rules.h"
-#include "results.h"
+#include "result_writing.h"
 #include "window.h"
 
 #include <cmath>

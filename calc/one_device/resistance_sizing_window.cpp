@@ -2,9 +2,10 @@
 // The thermal-resistance window: heat-sink sizing from the device's Rja and
 // Rjc, and the recalculation of Rsa for a chosen case temperature.
 #include "one_device_calculators.h"
+
 #include "commands.h"
+#include "common_rows.h"
 #include "controls.h"
-#include "window_rows.h"
 
 namespace calc {
 namespace {

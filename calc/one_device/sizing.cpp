@@ -2,11 +2,11 @@
 // The two sizing commands: one decision on a heat sink, fed either by the
 // device's thermal resistances or by the manufacturer's power ratings.
 #include "commands.h"
-#include "field_rows.h"
+#include "field_notices.h"
 #include "formulas.h"
 #include "notices.h"
 #include "number_rules.h"
-#include "results.h"
+#include "result_writing.h"
 #include "window.h"
 
 #include <optional>

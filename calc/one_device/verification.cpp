@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
-#include "field_rows.h"
+#include "field_notices.h"
 #include "formulas.h"
 #include "notices.h"
-#include "results.h"
+#include "result_writing.h"
 #include "window.h"
 
 namespace calc {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verification window: Tc and Tj of a device on a heat sink of known Rsa.
 #include "one_device_calculators.h"
+
 #include "commands.h"
+#include "common_rows.h"
 #include "controls.h"
-#include "window_rows.h"
 
 namespace calc {
 namespace {

@@ -6,7 +6,7 @@
 #include "notices.h"
 #include "number_rules.h"
 #include "shared_sink.h"
-#include "shared_sink_entry.h"
+#include "shared_sink_data.h"
 #include "texts.h"
 #include "window.h"
 

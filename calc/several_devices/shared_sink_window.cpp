@@ -3,11 +3,12 @@
 // device (up to eight, three at start), the largest Rsa or the temperatures on
 // a known sink, device by device.
 #include "shared_sink_calculator.h"
+
 #include "calculation.h"
+#include "common_rows.h"
 #include "controls.h"
 #include "shared_sink_commands.h"
 #include "texts.h"
-#include "window_rows.h"
 
 #include <array>
 #include <string>

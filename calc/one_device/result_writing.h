@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "field_table.h"
+#include "field_check.h"
 #include "number_rules.h"
 
 namespace calc {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_table.h"
+#include "field_check.h"
 
 #include "check_entry.h"
 #include "number_rules.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "controls.h"
-#include "field_table.h"
+#include "field_check.h"
 
 // Every field the commands check, with its two notices, one named row each.
 // The commands' tables list these rows in the order they check them.

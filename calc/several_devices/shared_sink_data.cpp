@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared_sink_entry.h"
+#include "shared_sink_data.h"
 
 #include "calculation.h"
 #include "check_entry.h"
-#include "field_rows.h"
+#include "field_notices.h"
 #include "notices.h"
 #include "window.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results.h"
+#include "result_writing.h"
 
 #include "calculation.h"
 #include "controls.h"
