@@ -183,23 +183,23 @@ void checkSharedSink(FakeWindow& sink) {
     if (rsaMax.empty() || sink.separator != ".")
         return;
     FakeWindow quiet;
-    std::vector<calc::shared_sink::DeviceRow> rows;
+    std::vector<calc::shared_sink::TypedDevice> rows;
     for (int i = 0; i < 2; ++i)
         rows.push_back({sink.fields[std::string(s::kPd[i])], sink.fields[std::string(s::kRjc[i])],
                         sink.fields[std::string(s::kRcs[i])],
                         sink.fields[std::string(s::kTjMax[i])]});
-    const auto entry =
-        calc::shared_sink::readEntry(sink.fields[std::string(s::kTa)], rows, nullptr, quiet);
-    require(entry.has_value(), "a sized sink had accepted data", rsaMax);
-    const auto sized = calc::shared_sink::size(entry->devices, entry->ta);
+    const auto data =
+        calc::shared_sink::checkSinkData(sink.fields[std::string(s::kTa)], rows, nullptr, quiet);
+    require(data.has_value(), "a sized sink had accepted data", rsaMax);
+    const auto sized = calc::shared_sink::size(data->devices, data->ta);
     require(sized.rsaMax &&
                 *calc::textToNumber(rsaMax) <= *sized.rsaMax * (1 + calc::kArithmeticNoise),
             "Rsa max never shown above its value", rsaMax);
-    for (size_t k = 0; k < entry->devices.size(); ++k) {
-        const int row = entry->rowNumbers[k] - 1;
+    for (size_t k = 0; k < data->devices.size(); ++k) {
+        const int row = data->rowNumbers[k] - 1;
         const auto tj = tenthsOf(sink.labels[std::string(s::kTj[row])], ".");
         const auto margin = tenthsOf(sink.labels[std::string(s::kMargin[row])], ".");
-        const double tjMax = entry->devices[k].tjMax;
+        const double tjMax = data->devices[k].tjMax;
         require(tj && margin, "Tj and margin shown", sink.labels[std::string(s::kMargin[row])]);
         // Safe side: the margin not above Tj max less the Tj shown; equal to
         // it for a Tj max in tenths.

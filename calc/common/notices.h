@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Every notice of the calculation commands, and the two refusals they write
-// into a display, each written once. The field rows' notices are in
+// into a display, each written once. The two notices of each field are in
 // field_notices.h, their common ending in field_check.h.
 namespace calc::notice {
 

@@ -7,26 +7,26 @@
 
 namespace calc {
 
-double Entries::operator[](std::string_view field) const {
-    return values_.at(std::string(field)).value;
+double CheckedFields::operator[](std::string_view field) const {
+    return numbers_.at(std::string(field)).value;
 }
 
-const std::string& Entries::typed(std::string_view field) const {
-    return values_.at(std::string(field)).typed;
+const std::string& CheckedFields::typed(std::string_view field) const {
+    return numbers_.at(std::string(field)).typed;
 }
 
-bool checkFields(Window& window, std::span<const FieldRow> rows, Entries& entries) {
-    Entries accepted;
-    for (const FieldRow& row : rows) {
-        const std::string text = window.fieldText(row.field);
-        const std::string malformed = std::string(row.malformed) + std::string(kMalformedSuffix);
-        const EntryVerdict verdict = CheckEntry(text, row.missing, malformed, window);
+bool checkFields(Window& window, std::span<const FieldCheck> checks, CheckedFields& checked) {
+    CheckedFields accepted;
+    for (const FieldCheck& check : checks) {
+        const std::string text = window.fieldText(check.field);
+        const std::string malformed = std::string(check.malformed) + std::string(kMalformedSuffix);
+        const EntryVerdict verdict = CheckEntry(text, check.missing, malformed, window);
         if (verdict.rejected)
             return false;
-        accepted.values_[std::string(row.field)] = {verdict.value, numberAsTyped(text)};
+        accepted.numbers_[std::string(check.field)] = {verdict.value, numberAsTyped(text)};
     }
     // Nothing is handed on until every field has been accepted.
-    entries = std::move(accepted);
+    checked = std::move(accepted);
     return true;
 }
 

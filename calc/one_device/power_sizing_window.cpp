@@ -12,8 +12,8 @@ namespace {
 
 namespace c = controls::powers;
 using Kind = Row::Kind;
-using window_rows::kDegrees;
-using window_rows::kWatts;
+using common_rows::kDegrees;
+using common_rows::kWatts;
 
 constexpr Caption kCaptions[] = {
     {c::kExample2N3055, "Inserisci, come esempio, i dati per il 2N3055"},
@@ -23,8 +23,8 @@ constexpr Caption kCaptions[] = {
     {c::kDesignHeading, "Dati di progetto:"},
     {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ...\""},
     {c::kClose, "Esci"},
-    {c::kHint, window_rows::kRecalculationHint},
-    {c::kRecalculate, window_rows::kRecalculateCaption},
+    {c::kHint, common_rows::kRecalculationHint},
+    {c::kRecalculate, common_rows::kRecalculateCaption},
 };
 
 constexpr Row kInputs[] = {
@@ -46,10 +46,10 @@ constexpr Row kInputs[] = {
      "Potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore"},
     {Kind::Field, c::kPdCase, "Pd case ", kWatts,
      "Potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore"},
-    window_rows::kPd.on(c::kPd, c::kDesignHeading),
-    window_rows::kTjMax.on(c::kTjMax),
-    window_rows::kTaMax.on(c::kTaMax),
-    window_rows::kRcs.on(c::kRcs),
+    common_rows::kPd.on(c::kPd, c::kDesignHeading),
+    common_rows::kTjMax.on(c::kTjMax),
+    common_rows::kTaMax.on(c::kTaMax),
+    common_rows::kRcs.on(c::kRcs),
 };
 
 constexpr Name kDisabledAtStart[] = {c::kRecalculate};
@@ -82,16 +82,16 @@ const Blueprint kPowerSizing = {
     .caption = "Calcolo con potenze dissipabili",
     .question =
         "Serve un dissipatore, e di quale resistenza termica Rsa massima, date le potenze massime dissipabili dichiarate dal costruttore?",
-    .background = window_rows::kBlue,
-    .text = window_rows::kWhite,
+    .background = common_rows::kBlue,
+    .text = common_rows::kWhite,
     .placement = {76, 116, 797, 563},
     .picture = c::kPicture,
     .captions = kCaptions,
     .inputs = kInputs,
-    .results = window_rows::kSizingResults,
-    .commandGrounds = window_rows::kCalculateOnGreen,
+    .results = common_rows::kSizingResults,
+    .commandGrounds = common_rows::kCalculateOnGreen,
     .labelLetters = {},
-    .bold = window_rows::kBoldHint,
+    .bold = common_rows::kBoldHint,
     .keepingPlace = c::kRsaRow,
     .hiddenAtStart = {},
     .disabledAtStart = kDisabledAtStart,

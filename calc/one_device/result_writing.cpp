@@ -14,7 +14,7 @@ void setRsaRowVisible(Window& window, bool visible) {
         window.setLabelVisible(label, visible);
 }
 
-bool allShowable(Temperatures temperatures) {
+bool allShowable(TemperatureOutputs temperatures) {
     for (const TemperatureOutput& output : temperatures)
         if (!wholeNumberText(output.value))
             return false;
@@ -34,14 +34,14 @@ void write(Window& window, const TemperatureOutput& output, std::string_view tex
         window.setLabelText(output.control, text);
 }
 
-void clear(Window& window, Temperatures temperatures) {
+void clear(Window& window, TemperatureOutputs temperatures) {
     for (const TemperatureOutput& output : temperatures)
         write(window, output, "");
 }
 
 } // namespace
 
-bool writeTemperatures(Window& window, Temperatures temperatures) {
+bool writeTemperatures(Window& window, TemperatureOutputs temperatures) {
     if (!allShowable(temperatures)) {
         window.showNotice(notice::kTemperatureOutOfRange);
         clear(window, temperatures);
@@ -52,7 +52,7 @@ bool writeTemperatures(Window& window, Temperatures temperatures) {
     return true;
 }
 
-void refuseOutOfRange(Window& window, Temperatures temperatures) {
+void refuseOutOfRange(Window& window, TemperatureOutputs temperatures) {
     window.showNotice(notice::kTemperatureOutOfRange);
     window.setLabelText(controls::sizing::kRsa, "");
     clear(window, temperatures);

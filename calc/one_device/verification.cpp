@@ -11,15 +11,15 @@ namespace {
 
 namespace field = controls::verification;
 
-constexpr FieldRow kFields[] = {
-    rows::verification::kRsaRow, rows::verification::kPdRow,  rows::verification::kTaRow,
-    rows::verification::kRjcRow, rows::verification::kRcsRow,
+constexpr FieldCheck kFields[] = {
+    checks::verification::kRsa, checks::verification::kPd,  checks::verification::kTa,
+    checks::verification::kRjc, checks::verification::kRcs,
 };
 
 } // namespace
 
 void verifyWithKnownSink(Window& window) {
-    Entries in;
+    CheckedFields in;
     if (!checkFields(window, kFields, in))
         return;
     const double rsa = in[field::kRsa], pd = in[field::kPd], rjc = in[field::kRjc];

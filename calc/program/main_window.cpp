@@ -9,7 +9,7 @@ namespace calc {
 namespace {
 
 namespace c = controls::main;
-using namespace window_rows;
+using namespace common_rows;
 
 constexpr Caption kCaptions[] = {
     {c::kTitle, "Calvento"},

@@ -26,7 +26,7 @@ constexpr int kDevices = c::kMostDevices;
 // What the user typed, read through the window so that the record holds it.
 struct Typed {
     std::string ta, rsa;
-    std::vector<DeviceRow> rows;
+    std::vector<TypedDevice> devices;
     std::vector<std::string> names;
 };
 
@@ -34,8 +34,8 @@ Typed readTyped(Window& window, bool withRsa) {
     Typed typed{window.fieldText(c::kTa), withRsa ? window.fieldText(c::kRsa) : "", {}, {}};
     for (int i = 0; i < kDevices; ++i) {
         typed.names.push_back(window.fieldText(c::kName[i]));
-        typed.rows.push_back({window.fieldText(c::kPd[i]), window.fieldText(c::kRjc[i]),
-                              window.fieldText(c::kRcs[i]), window.fieldText(c::kTjMax[i])});
+        typed.devices.push_back({window.fieldText(c::kPd[i]), window.fieldText(c::kRjc[i]),
+                                 window.fieldText(c::kRcs[i]), window.fieldText(c::kTjMax[i])});
     }
     return typed;
 }
@@ -92,9 +92,9 @@ std::optional<Shown> showable(const Temperatures& t, Window& window) {
     return shown;
 }
 
-void writeDevices(Window& window, const Entry& entry, const Shown& shown) {
-    for (size_t k = 0; k < entry.devices.size(); ++k) {
-        const int i = entry.rowNumbers[k] - 1;
+void writeDevices(Window& window, const SinkData& data, const Shown& shown) {
+    for (size_t k = 0; k < data.devices.size(); ++k) {
+        const int i = data.rowNumbers[k] - 1;
         window.setLabelText(c::kTc[i], shown.tc[k]);
         window.setLabelText(c::kTj[i], shown.tj[k]);
         window.setLabelText(c::kMargin[i], shown.margin[k]);
@@ -103,18 +103,18 @@ void writeDevices(Window& window, const Entry& entry, const Shown& shown) {
 
 // The star with its numbers as the results show them, and the formulas
 // every result shares, with the numbers computed: each formula reads true.
-Calculation calculation(const Typed& typed, const Entry& entry, const Shown& shown,
+Calculation calculation(const Typed& typed, const SinkData& data, const Shown& shown,
                         const Temperatures& t, const std::string& rsaText,
                         std::string_view separator) {
     Calculation done;
     Circuit& circuit = done.circuit;
     const std::string taText = numberAsTyped(typed.ta);
     std::string sum, pdList;
-    for (size_t k = 0; k < entry.devices.size(); ++k) {
-        const int row = entry.rowNumbers[k];
-        const DeviceRow& typedRow = typed.rows[size_t(row - 1)];
-        const std::string pd = numberAsTyped(typedRow.pd), rjc = numberAsTyped(typedRow.rjc);
-        const std::string rcs = numberAsTyped(typedRow.rcs);
+    for (size_t k = 0; k < data.devices.size(); ++k) {
+        const int row = data.rowNumbers[k];
+        const TypedDevice& typedDevice = typed.devices[size_t(row - 1)];
+        const std::string pd = numberAsTyped(typedDevice.pd), rjc = numberAsTyped(typedDevice.rjc);
+        const std::string rcs = numberAsTyped(typedDevice.rcs);
         circuit.branches.push_back({deviceName(typed, row), watts(pd), degrees(shown.tj[k]),
                                     degrees(shown.tc[k]), degreesPerWatt(rjc),
                                     degreesPerWatt(rcs)});
@@ -130,22 +130,22 @@ Calculation calculation(const Typed& typed, const Entry& entry, const Shown& sho
     return done;
 }
 
-void sinkFormulas(Calculation& done, const Typed& typed, const Entry& entry, const Temperatures& t,
-                  const std::string& rsaText, std::string_view separator) {
+void sinkFormulas(Calculation& done, const Typed& typed, const SinkData& data,
+                  const Temperatures& t, const std::string& rsaText, std::string_view separator) {
     done.formulas.push_back(fillFormula(formula::kTsShared, {numberAsTyped(typed.ta), rsaText,
                                                              derivedNumber(t.power, separator),
                                                              derivedNumber(t.ts, separator)}));
-    for (size_t k = 0; k < entry.devices.size(); ++k) {
-        const int row = entry.rowNumbers[k];
-        const DeviceRow& typedRow = typed.rows[size_t(row - 1)];
+    for (size_t k = 0; k < data.devices.size(); ++k) {
+        const int row = data.rowNumbers[k];
+        const TypedDevice& typedDevice = typed.devices[size_t(row - 1)];
         const std::string n = std::to_string(row);
-        const std::string pd = numberAsTyped(typedRow.pd);
+        const std::string pd = numberAsTyped(typedDevice.pd);
         const std::string tc = derivedNumber(t.devices[k].tc, separator);
         done.formulas.push_back(
-            fillFormula(formula::kTcOfDevice,
-                        {n, derivedNumber(t.ts, separator), numberAsTyped(typedRow.rcs), pd, tc}));
+            fillFormula(formula::kTcOfDevice, {n, derivedNumber(t.ts, separator),
+                                               numberAsTyped(typedDevice.rcs), pd, tc}));
         done.formulas.push_back(
-            fillFormula(formula::kTjOfDevice, {n, tc, numberAsTyped(typedRow.rjc), pd,
+            fillFormula(formula::kTjOfDevice, {n, tc, numberAsTyped(typedDevice.rjc), pd,
                                                derivedNumber(t.devices[k].tj, separator)}));
     }
 }
@@ -170,13 +170,13 @@ void noSinkGoodEnough(Window& window, const std::string& device, double excess) 
 
 void sizeSink(Window& window) {
     const Typed typed = readTyped(window, false);
-    const auto entry = readEntry(typed.ta, typed.rows, nullptr, window);
-    if (!entry) {
+    const auto data = checkSinkData(typed.ta, typed.devices, nullptr, window);
+    if (!data) {
         clearResults(window);
         return;
     }
-    const SinkSizing sizing = size(entry->devices, entry->ta);
-    const int limitingRow = entry->rowNumbers[sizing.limiting];
+    const SinkSizing sizing = size(data->devices, data->ta);
+    const int limitingRow = data->rowNumbers[sizing.limiting];
     if (!std::isfinite(sizing.tsMax)) { // a device's own path is beyond any number
         window.showNotice(notice::kTemperatureOutOfRange);
         clearResults(window);
@@ -195,23 +195,23 @@ void sizeSink(Window& window) {
         clearResults(window);
         return;
     }
-    const Temperatures t = onSink(entry->devices, entry->ta, rsa);
+    const Temperatures t = onSink(data->devices, data->ta, rsa);
     const auto shown = showable(t, window);
     if (!shown)
         return;
     clearResults(window);
     window.setLabelText(c::kRsaMax, *rsaText);
     window.setLabelText(c::kTs, shown->ts);
-    writeDevices(window, *entry, *shown);
+    writeDevices(window, *data, *shown);
     window.setLabelText(c::kLimiting[limitingRow - 1], text::kLimitingMark);
 
-    Calculation done = calculation(typed, *entry, *shown, t, *rsaText, separator);
-    for (size_t k = 0; k < entry->devices.size(); ++k) {
-        const Device& d = entry->devices[k];
-        const DeviceRow& row = typed.rows[size_t(entry->rowNumbers[k] - 1)];
+    Calculation done = calculation(typed, *data, *shown, t, *rsaText, separator);
+    for (size_t k = 0; k < data->devices.size(); ++k) {
+        const Device& d = data->devices[k];
+        const TypedDevice& row = typed.devices[size_t(data->rowNumbers[k] - 1)];
         done.formulas.push_back(
             fillFormula(formula::kTsMaxOfDevice,
-                        {std::to_string(entry->rowNumbers[k]), numberAsTyped(row.tjMax),
+                        {std::to_string(data->rowNumbers[k]), numberAsTyped(row.tjMax),
                          numberAsTyped(row.pd), numberAsTyped(row.rjc), numberAsTyped(row.rcs),
                          derivedNumber(d.tjMax - riseAboveSink(d), separator)}));
     }
@@ -221,18 +221,18 @@ void sizeSink(Window& window) {
     done.formulas.push_back(fillFormula(
         formula::kRsaMaxShared, {tsMax, numberAsTyped(typed.ta), derivedNumber(t.power, separator),
                                  derivedNumber(*sizing.rsaMax, separator), *rsaText}));
-    sinkFormulas(done, typed, *entry, t, *rsaText, separator);
+    sinkFormulas(done, typed, *data, t, *rsaText, separator);
     window.showCalculation(done);
 }
 
 void verifySink(Window& window) {
     const Typed typed = readTyped(window, true);
-    const auto entry = readEntry(typed.ta, typed.rows, &typed.rsa, window);
-    if (!entry) {
+    const auto data = checkSinkData(typed.ta, typed.devices, &typed.rsa, window);
+    if (!data) {
         clearResults(window);
         return;
     }
-    const Temperatures t = onSink(entry->devices, entry->ta, *entry->rsa);
+    const Temperatures t = onSink(data->devices, data->ta, *data->rsa);
     const auto shown = showable(t, window);
     if (!shown)
         return;
@@ -240,11 +240,11 @@ void verifySink(Window& window) {
     // warning.
     const std::string separator = window.decimalSeparator();
     double hottest = -INFINITY;
-    for (size_t k = 0; k < entry->devices.size(); ++k) {
+    for (size_t k = 0; k < data->devices.size(); ++k) {
         hottest = std::max(hottest, t.devices[k].tj);
         if (shown->marginTenths[k] < 0)
             window.showNotice(fillFormula(notice::shared_sink::kTjExceeded,
-                                          {deviceName(typed, entry->rowNumbers[k]),
+                                          {deviceName(typed, data->rowNumbers[k]),
                                            tenthsText(-shown->marginTenths[k], separator)}));
     }
     if (hottest > 200)
@@ -254,10 +254,10 @@ void verifySink(Window& window) {
 
     clearResults(window);
     window.setLabelText(c::kTs, shown->ts);
-    writeDevices(window, *entry, *shown);
+    writeDevices(window, *data, *shown);
     const std::string rsaText = numberAsTyped(typed.rsa);
-    Calculation done = calculation(typed, *entry, *shown, t, rsaText, separator);
-    sinkFormulas(done, typed, *entry, t, rsaText, separator);
+    Calculation done = calculation(typed, *data, *shown, t, rsaText, separator);
+    sinkFormulas(done, typed, *data, t, rsaText, separator);
     window.showCalculation(done);
 }
 

@@ -19,12 +19,12 @@ namespace {
 
 namespace c = controls::shared_sink;
 using Kind = Row::Kind;
-using window_rows::kBlack;
-using window_rows::kDegrees;
-using window_rows::kDegreesPerWatt;
-using window_rows::kGreen;
-using window_rows::kViolet;
-using window_rows::kWatts;
+using common_rows::kBlack;
+using common_rows::kDegrees;
+using common_rows::kDegreesPerWatt;
+using common_rows::kGreen;
+using common_rows::kViolet;
+using common_rows::kWatts;
 constexpr int kDevices = c::kMostDevices;
 
 // The texts of each device's row, numbered; built once, kept for the
