@@ -21,7 +21,6 @@ namespace {
 
 namespace c = controls::shared_sink;
 using controls::Name;
-constexpr int kDevices = c::kMostDevices;
 
 // What the user typed, read through the window so that the record holds it.
 struct Typed {
@@ -32,10 +31,10 @@ struct Typed {
 
 Typed readTyped(Window& window, bool withRsa) {
     Typed typed{window.fieldText(c::kTa), withRsa ? window.fieldText(c::kRsa) : "", {}, {}};
-    for (int i = 0; i < kDevices; ++i) {
-        typed.names.push_back(window.fieldText(c::kName[i]));
-        typed.devices.push_back({window.fieldText(c::kPd[i]), window.fieldText(c::kRjc[i]),
-                                 window.fieldText(c::kRcs[i]), window.fieldText(c::kTjMax[i])});
+    for (const c::DeviceControls& device : c::kDevices) {
+        typed.names.push_back(window.fieldText(device.name));
+        typed.devices.push_back({window.fieldText(device.pd), window.fieldText(device.rjc),
+                                 window.fieldText(device.rcs), window.fieldText(device.tjMax)});
     }
     return typed;
 }
@@ -50,8 +49,8 @@ std::string deviceName(const Typed& typed, int row) {
 void clearResults(Window& window) {
     window.setLabelText(c::kRsaMax, "");
     window.setLabelText(c::kTs, "");
-    for (int i = 0; i < kDevices; ++i)
-        for (Name display : {c::kTc[i], c::kTj[i], c::kMargin[i], c::kLimiting[i]})
+    for (const c::DeviceControls& device : c::kDevices)
+        for (Name display : {device.tc, device.tj, device.margin, device.limiting})
             window.setLabelText(display, "");
 }
 
@@ -94,10 +93,10 @@ std::optional<Shown> showable(const Temperatures& t, Window& window) {
 
 void writeDevices(Window& window, const SinkData& data, const Shown& shown) {
     for (size_t k = 0; k < data.devices.size(); ++k) {
-        const int i = data.rowNumbers[k] - 1;
-        window.setLabelText(c::kTc[i], shown.tc[k]);
-        window.setLabelText(c::kTj[i], shown.tj[k]);
-        window.setLabelText(c::kMargin[i], shown.margin[k]);
+        const c::DeviceControls& device = c::kDevices[data.rowNumbers[k] - 1];
+        window.setLabelText(device.tc, shown.tc[k]);
+        window.setLabelText(device.tj, shown.tj[k]);
+        window.setLabelText(device.margin, shown.margin[k]);
     }
 }
 
@@ -203,7 +202,7 @@ void sizeSink(Window& window) {
     window.setLabelText(c::kRsaMax, *rsaText);
     window.setLabelText(c::kTs, shown->ts);
     writeDevices(window, *data, *shown);
-    window.setLabelText(c::kLimiting[limitingRow - 1], text::kLimitingMark);
+    window.setLabelText(c::kDevices[limitingRow - 1].limiting, text::kLimitingMark);
 
     Calculation done = calculation(typed, *data, *shown, t, *rsaText, separator);
     for (size_t k = 0; k < data->devices.size(); ++k) {
@@ -265,7 +264,7 @@ namespace {
 
 int rowsShown(const Window& window) {
     int shown = 0;
-    while (shown < kDevices && window.labelVisible(c::kDevice[shown]))
+    while (shown < c::kMostDevices && window.labelVisible(c::kDevices[shown].group))
         ++shown;
     return shown;
 }
@@ -273,34 +272,35 @@ int rowsShown(const Window& window) {
 } // namespace
 
 void keepDeviceRows(Window& window, int rows) {
-    for (int i = 0; i < kDevices; ++i) {
+    for (int i = 0; i < c::kMostDevices; ++i) {
+        const c::DeviceControls& device = c::kDevices[i];
         const bool keep = i < rows;
-        if (!keep && window.labelVisible(c::kDevice[i])) {
+        if (!keep && window.labelVisible(device.group)) {
             // The row goes with its data, so that no hidden device counts.
-            for (Name field : {c::kName[i], c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]})
+            for (Name field : {device.name, device.pd, device.rjc, device.rcs, device.tjMax})
                 window.setFieldText(field, "");
-            for (Name display : {c::kTc[i], c::kTj[i], c::kMargin[i], c::kLimiting[i]})
+            for (Name display : {device.tc, device.tj, device.margin, device.limiting})
                 window.setLabelText(display, "");
         }
-        window.setLabelVisible(c::kDevice[i], keep);
-        window.setLabelVisible(c::kDeviceResults[i], keep);
+        window.setLabelVisible(device.group, keep);
+        window.setLabelVisible(device.resultsGroup, keep);
     }
-    window.setCommandEnabled(c::kAddDevice, rows < kDevices);
+    window.setCommandEnabled(c::kAddDevice, rows < c::kMostDevices);
     window.setCommandEnabled(c::kRemoveDevice, rows > 1);
 }
 
 void restoreStartRows(Window& window) {
     keepDeviceRows(window, c::kDevicesAtStart);
     for (int i = 0; i < c::kDevicesAtStart; ++i)
-        window.setFieldText(c::kRcs[i], "1");
+        window.setFieldText(c::kDevices[i].rcs, "1");
 }
 
 void addDevice(Window& window) {
     const int rows = rowsShown(window);
-    if (rows == kDevices)
+    if (rows == c::kMostDevices)
         return;
     keepDeviceRows(window, rows + 1);
-    window.setFieldText(c::kRcs[rows], "1"); // as the rows at start
+    window.setFieldText(c::kDevices[rows].rcs, "1"); // as the rows at start
 }
 
 void removeDevice(Window& window) {
@@ -313,11 +313,11 @@ bool holdsData(Name field, const FieldTexts& texts) {
         const auto it = texts.find(name);
         return it == texts.end() ? std::string() : it->second;
     };
-    for (int i = 0; i < kDevices; ++i)
-        for (Name own : {c::kName[i], c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]})
+    for (const c::DeviceControls& device : c::kDevices)
+        for (Name own : {device.name, device.pd, device.rjc, device.rcs, device.tjMax})
             if (own == field)
                 return countsAsDevice(
-                    {text(c::kPd[i]), text(c::kRjc[i]), text(c::kRcs[i]), text(c::kTjMax[i])});
+                    {text(device.pd), text(device.rjc), text(device.rcs), text(device.tjMax)});
     return true; // Ta and Rsa
 }
 
