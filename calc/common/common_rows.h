@@ -26,7 +26,13 @@ inline constexpr std::string_view kWatts = "[W]";
 struct CommonRow {
     std::string_view symbol, unit, description, initial = {};
     constexpr Row on(Name control, Name heading = {}) const {
-        return {Row::Kind::Field, control, symbol, unit, description, initial, {}, {}, {}, heading};
+        return {.kind = Row::Kind::Field,
+                .control = control,
+                .symbol = symbol,
+                .unit = unit,
+                .description = description,
+                .initial = initial,
+                .heading = heading};
     }
 };
 
@@ -50,15 +56,14 @@ inline constexpr std::string_view kTcDescription =
 // may change for the recalculation.
 namespace sizing = controls::sizing;
 inline constexpr Row kSizingResults[] = {
-    {Row::Kind::Display,
-     sizing::kRsa,
-     "Rsa",
-     kDegreesPerWatt,
-     "Resistenza termica dissipatore-ambiente max necessaria",
-     {},
-     sizing::kRsaSymbol,
-     sizing::kRsaUnit,
-     sizing::kRsaDescription},
+    {.kind = Row::Kind::Display,
+     .control = sizing::kRsa,
+     .symbol = "Rsa",
+     .unit = kDegreesPerWatt,
+     .description = "Resistenza termica dissipatore-ambiente max necessaria",
+     .symbolLabel = sizing::kRsaSymbol,
+     .unitLabel = sizing::kRsaUnit,
+     .descriptionLabel = sizing::kRsaDescription},
     {Row::Kind::Display, sizing::kTj, "Tj", kDegrees, kTjDescription},
     {Row::Kind::Field, sizing::kTc, "Tc", kDegrees, kTcDescription},
 };

@@ -28,16 +28,13 @@ constexpr Caption kCaptions[] = {
 };
 
 constexpr Row kInputs[] = {
-    {Kind::Field,
-     c::kTjMaxMaker,
-     "Tj max costruttore",
-     kDegrees,
-     "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ",
-     {},
-     {},
-     {},
-     {},
-     c::kManufacturerHeading},
+    {.kind = Kind::Field,
+     .control = c::kTjMaxMaker,
+     .symbol = "Tj max costruttore",
+     .unit = kDegrees,
+     .description =
+         "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ",
+     .heading = c::kManufacturerHeading},
     {Kind::Field, c::kTaMaker, "Ta costruttore", kDegrees,
      "Temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera "},
     {Kind::Field, c::kTcMaker, "Tc costruttore", kDegrees,

@@ -30,7 +30,10 @@ struct Typed {
 };
 
 Typed readTyped(Window& window, bool withRsa) {
-    Typed typed{window.fieldText(c::kTa), withRsa ? window.fieldText(c::kRsa) : "", {}, {}};
+    Typed typed{.ta = window.fieldText(c::kTa),
+                .rsa = withRsa ? window.fieldText(c::kRsa) : "",
+                .devices = {},
+                .names = {}};
     for (const c::DeviceControls& device : c::kDevices) {
         typed.names.push_back(window.fieldText(device.name));
         typed.devices.push_back({window.fieldText(device.pd), window.fieldText(device.rjc),
