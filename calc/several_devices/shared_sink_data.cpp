@@ -14,10 +14,6 @@ namespace {
 
 namespace text = notice::shared_sink;
 
-std::string numbered(std::string_view pattern, int row) {
-    return fillFormula(pattern, {std::to_string(row)});
-}
-
 // The check step on one text with its two notices; nothing when refused.
 std::optional<double> checked(std::string_view typed, std::string_view missing,
                               std::string_view malformed, Window& window) {

@@ -35,10 +35,6 @@ struct DeviceTexts {
         marginSymbol;
 };
 
-std::string numbered(std::string_view pattern, int device) {
-    return fillFormula(pattern, {std::to_string(device)});
-}
-
 const std::array<DeviceTexts, kDevices> kDeviceTexts = [] {
     std::array<DeviceTexts, kDevices> texts;
     for (int i = 0; i < kDevices; ++i) {
