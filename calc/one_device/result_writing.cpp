@@ -58,22 +58,4 @@ void refuseOutOfRange(Window& window, TemperatureOutputs temperatures) {
     clear(window, temperatures);
 }
 
-bool passesDesignTests(Window& window, double pd, double tjMax, double taMax) {
-    if (pd == 0) {
-        window.showNotice(notice::kPdZero);
-        return false;
-    }
-    if (tjMax > 200) {
-        window.showNotice(notice::kTjAbove200);
-        return false;
-    }
-    if (taMax < 40)
-        window.showNotice(notice::kTaBelow40); // a warning: the command goes on
-    if (tjMax <= taMax) {
-        window.showNotice(notice::kTaNotBelowTj);
-        return false;
-    }
-    return true;
-}
-
 } // namespace calc

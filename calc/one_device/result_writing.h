@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// How the commands of one device write their results: the Rsa row shown or
+// hidden whole, the temperatures all or none, and the numbers of the formulas.
 
 #include <initializer_list>
 #include <string>
@@ -53,11 +55,5 @@ bool writeTemperatures(Window& window, TemperatureOutputs temperatures);
 // the Rsa display is emptied with them, since an Rsa beside empty
 // temperatures would pass for a result.
 void refuseOutOfRange(Window& window, TemperatureOutputs temperatures);
-
-// The design tests both sizing commands apply before deciding on a heat sink:
-// Pd must not be 0, Tj max must not exceed 200 °C, Ta max below 40 °C only
-// warns, and Ta max must stay below Tj max. Returns false when the command
-// must end.
-bool passesDesignTests(Window& window, double pd, double tjMax, double taMax);
 
 } // namespace calc

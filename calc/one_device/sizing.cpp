@@ -2,6 +2,7 @@
 // The two sizing commands: one decision on a heat sink, fed either by the
 // device's thermal resistances or by the manufacturer's power ratings.
 #include "commands.h"
+#include "design_tests.h"
 #include "field_notices.h"
 #include "formulas.h"
 #include "notices.h"
