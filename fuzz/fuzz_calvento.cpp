@@ -6,15 +6,15 @@
 //
 // Input: the first byte chooses the target; the rest is its data. For the
 // commands the rest is split at '\n' into the texts of the window's fields.
-#include "calculators.h"
 #include "calculator.h"
+#include "calculators.h"
 #include "check_entry.h"
 #include "commands.h"
 #include "controls.h"
 #include "notices.h"
 #include "number_rules.h"
 #include "shared_sink.h"
-#include "shared_sink_entry.h"
+#include "shared_sink_data.h"
 #include "texts.h"
 
 #include "fake_window.h"
@@ -183,32 +183,35 @@ void checkSharedSink(FakeWindow& sink) {
     if (rsaMax.empty() || sink.separator != ".")
         return;
     FakeWindow quiet;
-    std::vector<calc::shared_sink::DeviceRow> rows;
+    std::vector<calc::shared_sink::TypedDevice> rows;
     for (int i = 0; i < 2; ++i)
-        rows.push_back({sink.fields[std::string(s::kPd[i])], sink.fields[std::string(s::kRjc[i])],
-                        sink.fields[std::string(s::kRcs[i])],
-                        sink.fields[std::string(s::kTjMax[i])]});
-    const auto entry =
-        calc::shared_sink::readEntry(sink.fields[std::string(s::kTa)], rows, nullptr, quiet);
-    require(entry.has_value(), "a sized sink had accepted data", rsaMax);
-    const auto sized = calc::shared_sink::size(entry->devices, entry->ta);
+        rows.push_back({sink.fields[std::string(s::kDevices[i].pd)],
+                        sink.fields[std::string(s::kDevices[i].rjc)],
+                        sink.fields[std::string(s::kDevices[i].rcs)],
+                        sink.fields[std::string(s::kDevices[i].tjMax)]});
+    const auto data =
+        calc::shared_sink::checkSinkData(sink.fields[std::string(s::kTa)], rows, nullptr, quiet);
+    require(data.has_value(), "a sized sink had accepted data", rsaMax);
+    const auto sized = calc::shared_sink::size(data->devices, data->ta);
     require(sized.rsaMax &&
                 *calc::textToNumber(rsaMax) <= *sized.rsaMax * (1 + calc::kArithmeticNoise),
             "Rsa max never shown above its value", rsaMax);
-    for (size_t k = 0; k < entry->devices.size(); ++k) {
-        const int row = entry->rowNumbers[k] - 1;
-        const auto tj = tenthsOf(sink.labels[std::string(s::kTj[row])], ".");
-        const auto margin = tenthsOf(sink.labels[std::string(s::kMargin[row])], ".");
-        const double tjMax = entry->devices[k].tjMax;
-        require(tj && margin, "Tj and margin shown", sink.labels[std::string(s::kMargin[row])]);
+    for (size_t k = 0; k < data->devices.size(); ++k) {
+        const int row = data->rowNumbers[k] - 1;
+        const auto tj = tenthsOf(sink.labels[std::string(s::kDevices[row].tj)], ".");
+        const auto margin = tenthsOf(sink.labels[std::string(s::kDevices[row].margin)], ".");
+        const double tjMax = data->devices[k].tjMax;
+        require(tj && margin, "Tj and margin shown",
+                sink.labels[std::string(s::kDevices[row].margin)]);
         // Safe side: the margin not above Tj max less the Tj shown; equal to
         // it for a Tj max in tenths.
         const auto tjMaxTenths = calc::tenthsDown(tjMax);
         require(tjMaxTenths && *margin <= *tjMaxTenths - *tj + 1 && *margin >= 0,
-                "a margin on the sink of the Rsa shown", sink.labels[std::string(s::kMargin[row])]);
+                "a margin on the sink of the Rsa shown",
+                sink.labels[std::string(s::kDevices[row].margin)]);
         if (tjMax * 10 == std::round(tjMax * 10) && std::fabs(tjMax) < 1e6)
             require(*tjMaxTenths - *tj == *margin, "Tj max less Tj is the margin shown",
-                    sink.labels[std::string(s::kMargin[row])]);
+                    sink.labels[std::string(s::kDevices[row].margin)]);
     }
 }
 
@@ -242,9 +245,16 @@ void fuzzCommand(int which, std::string_view data) {
         namespace s = calc::controls::shared_sink;
         FakeWindow sink;
         sink.separator = window.separator;
-        const calc::Name sinkFields[] = {s::kTa,     s::kRsa,      s::kPd[0], s::kRjc[0],
-                                         s::kRcs[0], s::kTjMax[0], s::kPd[1], s::kRjc[1],
-                                         s::kRcs[1], s::kTjMax[1]};
+        const calc::Name sinkFields[] = {s::kTa,
+                                         s::kRsa,
+                                         s::kDevices[0].pd,
+                                         s::kDevices[0].rjc,
+                                         s::kDevices[0].rcs,
+                                         s::kDevices[0].tjMax,
+                                         s::kDevices[1].pd,
+                                         s::kDevices[1].rjc,
+                                         s::kDevices[1].rcs,
+                                         s::kDevices[1].tjMax};
         for (size_t i = 0; i < std::size(sinkFields); ++i)
             sink.fields[std::string(sinkFields[i])] = window.fields[fields[i]];
         calc::Calculator calculator(calc::kSharedSink, sink);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check_entry.h"
 #include "fake_window.h"
-#include "field_table.h"
+#include "field_check.h"
 #include "number_rules.h"
 
 #include <QtTest>
@@ -22,9 +22,9 @@ class TestCheckStep : public QObject {
     void checkEntryLeavesTextAlone();
     void checkEntryGivesTheNumberItRead();
     void checkEntryAnyLength();
-    void rowsAreCheckedInOrder_data();
-    void rowsAreCheckedInOrder();
-    void acceptedRowsBecomeNumbers();
+    void fieldsAreCheckedInOrder_data();
+    void fieldsAreCheckedInOrder();
+    void acceptedFieldsBecomeNumbers();
 };
 
 void TestCheckStep::checkEntry_data() {
@@ -128,14 +128,14 @@ void TestCheckStep::checkEntryAnyLength() {
 }
 
 namespace {
-constexpr FieldRow kRows[] = {
+constexpr FieldCheck kChecks[] = {
     {"TextA", "missing A", "malformed A"},
     {"TextB", "missing B", "malformed B"},
     {"TextC", "missing C", "malformed C"},
 };
 }
 
-void TestCheckStep::rowsAreCheckedInOrder_data() {
+void TestCheckStep::fieldsAreCheckedInOrder_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<QString>("c");
@@ -160,7 +160,7 @@ void TestCheckStep::rowsAreCheckedInOrder_data() {
                                      << "malformed C" << 3;
 }
 
-void TestCheckStep::rowsAreCheckedInOrder() {
+void TestCheckStep::fieldsAreCheckedInOrder() {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(QString, c);
@@ -170,8 +170,8 @@ void TestCheckStep::rowsAreCheckedInOrder() {
     FakeWindow window;
     window.fields = {
         {"TextA", a.toStdString()}, {"TextB", b.toStdString()}, {"TextC", c.toStdString()}};
-    Entries entries;
-    QVERIFY(!checkFields(window, kRows, entries));
+    CheckedFields checked;
+    QVERIFY(!checkFields(window, kChecks, checked));
 
     std::string expected = notice.toStdString();
     if (notice.startsWith("malformed"))
@@ -180,19 +180,19 @@ void TestCheckStep::rowsAreCheckedInOrder() {
     QCOMPARE(int(window.reads.size()), readsBeforeStop);
 }
 
-void TestCheckStep::acceptedRowsBecomeNumbers() {
+void TestCheckStep::acceptedFieldsBecomeNumbers() {
     FakeWindow window;
     window.fields = {{"TextA", "+7"}, {"TextB", "1.2.3"}, {"TextC", "-"}};
-    Entries entries;
-    QVERIFY(checkFields(window, kRows, entries));
+    CheckedFields checked;
+    QVERIFY(checkFields(window, kChecks, checked));
     QVERIFY(window.log.empty());
-    QCOMPARE(entries["TextA"], 7.0);
-    QCOMPARE(entries["TextB"], 1.2);
-    QCOMPARE(entries["TextC"], 0.0);
+    QCOMPARE(checked["TextA"], 7.0);
+    QCOMPARE(checked["TextB"], 1.2);
+    QCOMPARE(checked["TextC"], 0.0);
     // Each as typed, for the formulas: the part that was read.
-    QCOMPARE(entries.typed("TextA"), std::string("+7"));
-    QCOMPARE(entries.typed("TextB"), std::string("1.2"));
-    QCOMPARE(entries.typed("TextC"), std::string("0"));
+    QCOMPARE(checked.typed("TextA"), std::string("+7"));
+    QCOMPARE(checked.typed("TextB"), std::string("1.2"));
+    QCOMPARE(checked.typed("TextC"), std::string("0"));
 }
 
 QTEST_APPLESS_MAIN(TestCheckStep)

@@ -265,10 +265,11 @@ void TestDesignRecord::headingsStayWithWhatTheyHead() {
     control<QLineEdit>(window, c::kTa)->setText("40");
     for (int i = 0; i < devices; ++i) {
         if (named)
-            control<QLineEdit>(window, c::kName[i])->setText(QString("TIP41C-%1").arg(i + 1));
-        control<QLineEdit>(window, c::kPd[i])->setText(QString::number(i + 1));
-        control<QLineEdit>(window, c::kRjc[i])->setText("2");
-        control<QLineEdit>(window, c::kTjMax[i])->setText("150");
+            control<QLineEdit>(window, c::kDevices[i].name)
+                ->setText(QString("TIP41C-%1").arg(i + 1));
+        control<QLineEdit>(window, c::kDevices[i].pd)->setText(QString::number(i + 1));
+        control<QLineEdit>(window, c::kDevices[i].rjc)->setText("2");
+        control<QLineEdit>(window, c::kDevices[i].tjMax)->setText("150");
     }
     clickOn(control(window, c::kSize));
     QCOMPARE(watchdog.takeTexts(), QStringList{});

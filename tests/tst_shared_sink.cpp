@@ -3,7 +3,7 @@
 #include "expected_texts.h"
 #include "fake_window.h"
 #include "shared_sink.h"
-#include "shared_sink_entry.h"
+#include "shared_sink_data.h"
 
 #include <QtTest>
 
@@ -155,8 +155,8 @@ const QString kSuffix =
     " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
 // Rows as "Pd Rjc Rcs TjMax" with "_" for an empty field.
-std::vector<calc::shared_sink::DeviceRow> rowsOf(const QStringList& rows) {
-    std::vector<calc::shared_sink::DeviceRow> out;
+std::vector<calc::shared_sink::TypedDevice> rowsOf(const QStringList& rows) {
+    std::vector<calc::shared_sink::TypedDevice> out;
     for (const QString& row : rows) {
         QStringList f = row.split(' ');
         for (QString& field : f)
@@ -252,25 +252,25 @@ void TestSharedSink::entryRules() {
     QFETCH(bool, accepted);
     FakeWindow window;
     const std::string rsaText = rsa.toStdString();
-    const auto entry = calc::shared_sink::readEntry(ta.toStdString(), rowsOf(rows),
-                                                    rsa == "-" ? nullptr : &rsaText, window);
+    const auto data = calc::shared_sink::checkSinkData(ta.toStdString(), rowsOf(rows),
+                                                       rsa == "-" ? nullptr : &rsaText, window);
     QStringList shown;
     for (const std::string& notice : window.notices())
         shown << QString::fromStdString(notice);
     QCOMPARE(shown, notices);
-    QCOMPARE(entry.has_value(), accepted);
+    QCOMPARE(data.has_value(), accepted);
 }
 
 // A row left wholly empty is no device; the others keep their numbers.
 void TestSharedSink::emptyRowsAreSkipped() {
     FakeWindow window;
-    const auto entry = calc::shared_sink::readEntry(
+    const auto data = calc::shared_sink::checkSinkData(
         "40", rowsOf({"_ _ _ _", "10 1.5 1 150", "_ _ _ _", "5 2 0.5 125"}), nullptr, window);
-    QVERIFY(entry);
-    QCOMPARE(entry->rowNumbers, (std::vector<int>{2, 4}));
-    QCOMPARE(entry->devices.size(), size_t(2));
-    QCOMPARE(entry->devices[1].tjMax, 125.0);
-    QCOMPARE(calc::shared_sink::size(entry->devices, entry->ta).limiting, size_t(1));
+    QVERIFY(data);
+    QCOMPARE(data->rowNumbers, (std::vector<int>{2, 4}));
+    QCOMPARE(data->devices.size(), size_t(2));
+    QCOMPARE(data->devices[1].tjMax, 125.0);
+    QCOMPARE(calc::shared_sink::size(data->devices, data->ta).limiting, size_t(1));
     QVERIFY(window.log.empty());
 }
 

@@ -50,19 +50,19 @@ void TestSharedSinkDesktop::exampleAndBothCommands() {
     QWidget* window = createCalculator("Form5");
     window->show();
     releaseOn(control(window, c::kExampleAmplifier));
-    QCOMPARE(textOf(window, c::kName[2]), QString("LM317T"));
+    QCOMPARE(textOf(window, c::kDevices[2].name), QString("LM317T"));
     clickOn(control(window, c::kSize));
     QCOMPARE(textOf(window, c::kRsaMax), QString("2.91"));
-    QCOMPARE(textOf(window, c::kTj[0]), QString("136.2"));
-    QCOMPARE(textOf(window, c::kLimiting[2]), QString("limita il dissipatore"));
+    QCOMPARE(textOf(window, c::kDevices[0].tj), QString("136.2"));
+    QCOMPARE(textOf(window, c::kDevices[2].limiting), QString("limita il dissipatore"));
     auto* picture = control<QLabel>(window, c::kPicture);
     QVERIFY(picture->accessibleDescription().contains("dispositivo 3 (LM317T): Pd 3 W"));
 
     clickOn(control(window, c::kCheck));
     QCOMPARE(textOf(window, c::kTs), QString("86.0"));
-    QCOMPARE(textOf(window, c::kMargin[2]), QString("21.0"));
+    QCOMPARE(textOf(window, c::kDevices[2].margin), QString("21.0"));
     QCOMPARE(textOf(window, c::kRsaMax), QString());
-    QCOMPARE(textOf(window, c::kLimiting[2]), QString());
+    QCOMPARE(textOf(window, c::kDevices[2].limiting), QString());
     QCOMPARE(watchdog.takeTexts(), QStringList{});
     closeAllWindows();
 }
@@ -70,17 +70,17 @@ void TestSharedSinkDesktop::exampleAndBothCommands() {
 void TestSharedSinkDesktop::rowsAreAddedAndTakenAway() {
     QWidget* window = createCalculator("Form5");
     window->show();
-    auto* fourth = control<QGroupBox>(window, c::kDevice[3]);
+    auto* fourth = control<QGroupBox>(window, c::kDevices[3].group);
     QVERIFY(!fourth->isVisible());
     clickOn(control(window, c::kAddDevice));
     QVERIFY(fourth->isVisible());
-    QVERIFY(control(window, c::kDeviceResults[3])->isVisible());
-    QCOMPARE(textOf(window, c::kRcs[3]), QString("1"));
+    QVERIFY(control(window, c::kDevices[3].resultsGroup)->isVisible());
+    QCOMPARE(textOf(window, c::kDevices[3].rcs), QString("1"));
     clickOn(control(window, c::kRemoveDevice));
     clickOn(control(window, c::kRemoveDevice));
     QVERIFY(!fourth->isVisible());
-    QVERIFY(!control(window, c::kDevice[2])->isVisible());
-    QVERIFY(control(window, c::kDevice[1])->isVisible());
+    QVERIFY(!control(window, c::kDevices[2].group)->isVisible());
+    QVERIFY(control(window, c::kDevices[1].group)->isVisible());
     closeAllWindows();
 }
 
@@ -91,9 +91,13 @@ void TestSharedSinkDesktop::keyboardAlone() {
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QApplication::focusWidget(), control(window, c::kTa));
-    const std::pair<calc::Name, const char*> typed[] = {
-        {c::kTa, "40"},       {c::kRsa, ""},    {c::kName[0], "TIP41C"}, {c::kPd[0], "10"},
-        {c::kRjc[0], "1.92"}, {c::kRcs[0], ""}, {c::kTjMax[0], "150"}};
+    const std::pair<calc::Name, const char*> typed[] = {{c::kTa, "40"},
+                                                        {c::kRsa, ""},
+                                                        {c::kDevices[0].name, "TIP41C"},
+                                                        {c::kDevices[0].pd, "10"},
+                                                        {c::kDevices[0].rjc, "1.92"},
+                                                        {c::kDevices[0].rcs, ""},
+                                                        {c::kDevices[0].tjMax, "150"}};
     for (const auto& [field, text] : typed) {
         QCOMPARE(QApplication::focusWidget()->objectName().toStdString(), std::string(field));
         QTest::keyClicks(QApplication::focusWidget(), text);
@@ -106,18 +110,18 @@ void TestSharedSinkDesktop::keyboardAlone() {
     QTest::keyClick(size, Qt::Key_Return);
     // One device alone: Ts max 150 - 10 × 2.92 = 120.8, Rsa max 80.8 / 10.
     QCOMPARE(textOf(window, c::kRsaMax), QString("8.08"));
-    QCOMPARE(textOf(window, c::kLimiting[0]), QString("limita il dissipatore"));
+    QCOMPARE(textOf(window, c::kDevices[0].limiting), QString("limita il dissipatore"));
     QCOMPARE(watchdog.takeTexts(), QStringList{});
     closeAllWindows();
 }
 
 void TestSharedSinkDesktop::fieldsAreNamedWithTheirDevice() {
     QWidget* window = createCalculator("Form5");
-    auto* pd = control(window, c::kPd[1]);
+    auto* pd = control(window, c::kDevices[1].pd);
     QCOMPARE(pd->accessibleName(), QString("Pd2 [W]"));
     QVERIFY(pd->accessibleDescription().contains("dispositivo 2"));
-    QCOMPARE(control(window, c::kTj[2])->accessibleName(), QString("Tj3 [°C]"));
-    QCOMPARE(control<QGroupBox>(window, c::kDevice[1])->title(), QString("Dispositivo 2"));
+    QCOMPARE(control(window, c::kDevices[2].tj)->accessibleName(), QString("Tj3 [°C]"));
+    QCOMPARE(control<QGroupBox>(window, c::kDevices[1].group)->title(), QString("Dispositivo 2"));
     closeAllWindows();
 }
 
@@ -187,9 +191,9 @@ void TestSharedSinkDesktop::tabFollowsTheVisualOrder() {
         const QString name = accessibleName(w);
         QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(describe(w)));
     }
-    for (calc::Name expected :
-         {c::kExampleAmplifier, c::kTa, c::kTjMax[2 + added], c::kAddDevice, c::kRemoveDevice,
-          c::kSize, c::kCheck, c::kRsaMax, c::kLimiting[2 + added], c::kClose})
+    for (calc::Name expected : {c::kExampleAmplifier, c::kTa, c::kDevices[2 + added].tjMax,
+                                c::kAddDevice, c::kRemoveDevice, c::kSize, c::kCheck, c::kRsaMax,
+                                c::kDevices[2 + added].limiting, c::kClose})
         if (control(window, expected)->isEnabled()) // no adding past the eighth
             QVERIFY2(chain.contains(control(window, expected)), qPrintable(all));
     // Each stop after the one before it: below it, or on its line to the right.
@@ -218,8 +222,8 @@ void TestSharedSinkDesktop::namesHaveNoBlankAtTheirEnds() {
         const QString name = accessibleName(w);
         QVERIFY2(name == name.trimmed(), qPrintable(describe(w)));
     }
-    QCOMPARE(accessibleName(control(window, c::kName[0])), QString("Nome1"));
-    QCOMPARE(accessibleName(control(window, c::kLimiting[0])), QString("Dispositivo 1"));
+    QCOMPARE(accessibleName(control(window, c::kDevices[0].name)), QString("Nome1"));
+    QCOMPARE(accessibleName(control(window, c::kDevices[0].limiting)), QString("Dispositivo 1"));
     closeAllWindows();
 }
 

@@ -159,38 +159,40 @@ void TestSharedSinkWindow::oneDeviceGivesTheVerificationWindowsNumbers() {
 
     FakeFace violet(calc::kSharedSink);
     violet.type(c::kRsa, data[0].toStdString());
-    violet.type(c::kPd[0], data[1].toStdString());
+    violet.type(c::kDevices[0].pd, data[1].toStdString());
     violet.type(c::kTa, data[2].toStdString());
-    violet.type(c::kRjc[0], data[3].toStdString());
-    violet.type(c::kRcs[0], data[4].toStdString());
-    violet.type(c::kTjMax[0], "200");
+    violet.type(c::kDevices[0].rjc, data[3].toStdString());
+    violet.type(c::kDevices[0].rcs, data[4].toStdString());
+    violet.type(c::kDevices[0].tjMax, "200");
     for (int i = 1; i < c::kDevicesAtStart; ++i) // the rows' Rcs alone is no device
-        QCOMPARE(violet.fields[std::string(c::kRcs[i])], std::string("1"));
+        QCOMPARE(violet.fields[std::string(c::kDevices[i].rcs)], std::string("1"));
     violet.calculator.commandPressed(c::kCheck);
 
     QCOMPARE(notices(violet), notices(verification));
     QCOMPARE((QStringList{label(verification, v::kTj), label(verification, v::kTc)}), verified);
-    QCOMPARE((QStringList{label(violet, c::kTj[0]), label(violet, c::kTc[0])}), several);
+    QCOMPARE((QStringList{label(violet, c::kDevices[0].tj), label(violet, c::kDevices[0].tc)}),
+             several);
 }
 
 void TestSharedSinkWindow::rowsAreAddedAndTakenAway() {
     FakeFace face(calc::kSharedSink);
-    QVERIFY(shown(face, c::kDevice[2]));
-    QVERIFY(!shown(face, c::kDevice[3]) && !shown(face, c::kDeviceResults[3]));
-    QCOMPARE(face.fields[std::string(c::kRcs[3])], std::string());
+    QVERIFY(shown(face, c::kDevices[2].group));
+    QVERIFY(!shown(face, c::kDevices[3].group) && !shown(face, c::kDevices[3].resultsGroup));
+    QCOMPARE(face.fields[std::string(c::kDevices[3].rcs)], std::string());
 
     face.calculator.commandPressed(c::kAddDevice);
-    QVERIFY(shown(face, c::kDevice[3]) && shown(face, c::kDeviceResults[3]));
-    QCOMPARE(face.fields[std::string(c::kRcs[3])], std::string("1")); // as the rows at start
-    for (int i = 0; i < 10; ++i)                                      // more than there is room for
+    QVERIFY(shown(face, c::kDevices[3].group) && shown(face, c::kDevices[3].resultsGroup));
+    // Rcs 1, as the rows at start.
+    QCOMPARE(face.fields[std::string(c::kDevices[3].rcs)], std::string("1"));
+    for (int i = 0; i < 10; ++i) // more than there is room for
         face.calculator.commandPressed(c::kAddDevice);
-    QVERIFY(shown(face, c::kDevice[c::kMostDevices - 1]));
+    QVERIFY(shown(face, c::kDevices[c::kMostDevices - 1].group));
     QCOMPARE(face.enabled[std::string(c::kAddDevice)], false);
 
     for (int i = 0; i < 10; ++i) // the first row always stays
         face.calculator.commandPressed(c::kRemoveDevice);
-    QVERIFY(shown(face, c::kDevice[0]));
-    QVERIFY(!shown(face, c::kDevice[1]));
+    QVERIFY(shown(face, c::kDevices[0].group));
+    QVERIFY(!shown(face, c::kDevices[1].group));
     QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], false);
     QCOMPARE(face.enabled[std::string(c::kAddDevice)], true);
 }
@@ -199,11 +201,11 @@ void TestSharedSinkWindow::aDeviceTakenAwayNoLongerCounts() {
     FakeFace face(calc::kSharedSink);
     face.calculator.optionActivated(c::kExampleAmplifier);
     face.calculator.commandPressed(c::kRemoveDevice); // the regulator goes
-    QCOMPARE(face.fields[std::string(c::kPd[2])], std::string());
+    QCOMPARE(face.fields[std::string(c::kDevices[2].pd)], std::string());
     face.calculator.commandPressed(c::kSize);
     // The pair alone: Ts max 120.8, P 20, Rsa max 80.8 / 20 = 4.04.
     QCOMPARE(label(face, c::kRsaMax), QString("4.04"));
-    QCOMPARE(label(face, c::kLimiting[0]), QString("limita il dissipatore"));
+    QCOMPARE(label(face, c::kDevices[0].limiting), QString("limita il dissipatore"));
 }
 
 // Rows 4 to 8 filled, then an example: exactly its own rows are shown and
@@ -223,15 +225,15 @@ void TestSharedSinkWindow::anExampleSetsTheWholeWindow() {
     FakeFace face(calc::kSharedSink);
     for (int i = c::kDevicesAtStart; i < c::kMostDevices; ++i) {
         face.calculator.commandPressed(c::kAddDevice);
-        for (calc::Name field : {c::kPd[i], c::kRjc[i], c::kTjMax[i]})
+        for (calc::Name field : {c::kDevices[i].pd, c::kDevices[i].rjc, c::kDevices[i].tjMax})
             face.type(field, "1");
     }
     face.calculator.optionActivated(example.toStdString());
     for (int i = 0; i < c::kMostDevices; ++i) {
-        QCOMPARE(shown(face, c::kDevice[i]), i < rows);
-        QCOMPARE(shown(face, c::kDeviceResults[i]), i < rows);
+        QCOMPARE(shown(face, c::kDevices[i].group), i < rows);
+        QCOMPARE(shown(face, c::kDevices[i].resultsGroup), i < rows);
         if (i >= rows)
-            QCOMPARE(face.fields[std::string(c::kPd[i])], std::string());
+            QCOMPARE(face.fields[std::string(c::kDevices[i].pd)], std::string());
     }
     QCOMPARE(face.enabled[std::string(c::kAddDevice)], true);
     QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], true);
@@ -243,7 +245,7 @@ void TestSharedSinkWindow::anExampleSetsTheWholeWindow() {
         face.calculator.commandPressed(c::kRemoveDevice);
     QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], false);
     face.calculator.optionActivated(example.toStdString());
-    QVERIFY(shown(face, c::kDevice[rows - 1]));
+    QVERIFY(shown(face, c::kDevices[rows - 1].group));
     QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], true);
 }
 
@@ -253,25 +255,26 @@ void TestSharedSinkWindow::clearRestoresTheStartState() {
     face.calculator.optionActivated(c::kExamplePair);
     face.calculator.commandPressed(c::kAddDevice);
     face.calculator.commandPressed(c::kAddDevice);
-    face.type(c::kPd[3], "5");
+    face.type(c::kDevices[3].pd, "5");
     face.calculator.commandPressed(c::kSize);
     face.calculator.optionActivated(c::kClear);
     for (int i = 0; i < c::kMostDevices; ++i) {
         const bool atStart = i < c::kDevicesAtStart;
-        QCOMPARE(shown(face, c::kDevice[i]), atStart);
-        QCOMPARE(face.fields[std::string(c::kRcs[i])], std::string(atStart ? "1" : ""));
-        for (calc::Name field : {c::kName[i], c::kPd[i], c::kRjc[i], c::kTjMax[i]})
+        QCOMPARE(shown(face, c::kDevices[i].group), atStart);
+        QCOMPARE(face.fields[std::string(c::kDevices[i].rcs)], std::string(atStart ? "1" : ""));
+        for (calc::Name field :
+             {c::kDevices[i].name, c::kDevices[i].pd, c::kDevices[i].rjc, c::kDevices[i].tjMax})
             QCOMPARE(face.fields[std::string(field)], std::string());
-        QCOMPARE(label(face, c::kTj[i]), QString());
+        QCOMPARE(label(face, c::kDevices[i].tj), QString());
     }
     QCOMPARE(face.fields[std::string(c::kTa)], std::string());
     QCOMPARE(face.enabled[std::string(c::kAddDevice)], true);
     QCOMPARE(face.enabled[std::string(c::kRemoveDevice)], true);
     // Typing a device's numbers is then enough: Rcs is there.
     face.type(c::kTa, "40");
-    face.type(c::kPd[0], "10");
-    face.type(c::kRjc[0], "1.5");
-    face.type(c::kTjMax[0], "150");
+    face.type(c::kDevices[0].pd, "10");
+    face.type(c::kDevices[0].rjc, "1.5");
+    face.type(c::kDevices[0].tjMax, "150");
     const size_t before = face.log.size();
     face.calculator.commandPressed(c::kSize);
     QCOMPARE(notices(face, before), QStringList());
@@ -303,7 +306,7 @@ void TestSharedSinkWindow::rowCommandsKeepTheRecord() {
     QCOMPARE(record->changedSince, changed);
     QVERIFY(QString::fromStdString(calc::copiedText(*record)).contains("Rsa max 2.91"));
     QCOMPARE(face.circuit.has_value(), !changed); // the picture's numbers go with the data
-    QCOMPARE(label(face, c::kLimiting[2]).isEmpty(), changed);
+    QCOMPARE(label(face, c::kDevices[2].limiting).isEmpty(), changed);
 }
 
 // The pair with the 2N3055 at another power, or in hotter air: its own
@@ -338,13 +341,13 @@ void TestSharedSinkWindow::noSinkIsGoodEnough() {
     FakeFace face(calc::kSharedSink);
     face.calculator.optionActivated(c::kExamplePair);
     face.calculator.commandPressed(c::kSize);
-    face.type(c::kPd[0], pd.toStdString());
+    face.type(c::kDevices[0].pd, pd.toStdString());
     face.type(c::kTa, ta.toStdString());
     const size_t before = face.log.size();
     face.calculator.commandPressed(c::kSize);
     QCOMPARE(notices(face, before), QStringList{notice});
     QCOMPARE(label(face, c::kRsaMax), QString());
-    QCOMPARE(label(face, c::kTj[1]), QString());
+    QCOMPARE(label(face, c::kDevices[1].tj), QString());
     QVERIFY(!face.circuit);
     QVERIFY(!face.calculator.recordOrNotice()); // nothing to copy from a refusal
 }
@@ -354,7 +357,7 @@ void TestSharedSinkWindow::noSinkIsGoodEnough() {
 void TestSharedSinkWindow::everyHotJunctionHasItsNotice() {
     FakeFace face(calc::kSharedSink);
     face.calculator.optionActivated(c::kExamplePair);
-    face.type(c::kPd[0], "120");
+    face.type(c::kDevices[0].pd, "120");
     face.calculator.commandPressed(c::kCheck);
     QCOMPARE(notices(face),
              (QStringList{"Il dispositivo 1 (2N3055) supera la sua Tj max di 324.9 °C: con questo "
@@ -366,7 +369,7 @@ void TestSharedSinkWindow::everyHotJunctionHasItsNotice() {
                           "Non esiste ancora un dispositivo che sopporti temperature della "
                           "giunzione maggiori di 200 °C. Per abbassare Tj: diminuisci Rsa! "
                           "(dissipatore più grande)"}));
-    QCOMPARE(label(face, c::kMargin[0]), QString("-324.9"));
+    QCOMPARE(label(face, c::kDevices[0].margin), QString("-324.9"));
     QVERIFY(face.circuit.has_value()); // the temperatures stand, with their warnings
 }
 
@@ -376,13 +379,13 @@ void TestSharedSinkWindow::aSmallExcessIsVisible() {
     FakeFace face(calc::kSharedSink);
     face.type(c::kTa, "40");
     face.type(c::kRsa, "0");
-    face.type(c::kPd[0], "10");
-    face.type(c::kRjc[0], "10.03");
-    face.type(c::kRcs[0], "0");
-    face.type(c::kTjMax[0], "140");
+    face.type(c::kDevices[0].pd, "10");
+    face.type(c::kDevices[0].rjc, "10.03");
+    face.type(c::kDevices[0].rcs, "0");
+    face.type(c::kDevices[0].tjMax, "140");
     face.calculator.commandPressed(c::kCheck);
-    QCOMPARE(label(face, c::kTj[0]), QString("140.3"));
-    QCOMPARE(label(face, c::kMargin[0]), QString("-0.3"));
+    QCOMPARE(label(face, c::kDevices[0].tj), QString("140.3"));
+    QCOMPARE(label(face, c::kDevices[0].margin), QString("-0.3"));
     QCOMPARE(notices(face),
              QStringList{"Il dispositivo 1 supera la sua Tj max di 0.3 °C: con questo dissipatore "
                          "la giunzione è troppo calda. Diminuisci Rsa! (dissipatore più grande)"});
@@ -415,12 +418,13 @@ void TestSharedSinkWindow::decimalsNotTheirBinaryNoise() {
     FakeFace face(calc::kSharedSink);
     face.type(c::kTa, ta.toStdString());
     for (int k = 0; k < 4; ++k)
-        face.type(std::array{c::kPd[0], c::kRjc[0], c::kRcs[0], c::kTjMax[0]}[size_t(k)],
+        face.type(std::array{c::kDevices[0].pd, c::kDevices[0].rjc, c::kDevices[0].rcs,
+                             c::kDevices[0].tjMax}[size_t(k)],
                   device[k].toStdString());
     face.calculator.commandPressed(c::kSize);
-    QCOMPARE(
-        (QStringList{label(face, c::kRsaMax), label(face, c::kTj[0]), label(face, c::kMargin[0])}),
-        expected);
+    QCOMPARE((QStringList{label(face, c::kRsaMax), label(face, c::kDevices[0].tj),
+                          label(face, c::kDevices[0].margin)}),
+             expected);
     if (expected[0].isEmpty()) {
         const QStringList shown = notices(face);
         QVERIFY(!shown.isEmpty());
@@ -466,7 +470,8 @@ void TestSharedSinkWindow::rowOrderAndOverflow() {
     for (int i = 0; i < rows.size(); ++i) {
         const QStringList f = rows[i].split(' ');
         for (int k = 0; k < 4; ++k)
-            face.type(std::array{c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]}[size_t(k)],
+            face.type(std::array{c::kDevices[i].pd, c::kDevices[i].rjc, c::kDevices[i].rcs,
+                                 c::kDevices[i].tjMax}[size_t(k)],
                       f[k].toStdString());
     }
     face.calculator.commandPressed(command.toStdString());
@@ -478,9 +483,9 @@ void TestSharedSinkWindow::aChangedFieldClearsTheMarks() {
     FakeFace face(calc::kSharedSink);
     face.calculator.optionActivated(c::kExampleAmplifier);
     face.calculator.commandPressed(c::kSize);
-    QCOMPARE(label(face, c::kLimiting[2]), QString("limita il dissipatore"));
+    QCOMPARE(label(face, c::kDevices[2].limiting), QString("limita il dissipatore"));
     face.type(c::kTa, "41");
-    QCOMPARE(label(face, c::kLimiting[2]), QString());
+    QCOMPARE(label(face, c::kDevices[2].limiting), QString());
     QVERIFY(!face.circuit);
 }
 
@@ -508,7 +513,7 @@ void TestSharedSinkWindow::theRecordListsTheRowsThatCounted() {
     face.calculator.optionActivated(c::kExamplePair);
     face.calculator.commandPressed(c::kAddDevice);
     face.calculator.commandPressed(c::kAddDevice);
-    face.type(c::kName[3], "X");
+    face.type(c::kDevices[3].name, "X");
     face.calculator.commandPressed(c::kSize);
     const auto record = face.calculator.recordOrNotice();
     QVERIFY(record);
@@ -518,11 +523,11 @@ void TestSharedSinkWindow::theRecordListsTheRowsThatCounted() {
         QVERIFY2(!text.contains(absent), qPrintable(text));
     // Typing into a row that does not count changes neither the record nor
     // the marks of its result.
-    face.type(c::kName[2], "Y");
+    face.type(c::kDevices[2].name, "Y");
     QVERIFY(!face.calculator.recordOrNotice()->changedSince);
     QVERIFY(face.circuit.has_value());
-    QCOMPARE(label(face, c::kLimiting[0]), QString("limita il dissipatore"));
-    face.type(c::kPd[2], "1");
+    QCOMPARE(label(face, c::kDevices[0].limiting), QString("limita il dissipatore"));
+    face.type(c::kDevices[2].pd, "1");
     QVERIFY(face.calculator.recordOrNotice()->changedSince);
     QVERIFY(!face.circuit.has_value());
 }

@@ -54,7 +54,7 @@ class PageWriter {
     // symbol | description | value | unit, the description wrapped in its
     // column. A value wider than its column goes whole under the description,
     // wrapped across the row.
-    void row(const calc::RecordRow& record) {
+    void row(const calc::RecordLine& record) {
         const QString symbol = qt(record.symbol), description = qt(record.description);
         const QString value = qt(record.value), unit = qt(record.unit);
         const qreal symbolWidth = 104 * scale_, valueWidth = 56 * scale_, unitWidth = 46 * scale_;
@@ -185,10 +185,10 @@ void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& 
     if (record.changedSince)
         out.paragraph(qt(text::kChangedSince), 9, QFont::Bold);
     out.heading(qt(text::kInputsHeading));
-    for (const calc::RecordRow& row : record.inputs)
+    for (const calc::RecordLine& row : record.inputs)
         out.row(row);
     out.heading(qt(text::kResultsHeading));
-    for (const calc::RecordRow& row : record.results)
+    for (const calc::RecordLine& row : record.results)
         out.row(row);
     out.heading(qt(text::kNoticesHeading));
     if (record.notices.empty())

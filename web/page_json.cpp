@@ -85,7 +85,7 @@ std::string branchJson(const calc::Branch& b) {
            ",\"rcs\":" + quoted(b.rcs) + "}";
 }
 
-std::string recordRowJson(const calc::RecordRow& row) {
+std::string recordRowJson(const calc::RecordLine& row) {
     return "{\"symbol\":" + quoted(row.symbol) + ",\"description\":" + quoted(row.description) +
            ",\"value\":" + quoted(row.value) + ",\"unit\":" + quoted(row.unit) + "}";
 }

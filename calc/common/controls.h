@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <iterator>
 #include <string_view>
 
 // Each window's controls by what they hold. The names are the windows' own
@@ -75,40 +76,43 @@ inline constexpr Name kTj = "Label27";
 inline constexpr Name kTc = "Label7";
 } // namespace verification
 
-// The window of several devices on one heat sink. Its device rows are
-// numbered from 1; row i's controls are the i-1th of each list.
+// The window of several devices on one heat sink. Its devices are numbered
+// from 1; device n's controls are kDevices[n - 1].
 namespace shared_sink {
 inline constexpr Name kForm = "Form5";
 inline constexpr Name kIntroduction = "Introduction";
 inline constexpr Name kTa = "TaField";
 inline constexpr Name kRsa = "RsaField";
-inline constexpr int kMostDevices = 8;
+
+// One device's controls: its fields under its heading, and its results.
+struct DeviceControls {
+    Name group; // the device's fields, shown or hidden together
+    Name name, pd, rjc, rcs, tjMax;
+    Name resultsGroup; // the device's results, shown or hidden together
+    Name tc, tj, margin;
+    Name limiting; // marks the device that limits the sink
+};
+// Each device's names in the order of DeviceControls.
+inline constexpr DeviceControls kDevices[] = {
+    {"Device1", "Device1Name", "Device1Pd", "Device1Rjc", "Device1Rcs", "Device1TjMax",
+     "Device1Results", "Device1Tc", "Device1Tj", "Device1Margin", "Device1Limiting"},
+    {"Device2", "Device2Name", "Device2Pd", "Device2Rjc", "Device2Rcs", "Device2TjMax",
+     "Device2Results", "Device2Tc", "Device2Tj", "Device2Margin", "Device2Limiting"},
+    {"Device3", "Device3Name", "Device3Pd", "Device3Rjc", "Device3Rcs", "Device3TjMax",
+     "Device3Results", "Device3Tc", "Device3Tj", "Device3Margin", "Device3Limiting"},
+    {"Device4", "Device4Name", "Device4Pd", "Device4Rjc", "Device4Rcs", "Device4TjMax",
+     "Device4Results", "Device4Tc", "Device4Tj", "Device4Margin", "Device4Limiting"},
+    {"Device5", "Device5Name", "Device5Pd", "Device5Rjc", "Device5Rcs", "Device5TjMax",
+     "Device5Results", "Device5Tc", "Device5Tj", "Device5Margin", "Device5Limiting"},
+    {"Device6", "Device6Name", "Device6Pd", "Device6Rjc", "Device6Rcs", "Device6TjMax",
+     "Device6Results", "Device6Tc", "Device6Tj", "Device6Margin", "Device6Limiting"},
+    {"Device7", "Device7Name", "Device7Pd", "Device7Rjc", "Device7Rcs", "Device7TjMax",
+     "Device7Results", "Device7Tc", "Device7Tj", "Device7Margin", "Device7Limiting"},
+    {"Device8", "Device8Name", "Device8Pd", "Device8Rjc", "Device8Rcs", "Device8TjMax",
+     "Device8Results", "Device8Tc", "Device8Tj", "Device8Margin", "Device8Limiting"},
+};
+inline constexpr int kMostDevices = int(std::size(kDevices));
 inline constexpr int kDevicesAtStart = 3;
-inline constexpr Name kDevice[] = {"Device1", "Device2", "Device3", "Device4",
-                                   "Device5", "Device6", "Device7", "Device8"};
-inline constexpr Name kName[] = {"Device1Name", "Device2Name", "Device3Name", "Device4Name",
-                                 "Device5Name", "Device6Name", "Device7Name", "Device8Name"};
-inline constexpr Name kPd[] = {"Device1Pd", "Device2Pd", "Device3Pd", "Device4Pd",
-                               "Device5Pd", "Device6Pd", "Device7Pd", "Device8Pd"};
-inline constexpr Name kRjc[] = {"Device1Rjc", "Device2Rjc", "Device3Rjc", "Device4Rjc",
-                                "Device5Rjc", "Device6Rjc", "Device7Rjc", "Device8Rjc"};
-inline constexpr Name kRcs[] = {"Device1Rcs", "Device2Rcs", "Device3Rcs", "Device4Rcs",
-                                "Device5Rcs", "Device6Rcs", "Device7Rcs", "Device8Rcs"};
-inline constexpr Name kTjMax[] = {"Device1TjMax", "Device2TjMax", "Device3TjMax", "Device4TjMax",
-                                  "Device5TjMax", "Device6TjMax", "Device7TjMax", "Device8TjMax"};
-inline constexpr Name kDeviceResults[] = {"Device1Results", "Device2Results", "Device3Results",
-                                          "Device4Results", "Device5Results", "Device6Results",
-                                          "Device7Results", "Device8Results"};
-inline constexpr Name kTc[] = {"Device1Tc", "Device2Tc", "Device3Tc", "Device4Tc",
-                               "Device5Tc", "Device6Tc", "Device7Tc", "Device8Tc"};
-inline constexpr Name kTj[] = {"Device1Tj", "Device2Tj", "Device3Tj", "Device4Tj",
-                               "Device5Tj", "Device6Tj", "Device7Tj", "Device8Tj"};
-inline constexpr Name kMargin[] = {"Device1Margin", "Device2Margin", "Device3Margin",
-                                   "Device4Margin", "Device5Margin", "Device6Margin",
-                                   "Device7Margin", "Device8Margin"};
-inline constexpr Name kLimiting[] = {"Device1Limiting", "Device2Limiting", "Device3Limiting",
-                                     "Device4Limiting", "Device5Limiting", "Device6Limiting",
-                                     "Device7Limiting", "Device8Limiting"};
 inline constexpr Name kTs = "TsDisplay";
 inline constexpr Name kRsaMax = "RsaMaxDisplay";
 inline constexpr Name kExampleAmplifier = "ExampleAmplifier";

@@ -4,8 +4,8 @@
 #include <string_view>
 
 // Every notice of the calculation commands, and the two refusals they write
-// into a display, each written once. The field rows' notices are in
-// field_rows.h, their common ending in field_table.h.
+// into a display, each written once. The two notices of each field are in
+// field_notices.h, their common ending in field_check.h.
 namespace calc::notice {
 
 using Text = std::string_view;

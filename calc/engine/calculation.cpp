@@ -57,4 +57,8 @@ std::string fillFormula(std::string_view pattern, std::initializer_list<std::str
     return text;
 }
 
+std::string numbered(std::string_view pattern, int number) {
+    return fillFormula(pattern, {std::to_string(number)});
+}
+
 } // namespace calc

@@ -59,4 +59,8 @@ Circuit freeAirCircuit(const FreeAirChain& numbers);
 // Fills "%1".."%9" in a formula pattern.
 std::string fillFormula(std::string_view pattern, std::initializer_list<std::string> values);
 
+// Fills "%1" with a number: how the texts and notices of one of several
+// devices name it.
+std::string numbered(std::string_view pattern, int number);
+
 } // namespace calc

@@ -220,7 +220,7 @@ bool Calculator::holdsData(Name field, const FieldTexts& texts) const {
     return !blueprint_.holdsData || blueprint_.holdsData(field, texts);
 }
 
-RecordRow Calculator::recordRow(const Row& row, std::string value) const {
+RecordLine Calculator::recordRow(const Row& row, std::string value) const {
     return {trimmed(row.symbol), trimmed(row.description), std::move(value), trimmed(row.unit)};
 }
 

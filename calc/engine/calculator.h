@@ -67,7 +67,7 @@ class Calculator final : private Window {
     void changeWindow(const Action& action);
     bool changedSinceRecord() const;
     bool holdsData(Name field, const FieldTexts& texts) const;
-    RecordRow recordRow(const Row& row, std::string value) const;
+    RecordLine recordRow(const Row& row, std::string value) const;
 
     const Blueprint& blueprint_;
     Face& face_;

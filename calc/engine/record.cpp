@@ -6,12 +6,12 @@
 namespace calc {
 namespace {
 
-void addRows(std::string& text, std::string_view heading, const std::vector<RecordRow>& rows) {
+void addLines(std::string& text, std::string_view heading, const std::vector<RecordLine>& lines) {
     text.append(heading).append(":\n");
-    for (const RecordRow& row : rows) {
-        text.append(row.symbol).append(" ").append(row.value);
-        if (!row.unit.empty()) // a name or a mark has none
-            text.append(" ").append(row.unit);
+    for (const RecordLine& line : lines) {
+        text.append(line.symbol).append(" ").append(line.value);
+        if (!line.unit.empty()) // a name or a mark has none
+            text.append(" ").append(line.unit);
         text.append("\n");
     }
 }
@@ -22,8 +22,8 @@ std::string copiedText(const Record& record) {
     std::string text = record.caption + "\n";
     if (record.changedSince)
         text.append(text::kChangedSince).append("\n");
-    addRows(text, text::kInputsHeading, record.inputs);
-    addRows(text, text::kResultsHeading, record.results);
+    addLines(text, text::kInputsHeading, record.inputs);
+    addLines(text, text::kResultsHeading, record.results);
     if (!record.notices.empty()) {
         text.append(text::kNoticesHeading).append(":\n");
         for (const std::string& notice : record.notices)

@@ -8,8 +8,8 @@
 
 namespace calc {
 
-// One row of a window as the record writes it.
-struct RecordRow {
+// One row of a window as the record writes it: a line of the record.
+struct RecordLine {
     std::string symbol, description, value, unit;
 };
 
@@ -18,7 +18,7 @@ struct RecordRow {
 // and whether a field has changed since.
 struct Record {
     std::string caption, question;
-    std::vector<RecordRow> inputs, results;
+    std::vector<RecordLine> inputs, results;
     std::vector<std::string> notices;
     Calculation calculation;
     bool changedSince = false;

@@ -40,6 +40,8 @@ inline constexpr std::string_view kLimitingMark = "limita il dissipatore";
 // A device named in a notice or the picture: its number, and its name when
 // the user gave one.
 inline constexpr std::string_view kNamedDevice = "%1 (%2)";
+// The question the window of several devices answers, at the head of its
+// design record.
 inline constexpr std::string_view kQuestionSharedSink =
     "Su un dissipatore sono montati più dispositivi: quale resistenza termica Rsa massima deve avere, e a quali temperature si portano i loro contenitori (Tc) e le loro giunzioni (Tj)?";
 
@@ -74,13 +76,5 @@ inline constexpr std::string_view kSaveNotPermitted =
 inline constexpr std::string_view kSaveWriteFailed =
     "il file non può essere scritto qui (disco pieno, di sola lettura o non disponibile).";
 inline constexpr std::string_view kSaveFailed = "Impossibile salvare la relazione PDF in «%1»: %2";
-
-// The question each calculator answers, at the head of its design record.
-inline constexpr std::string_view kQuestionResistances =
-    "Serve un dissipatore, e di quale resistenza termica Rsa massima, dati la resistenza termica giunzione-ambiente Rja e giunzione-contenitore Rjc del dispositivo?";
-inline constexpr std::string_view kQuestionPowers =
-    "Serve un dissipatore, e di quale resistenza termica Rsa massima, date le potenze massime dissipabili dichiarate dal costruttore?";
-inline constexpr std::string_view kQuestionVerification =
-    "Con un dissipatore di resistenza termica Rsa nota, a quali temperature si portano il contenitore (Tc) e la giunzione (Tj)?";
 
 } // namespace calc::text

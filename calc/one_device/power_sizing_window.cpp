@@ -2,17 +2,18 @@
 // The dissipable-power window: heat-sink sizing from the manufacturer's power
 // ratings, and the recalculation of Rsa for a chosen case temperature.
 #include "one_device_calculators.h"
+
 #include "commands.h"
+#include "common_rows.h"
 #include "controls.h"
-#include "window_rows.h"
 
 namespace calc {
 namespace {
 
 namespace c = controls::powers;
 using Kind = Row::Kind;
-using window_rows::kDegrees;
-using window_rows::kWatts;
+using common_rows::kDegrees;
+using common_rows::kWatts;
 
 constexpr Caption kCaptions[] = {
     {c::kExample2N3055, "Inserisci, come esempio, i dati per il 2N3055"},
@@ -22,21 +23,18 @@ constexpr Caption kCaptions[] = {
     {c::kDesignHeading, "Dati di progetto:"},
     {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ...\""},
     {c::kClose, "Esci"},
-    {c::kHint, window_rows::kRecalculationHint},
-    {c::kRecalculate, window_rows::kRecalculateCaption},
+    {c::kHint, common_rows::kRecalculationHint},
+    {c::kRecalculate, common_rows::kRecalculateCaption},
 };
 
 constexpr Row kInputs[] = {
-    {Kind::Field,
-     c::kTjMaxMaker,
-     "Tj max costruttore",
-     kDegrees,
-     "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ",
-     {},
-     {},
-     {},
-     {},
-     c::kManufacturerHeading},
+    {.kind = Kind::Field,
+     .control = c::kTjMaxMaker,
+     .symbol = "Tj max costruttore",
+     .unit = kDegrees,
+     .description =
+         "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ",
+     .heading = c::kManufacturerHeading},
     {Kind::Field, c::kTaMaker, "Ta costruttore", kDegrees,
      "Temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera "},
     {Kind::Field, c::kTcMaker, "Tc costruttore", kDegrees,
@@ -45,10 +43,10 @@ constexpr Row kInputs[] = {
      "Potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore"},
     {Kind::Field, c::kPdCase, "Pd case ", kWatts,
      "Potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore"},
-    window_rows::kPd.on(c::kPd, c::kDesignHeading),
-    window_rows::kTjMax.on(c::kTjMax),
-    window_rows::kTaMax.on(c::kTaMax),
-    window_rows::kRcs.on(c::kRcs),
+    common_rows::kPd.on(c::kPd, c::kDesignHeading),
+    common_rows::kTjMax.on(c::kTjMax),
+    common_rows::kTaMax.on(c::kTaMax),
+    common_rows::kRcs.on(c::kRcs),
 };
 
 constexpr Name kDisabledAtStart[] = {c::kRecalculate};
@@ -81,16 +79,16 @@ const Blueprint kPowerSizing = {
     .caption = "Calcolo con potenze dissipabili",
     .question =
         "Serve un dissipatore, e di quale resistenza termica Rsa massima, date le potenze massime dissipabili dichiarate dal costruttore?",
-    .background = window_rows::kBlue,
-    .text = window_rows::kWhite,
+    .background = common_rows::kBlue,
+    .text = common_rows::kWhite,
     .placement = {76, 116, 797, 563},
     .picture = c::kPicture,
     .captions = kCaptions,
     .inputs = kInputs,
-    .results = window_rows::kSizingResults,
-    .commandGrounds = window_rows::kCalculateOnGreen,
+    .results = common_rows::kSizingResults,
+    .commandGrounds = common_rows::kCalculateOnGreen,
     .labelLetters = {},
-    .bold = window_rows::kBoldHint,
+    .bold = common_rows::kBoldHint,
     .keepingPlace = c::kRsaRow,
     .hiddenAtStart = {},
     .disabledAtStart = kDisabledAtStart,

@@ -2,11 +2,11 @@
 // "Ricalcola Rsa ...": Rsa and Tj again for the case temperature the user typed,
 // on either sizing window.
 #include "commands.h"
-#include "field_rows.h"
+#include "field_notices.h"
 #include "formulas.h"
 #include "notices.h"
 #include "number_rules.h"
-#include "results.h"
+#include "result_writing.h"
 #include "window.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@ namespace {
 
 namespace field = controls::sizing;
 
-// An entry the command divides by, and the notice that refuses it when zero.
+// A field the command divides by, and the notice that refuses it when zero.
 struct Divisor {
     std::string_view field;
     notice::Text whenZero;
@@ -24,9 +24,9 @@ struct Divisor {
 
 // What sets one window's recalculation apart from the other's.
 struct Recalculation {
-    std::span<const FieldRow> fields; // in the order they are checked
+    std::span<const FieldCheck> fields; // in the order they are checked
     std::span<const Divisor> divisors;
-    double (*rjc)(const Entries&);
+    double (*rjc)(const CheckedFields&);
     // Rjc as the formulas write it, and how it was found when derived.
     std::string (*rjcText)(const NumberTexts&, double rjc);
     std::vector<std::string> (*rjcFormulas)(const NumberTexts&, const std::string& rjcText);
@@ -37,31 +37,31 @@ struct Recalculation {
     bool rsaBeforeTjTest;
 };
 
-constexpr FieldRow kResistanceFields[] = {
-    rows::resistances::kPdRow,    rows::resistances::kTjMaxRecalculationRow,
-    rows::resistances::kTaMaxRow, rows::resistances::kRjcRow,
-    rows::resistances::kRcsRow,   rows::kTcRow,
+constexpr FieldCheck kResistanceFields[] = {
+    checks::resistances::kPd,    checks::resistances::kTjMaxRecalculation,
+    checks::resistances::kTaMax, checks::resistances::kRjc,
+    checks::resistances::kRcs,   checks::kTc,
 };
 
 // The manufacturer's rows of the sizing (Ta costruttore and Pd aria libera are
 // checked although the result does not use them), then the working data.
-constexpr FieldRow kPowerFields[] = {
-    rows::powers::kTjMaxMakerRow, rows::powers::kTaMakerRow,
-    rows::powers::kTcMakerRow,    rows::powers::kPdFreeAirRow,
-    rows::powers::kPdCaseRow,     rows::kTcRow,
-    rows::powers::kPdRow,         rows::powers::kTaMaxRow,
-    rows::powers::kRcsRow,        rows::powers::kTjMaxRecalculationRow,
+constexpr FieldCheck kPowerFields[] = {
+    checks::powers::kTjMaxMaker, checks::powers::kTaMaker,
+    checks::powers::kTcMaker,    checks::powers::kPdFreeAir,
+    checks::powers::kPdCase,     checks::kTc,
+    checks::powers::kPd,         checks::powers::kTaMax,
+    checks::powers::kRcs,        checks::powers::kTjMaxRecalculation,
 };
 
 constexpr Divisor kResistanceDivisors[] = {{field::kPd, notice::kPdZero}};
 constexpr Divisor kPowerDivisors[] = {{field::kPd, notice::kPdZero},
                                       {controls::powers::kPdCase, notice::kPdCaseZero}};
 
-double rjcOfResistances(const Entries& in) {
+double rjcOfResistances(const CheckedFields& in) {
     return in[controls::resistances::kRjc];
 }
 
-double rjcOfPowers(const Entries& in) {
+double rjcOfPowers(const CheckedFields& in) {
     namespace field = controls::powers;
     return (in[field::kTjMaxMaker] - in[field::kTcMaker]) / in[field::kPdCase];
 }
@@ -108,7 +108,7 @@ constexpr Recalculation kPowers = {
 };
 
 void recalculate(Window& window, const Recalculation& variant) {
-    Entries in;
+    CheckedFields in;
     if (!checkFields(window, variant.fields, in))
         return;
     for (const Divisor& divisor : variant.divisors)

@@ -2,9 +2,10 @@
 // The thermal-resistance window: heat-sink sizing from the device's Rja and
 // Rjc, and the recalculation of Rsa for a chosen case temperature.
 #include "one_device_calculators.h"
+
 #include "commands.h"
+#include "common_rows.h"
 #include "controls.h"
-#include "window_rows.h"
 
 namespace calc {
 namespace {
@@ -18,18 +19,18 @@ constexpr Caption kCaptions[] = {
     {c::kClear, "Azzera"},
     {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ....\""},
     {c::kClose, "Esci"},
-    {c::kHint, window_rows::kRecalculationHint},
-    {c::kRecalculate, window_rows::kRecalculateCaption},
+    {c::kHint, common_rows::kRecalculationHint},
+    {c::kRecalculate, common_rows::kRecalculateCaption},
 };
 
 constexpr Row kInputs[] = {
-    {Kind::Field, c::kRja, "Rja", window_rows::kDegreesPerWatt,
+    {Kind::Field, c::kRja, "Rja", common_rows::kDegreesPerWatt,
      "Resistenza termica giunzione-ambiente del dispositivo in aria libera"},
-    window_rows::kPd.on(c::kPd),
-    window_rows::kTjMax.on(c::kTjMax),
-    window_rows::kTaMax.on(c::kTaMax),
-    window_rows::kRjc.on(c::kRjc),
-    window_rows::kRcs.on(c::kRcs),
+    common_rows::kPd.on(c::kPd),
+    common_rows::kTjMax.on(c::kTjMax),
+    common_rows::kTaMax.on(c::kTaMax),
+    common_rows::kRjc.on(c::kRjc),
+    common_rows::kRcs.on(c::kRcs),
 };
 
 constexpr Name kDisabledAtStart[] = {c::kRecalculate};
@@ -55,16 +56,16 @@ const Blueprint kResistanceSizing = {
     .caption = "Calcolo con resistenze termiche",
     .question =
         "Serve un dissipatore, e di quale resistenza termica Rsa massima, dati la resistenza termica giunzione-ambiente Rja e giunzione-contenitore Rjc del dispositivo?",
-    .background = window_rows::kGreen,
-    .text = window_rows::kBlack,
+    .background = common_rows::kGreen,
+    .text = common_rows::kBlack,
     .placement = {76, 116, 708, 547},
     .picture = c::kPicture,
     .captions = kCaptions,
     .inputs = kInputs,
-    .results = window_rows::kSizingResults,
-    .commandGrounds = window_rows::kCalculateOnGreen,
-    .labelLetters = window_rows::kYellowHint,
-    .bold = window_rows::kBoldHint,
+    .results = common_rows::kSizingResults,
+    .commandGrounds = common_rows::kCalculateOnGreen,
+    .labelLetters = common_rows::kYellowHint,
+    .bold = common_rows::kBoldHint,
     .keepingPlace = c::kRsaRow,
     .hiddenAtStart = c::kRsaRow,
     .disabledAtStart = kDisabledAtStart,

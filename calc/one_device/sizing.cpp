@@ -2,11 +2,12 @@
 // The two sizing commands: one decision on a heat sink, fed either by the
 // device's thermal resistances or by the manufacturer's power ratings.
 #include "commands.h"
-#include "field_rows.h"
+#include "design_tests.h"
+#include "field_notices.h"
 #include "formulas.h"
 #include "notices.h"
 #include "number_rules.h"
-#include "results.h"
+#include "result_writing.h"
 #include "window.h"
 
 #include <optional>
@@ -18,27 +19,30 @@ namespace field = controls::sizing;
 
 // The device's own resistances, junction to ambient in free air and junction
 // to case, each with its text for the formulas and the picture.
-struct Device {
+struct DeviceResistances {
     double rja, rjc;
     std::string rjaText, rjcText;
     std::vector<std::string> formulas; // how they were found, when derived
 };
 
 // What sets one sizing command apart from the other.
-struct Sizing {
-    std::span<const FieldRow> fields; // in the order they are checked
-    // Rja and Rjc from the accepted entries; nothing when a notice refused them.
-    std::optional<Device> (*device)(Window&, const Entries&, const NumberTexts&);
+struct SizingCommand {
+    std::span<const FieldCheck> fields; // in the order they are checked
+    // Rja and Rjc from the accepted fields; nothing when a notice refused them.
+    std::optional<DeviceResistances> (*device)(Window&, const CheckedFields&, const NumberTexts&);
     bool freeAirTjFirst; // the order of the two writes when no sink is needed
     notice::Text sinkNeeded;
 };
 
-std::optional<Device> deviceFromResistances(Window&, const Entries& in, const NumberTexts& n) {
+std::optional<DeviceResistances> deviceFromResistances(Window&, const CheckedFields& in,
+                                                       const NumberTexts& n) {
     namespace field = controls::resistances;
-    return Device{in[field::kRja], in[field::kRjc], n.typed(field::kRja), n.typed(field::kRjc), {}};
+    return DeviceResistances{
+        in[field::kRja], in[field::kRjc], n.typed(field::kRja), n.typed(field::kRjc), {}};
 }
 
-std::optional<Device> deviceFromPowers(Window& window, const Entries& in, const NumberTexts& n) {
+std::optional<DeviceResistances> deviceFromPowers(Window& window, const CheckedFields& in,
+                                                  const NumberTexts& n) {
     namespace field = controls::powers;
     const double pdFreeAir = in[field::kPdFreeAir], pdCase = in[field::kPdCase];
     if (pdFreeAir == 0) {
@@ -54,7 +58,7 @@ std::optional<Device> deviceFromPowers(Window& window, const Entries& in, const 
     const double rja = (tjMaxMaker - taMaker) / pdFreeAir;
     const double rjc = (tjMaxMaker - tcMaker) / pdCase;
     const std::string rjaText = n.derived(rja), rjcText = n.derived(rjc);
-    return Device{
+    return DeviceResistances{
         rja,
         rjc,
         rjaText,
@@ -65,24 +69,24 @@ std::optional<Device> deviceFromPowers(Window& window, const Entries& in, const 
                                               n.typed(field::kPdCase), rjcText})}};
 }
 
-constexpr FieldRow kResistanceFields[] = {
-    rows::resistances::kRjaRow,   rows::resistances::kPdRow,  rows::resistances::kTjMaxRow,
-    rows::resistances::kTaMaxRow, rows::resistances::kRjcRow, rows::resistances::kRcsRow,
+constexpr FieldCheck kResistanceFields[] = {
+    checks::resistances::kRja,   checks::resistances::kPd,  checks::resistances::kTjMax,
+    checks::resistances::kTaMax, checks::resistances::kRjc, checks::resistances::kRcs,
 };
 
-constexpr FieldRow kPowerFields[] = {
-    rows::powers::kTjMaxMakerRow, rows::powers::kTaMakerRow, rows::powers::kTcMakerRow,
-    rows::powers::kPdFreeAirRow,  rows::powers::kPdCaseRow,  rows::powers::kPdRow,
-    rows::powers::kTjMaxRow,      rows::powers::kTaMaxRow,   rows::powers::kRcsRow,
+constexpr FieldCheck kPowerFields[] = {
+    checks::powers::kTjMaxMaker, checks::powers::kTaMaker, checks::powers::kTcMaker,
+    checks::powers::kPdFreeAir,  checks::powers::kPdCase,  checks::powers::kPd,
+    checks::powers::kTjMax,      checks::powers::kTaMax,   checks::powers::kRcs,
 };
 
-constexpr Sizing kFromResistances = {
+constexpr SizingCommand kFromResistances = {
     .fields = kResistanceFields,
     .device = deviceFromResistances,
     .freeAirTjFirst = false,
     .sinkNeeded = notice::kSinkNeededResistances,
 };
-constexpr Sizing kFromPowers = {
+constexpr SizingCommand kFromPowers = {
     .fields = kPowerFields,
     .device = deviceFromPowers,
     .freeAirTjFirst = true,
@@ -100,7 +104,7 @@ struct Design {
 
 // The formulas every sizing starts with: how Rja and Rjc were found, Rja max,
 // and the decision.
-std::vector<std::string> decisionFormulas(const Device& device, const Design& design,
+std::vector<std::string> decisionFormulas(const DeviceResistances& device, const Design& design,
                                           bool sinkNeeded) {
     const NumberTexts& n = design.n;
     std::vector<std::string> formulas = device.formulas;
@@ -113,8 +117,8 @@ std::vector<std::string> decisionFormulas(const Device& device, const Design& de
 }
 
 // No heat sink: the device alone, in free air, at the highest ambient.
-std::optional<Calculation> sizeForFreeAir(Window& window, const Sizing& sizing,
-                                          const Device& device, const Design& design) {
+std::optional<Calculation> sizeForFreeAir(Window& window, const SizingCommand& sizing,
+                                          const DeviceResistances& device, const Design& design) {
     window.showNotice(notice::kNoSink);
     setRsaRowVisible(window, false);
     const double pd = design.pd;
@@ -146,8 +150,8 @@ std::optional<Calculation> sizeForFreeAir(Window& window, const Sizing& sizing,
 
 // A heat sink: the largest Rsa that keeps Tj at Tj max, and the temperatures
 // it gives.
-std::optional<Calculation> sizeHeatSink(Window& window, const Sizing& sizing, const Device& device,
-                                        const Design& design) {
+std::optional<Calculation> sizeHeatSink(Window& window, const SizingCommand& sizing,
+                                        const DeviceResistances& device, const Design& design) {
     window.showNotice(sizing.sinkNeeded);
     setRsaRowVisible(window, true);
     const double pd = design.pd, rcs = design.rcs;
@@ -200,15 +204,15 @@ std::optional<Calculation> sizeHeatSink(Window& window, const Sizing& sizing, co
     return done;
 }
 
-void size(Window& window, const Sizing& sizing) {
-    Entries in;
+void size(Window& window, const SizingCommand& sizing) {
+    CheckedFields in;
     if (!checkFields(window, sizing.fields, in))
         return;
     const double pd = in[field::kPd], tjMax = in[field::kTjMax], taMax = in[field::kTaMax];
     if (!passesDesignTests(window, pd, tjMax, taMax))
         return;
     const NumberTexts n(in, window.decimalSeparator());
-    const std::optional<Device> device = sizing.device(window, in, n);
+    const std::optional<DeviceResistances> device = sizing.device(window, in, n);
     if (!device)
         return;
     // The largest resistance from junction to ambient that keeps Tj at Tj max.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
-#include "field_rows.h"
+#include "field_notices.h"
 #include "formulas.h"
 #include "notices.h"
-#include "results.h"
+#include "result_writing.h"
 #include "window.h"
 
 namespace calc {
@@ -11,15 +11,15 @@ namespace {
 
 namespace field = controls::verification;
 
-constexpr FieldRow kFields[] = {
-    rows::verification::kRsaRow, rows::verification::kPdRow,  rows::verification::kTaRow,
-    rows::verification::kRjcRow, rows::verification::kRcsRow,
+constexpr FieldCheck kFields[] = {
+    checks::verification::kRsa, checks::verification::kPd,  checks::verification::kTa,
+    checks::verification::kRjc, checks::verification::kRcs,
 };
 
 } // namespace
 
 void verifyWithKnownSink(Window& window) {
-    Entries in;
+    CheckedFields in;
     if (!checkFields(window, kFields, in))
         return;
     const double rsa = in[field::kRsa], pd = in[field::kPd], rjc = in[field::kRjc];

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verification window: Tc and Tj of a device on a heat sink of known Rsa.
 #include "one_device_calculators.h"
+
 #include "commands.h"
+#include "common_rows.h"
 #include "controls.h"
-#include "window_rows.h"
 
 namespace calc {
 namespace {
 
 namespace c = controls::verification;
 using Kind = Row::Kind;
-using window_rows::kDegrees;
+using common_rows::kDegrees;
 
 constexpr Caption kCaptions[] = {
     {c::kIntroduction,
@@ -23,17 +24,17 @@ constexpr Caption kCaptions[] = {
 };
 
 constexpr Row kInputs[] = {
-    {Kind::Field, c::kRsa, "Rsa", window_rows::kDegreesPerWatt,
+    {Kind::Field, c::kRsa, "Rsa", common_rows::kDegreesPerWatt,
      "Resistenza termica del dissipatore "},
-    window_rows::kRjc.on(c::kRjc),
-    window_rows::kRcs.on(c::kRcs),
-    window_rows::kPd.on(c::kPd),
+    common_rows::kRjc.on(c::kRjc),
+    common_rows::kRcs.on(c::kRcs),
+    common_rows::kPd.on(c::kPd),
     {Kind::Field, c::kTa, "Ta ", kDegrees, "Temperatura ambiente (aria)"},
 };
 
 constexpr Row kResults[] = {
-    {Kind::Display, c::kTj, "Tj", kDegrees, window_rows::kTjDescription},
-    {Kind::Display, c::kTc, "Tc", kDegrees, window_rows::kTcDescription},
+    {Kind::Display, c::kTj, "Tj", kDegrees, common_rows::kTjDescription},
+    {Kind::Display, c::kTc, "Tc", kDegrees, common_rows::kTcDescription},
 };
 
 // Data of the two example devices, in the order they are written.
@@ -54,14 +55,14 @@ const Blueprint kVerification = {
     .caption = "Verifica con dissipatore di resistenza termica nota",
     .question =
         "Con un dissipatore di resistenza termica Rsa nota, a quali temperature si portano il contenitore (Tc) e la giunzione (Tj)?",
-    .background = window_rows::kYellow,
-    .text = window_rows::kBlack,
+    .background = common_rows::kYellow,
+    .text = common_rows::kBlack,
     .placement = {149, 174, 779, 502},
     .picture = c::kPicture,
     .captions = kCaptions,
     .inputs = kInputs,
     .results = kResults,
-    .commandGrounds = window_rows::kCalculateOnGreen,
+    .commandGrounds = common_rows::kCalculateOnGreen,
     .labelLetters = {},
     .bold = {},
     .keepingPlace = {},

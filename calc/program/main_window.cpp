@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the electrical analogy and the choice of a calculation.
 #include "calculators.h"
+
+#include "common_rows.h"
 #include "controls.h"
-#include "window_rows.h"
 
 namespace calc {
 namespace {
 
 namespace c = controls::main;
-using namespace window_rows;
+using namespace common_rows;
 
 constexpr Caption kCaptions[] = {
     {c::kTitle, "Calvento"},

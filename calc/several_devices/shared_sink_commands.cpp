@@ -6,7 +6,7 @@
 #include "notices.h"
 #include "number_rules.h"
 #include "shared_sink.h"
-#include "shared_sink_entry.h"
+#include "shared_sink_data.h"
 #include "texts.h"
 #include "window.h"
 
@@ -21,21 +21,23 @@ namespace {
 
 namespace c = controls::shared_sink;
 using controls::Name;
-constexpr int kDevices = c::kMostDevices;
 
 // What the user typed, read through the window so that the record holds it.
 struct Typed {
     std::string ta, rsa;
-    std::vector<DeviceRow> rows;
+    std::vector<TypedDevice> devices;
     std::vector<std::string> names;
 };
 
 Typed readTyped(Window& window, bool withRsa) {
-    Typed typed{window.fieldText(c::kTa), withRsa ? window.fieldText(c::kRsa) : "", {}, {}};
-    for (int i = 0; i < kDevices; ++i) {
-        typed.names.push_back(window.fieldText(c::kName[i]));
-        typed.rows.push_back({window.fieldText(c::kPd[i]), window.fieldText(c::kRjc[i]),
-                              window.fieldText(c::kRcs[i]), window.fieldText(c::kTjMax[i])});
+    Typed typed{.ta = window.fieldText(c::kTa),
+                .rsa = withRsa ? window.fieldText(c::kRsa) : "",
+                .devices = {},
+                .names = {}};
+    for (const c::DeviceControls& device : c::kDevices) {
+        typed.names.push_back(window.fieldText(device.name));
+        typed.devices.push_back({window.fieldText(device.pd), window.fieldText(device.rjc),
+                                 window.fieldText(device.rcs), window.fieldText(device.tjMax)});
     }
     return typed;
 }
@@ -50,8 +52,8 @@ std::string deviceName(const Typed& typed, int row) {
 void clearResults(Window& window) {
     window.setLabelText(c::kRsaMax, "");
     window.setLabelText(c::kTs, "");
-    for (int i = 0; i < kDevices; ++i)
-        for (Name display : {c::kTc[i], c::kTj[i], c::kMargin[i], c::kLimiting[i]})
+    for (const c::DeviceControls& device : c::kDevices)
+        for (Name display : {device.tc, device.tj, device.margin, device.limiting})
             window.setLabelText(display, "");
 }
 
@@ -92,29 +94,29 @@ std::optional<Shown> showable(const Temperatures& t, Window& window) {
     return shown;
 }
 
-void writeDevices(Window& window, const Entry& entry, const Shown& shown) {
-    for (size_t k = 0; k < entry.devices.size(); ++k) {
-        const int i = entry.rowNumbers[k] - 1;
-        window.setLabelText(c::kTc[i], shown.tc[k]);
-        window.setLabelText(c::kTj[i], shown.tj[k]);
-        window.setLabelText(c::kMargin[i], shown.margin[k]);
+void writeDevices(Window& window, const SinkData& data, const Shown& shown) {
+    for (size_t k = 0; k < data.devices.size(); ++k) {
+        const c::DeviceControls& device = c::kDevices[data.rowNumbers[k] - 1];
+        window.setLabelText(device.tc, shown.tc[k]);
+        window.setLabelText(device.tj, shown.tj[k]);
+        window.setLabelText(device.margin, shown.margin[k]);
     }
 }
 
 // The star with its numbers as the results show them, and the formulas
 // every result shares, with the numbers computed: each formula reads true.
-Calculation calculation(const Typed& typed, const Entry& entry, const Shown& shown,
+Calculation calculation(const Typed& typed, const SinkData& data, const Shown& shown,
                         const Temperatures& t, const std::string& rsaText,
                         std::string_view separator) {
     Calculation done;
     Circuit& circuit = done.circuit;
     const std::string taText = numberAsTyped(typed.ta);
     std::string sum, pdList;
-    for (size_t k = 0; k < entry.devices.size(); ++k) {
-        const int row = entry.rowNumbers[k];
-        const DeviceRow& typedRow = typed.rows[size_t(row - 1)];
-        const std::string pd = numberAsTyped(typedRow.pd), rjc = numberAsTyped(typedRow.rjc);
-        const std::string rcs = numberAsTyped(typedRow.rcs);
+    for (size_t k = 0; k < data.devices.size(); ++k) {
+        const int row = data.rowNumbers[k];
+        const TypedDevice& typedDevice = typed.devices[size_t(row - 1)];
+        const std::string pd = numberAsTyped(typedDevice.pd), rjc = numberAsTyped(typedDevice.rjc);
+        const std::string rcs = numberAsTyped(typedDevice.rcs);
         circuit.branches.push_back({deviceName(typed, row), watts(pd), degrees(shown.tj[k]),
                                     degrees(shown.tc[k]), degreesPerWatt(rjc),
                                     degreesPerWatt(rcs)});
@@ -130,22 +132,22 @@ Calculation calculation(const Typed& typed, const Entry& entry, const Shown& sho
     return done;
 }
 
-void sinkFormulas(Calculation& done, const Typed& typed, const Entry& entry, const Temperatures& t,
-                  const std::string& rsaText, std::string_view separator) {
+void sinkFormulas(Calculation& done, const Typed& typed, const SinkData& data,
+                  const Temperatures& t, const std::string& rsaText, std::string_view separator) {
     done.formulas.push_back(fillFormula(formula::kTsShared, {numberAsTyped(typed.ta), rsaText,
                                                              derivedNumber(t.power, separator),
                                                              derivedNumber(t.ts, separator)}));
-    for (size_t k = 0; k < entry.devices.size(); ++k) {
-        const int row = entry.rowNumbers[k];
-        const DeviceRow& typedRow = typed.rows[size_t(row - 1)];
+    for (size_t k = 0; k < data.devices.size(); ++k) {
+        const int row = data.rowNumbers[k];
+        const TypedDevice& typedDevice = typed.devices[size_t(row - 1)];
         const std::string n = std::to_string(row);
-        const std::string pd = numberAsTyped(typedRow.pd);
+        const std::string pd = numberAsTyped(typedDevice.pd);
         const std::string tc = derivedNumber(t.devices[k].tc, separator);
         done.formulas.push_back(
-            fillFormula(formula::kTcOfDevice,
-                        {n, derivedNumber(t.ts, separator), numberAsTyped(typedRow.rcs), pd, tc}));
+            fillFormula(formula::kTcOfDevice, {n, derivedNumber(t.ts, separator),
+                                               numberAsTyped(typedDevice.rcs), pd, tc}));
         done.formulas.push_back(
-            fillFormula(formula::kTjOfDevice, {n, tc, numberAsTyped(typedRow.rjc), pd,
+            fillFormula(formula::kTjOfDevice, {n, tc, numberAsTyped(typedDevice.rjc), pd,
                                                derivedNumber(t.devices[k].tj, separator)}));
     }
 }
@@ -170,13 +172,13 @@ void noSinkGoodEnough(Window& window, const std::string& device, double excess) 
 
 void sizeSink(Window& window) {
     const Typed typed = readTyped(window, false);
-    const auto entry = readEntry(typed.ta, typed.rows, nullptr, window);
-    if (!entry) {
+    const auto data = checkSinkData(typed.ta, typed.devices, nullptr, window);
+    if (!data) {
         clearResults(window);
         return;
     }
-    const SinkSizing sizing = size(entry->devices, entry->ta);
-    const int limitingRow = entry->rowNumbers[sizing.limiting];
+    const SinkSizing sizing = size(data->devices, data->ta);
+    const int limitingRow = data->rowNumbers[sizing.limiting];
     if (!std::isfinite(sizing.tsMax)) { // a device's own path is beyond any number
         window.showNotice(notice::kTemperatureOutOfRange);
         clearResults(window);
@@ -195,23 +197,23 @@ void sizeSink(Window& window) {
         clearResults(window);
         return;
     }
-    const Temperatures t = onSink(entry->devices, entry->ta, rsa);
+    const Temperatures t = onSink(data->devices, data->ta, rsa);
     const auto shown = showable(t, window);
     if (!shown)
         return;
     clearResults(window);
     window.setLabelText(c::kRsaMax, *rsaText);
     window.setLabelText(c::kTs, shown->ts);
-    writeDevices(window, *entry, *shown);
-    window.setLabelText(c::kLimiting[limitingRow - 1], text::kLimitingMark);
+    writeDevices(window, *data, *shown);
+    window.setLabelText(c::kDevices[limitingRow - 1].limiting, text::kLimitingMark);
 
-    Calculation done = calculation(typed, *entry, *shown, t, *rsaText, separator);
-    for (size_t k = 0; k < entry->devices.size(); ++k) {
-        const Device& d = entry->devices[k];
-        const DeviceRow& row = typed.rows[size_t(entry->rowNumbers[k] - 1)];
+    Calculation done = calculation(typed, *data, *shown, t, *rsaText, separator);
+    for (size_t k = 0; k < data->devices.size(); ++k) {
+        const Device& d = data->devices[k];
+        const TypedDevice& row = typed.devices[size_t(data->rowNumbers[k] - 1)];
         done.formulas.push_back(
             fillFormula(formula::kTsMaxOfDevice,
-                        {std::to_string(entry->rowNumbers[k]), numberAsTyped(row.tjMax),
+                        {std::to_string(data->rowNumbers[k]), numberAsTyped(row.tjMax),
                          numberAsTyped(row.pd), numberAsTyped(row.rjc), numberAsTyped(row.rcs),
                          derivedNumber(d.tjMax - riseAboveSink(d), separator)}));
     }
@@ -221,18 +223,18 @@ void sizeSink(Window& window) {
     done.formulas.push_back(fillFormula(
         formula::kRsaMaxShared, {tsMax, numberAsTyped(typed.ta), derivedNumber(t.power, separator),
                                  derivedNumber(*sizing.rsaMax, separator), *rsaText}));
-    sinkFormulas(done, typed, *entry, t, *rsaText, separator);
+    sinkFormulas(done, typed, *data, t, *rsaText, separator);
     window.recordCalculation(done);
 }
 
 void verifySink(Window& window) {
     const Typed typed = readTyped(window, true);
-    const auto entry = readEntry(typed.ta, typed.rows, &typed.rsa, window);
-    if (!entry) {
+    const auto data = checkSinkData(typed.ta, typed.devices, &typed.rsa, window);
+    if (!data) {
         clearResults(window);
         return;
     }
-    const Temperatures t = onSink(entry->devices, entry->ta, *entry->rsa);
+    const Temperatures t = onSink(data->devices, data->ta, *data->rsa);
     const auto shown = showable(t, window);
     if (!shown)
         return;
@@ -240,11 +242,11 @@ void verifySink(Window& window) {
     // warning.
     const std::string separator = window.decimalSeparator();
     double hottest = -INFINITY;
-    for (size_t k = 0; k < entry->devices.size(); ++k) {
+    for (size_t k = 0; k < data->devices.size(); ++k) {
         hottest = std::max(hottest, t.devices[k].tj);
         if (shown->marginTenths[k] < 0)
             window.showNotice(fillFormula(notice::shared_sink::kTjExceeded,
-                                          {deviceName(typed, entry->rowNumbers[k]),
+                                          {deviceName(typed, data->rowNumbers[k]),
                                            tenthsText(-shown->marginTenths[k], separator)}));
     }
     if (hottest > 200)
@@ -254,10 +256,10 @@ void verifySink(Window& window) {
 
     clearResults(window);
     window.setLabelText(c::kTs, shown->ts);
-    writeDevices(window, *entry, *shown);
+    writeDevices(window, *data, *shown);
     const std::string rsaText = numberAsTyped(typed.rsa);
-    Calculation done = calculation(typed, *entry, *shown, t, rsaText, separator);
-    sinkFormulas(done, typed, *entry, t, rsaText, separator);
+    Calculation done = calculation(typed, *data, *shown, t, rsaText, separator);
+    sinkFormulas(done, typed, *data, t, rsaText, separator);
     window.recordCalculation(done);
 }
 
@@ -265,7 +267,7 @@ namespace {
 
 int rowsShown(const Window& window) {
     int shown = 0;
-    while (shown < kDevices && window.labelVisible(c::kDevice[shown]))
+    while (shown < c::kMostDevices && window.labelVisible(c::kDevices[shown].group))
         ++shown;
     return shown;
 }
@@ -273,34 +275,35 @@ int rowsShown(const Window& window) {
 } // namespace
 
 void keepDeviceRows(Window& window, int rows) {
-    for (int i = 0; i < kDevices; ++i) {
+    for (int i = 0; i < c::kMostDevices; ++i) {
+        const c::DeviceControls& device = c::kDevices[i];
         const bool keep = i < rows;
-        if (!keep && window.labelVisible(c::kDevice[i])) {
+        if (!keep && window.labelVisible(device.group)) {
             // The row goes with its data, so that no hidden device counts.
-            for (Name field : {c::kName[i], c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]})
+            for (Name field : {device.name, device.pd, device.rjc, device.rcs, device.tjMax})
                 window.setFieldText(field, "");
-            for (Name display : {c::kTc[i], c::kTj[i], c::kMargin[i], c::kLimiting[i]})
+            for (Name display : {device.tc, device.tj, device.margin, device.limiting})
                 window.setLabelText(display, "");
         }
-        window.setLabelVisible(c::kDevice[i], keep);
-        window.setLabelVisible(c::kDeviceResults[i], keep);
+        window.setLabelVisible(device.group, keep);
+        window.setLabelVisible(device.resultsGroup, keep);
     }
-    window.setCommandEnabled(c::kAddDevice, rows < kDevices);
+    window.setCommandEnabled(c::kAddDevice, rows < c::kMostDevices);
     window.setCommandEnabled(c::kRemoveDevice, rows > 1);
 }
 
 void restoreStartRows(Window& window) {
     keepDeviceRows(window, c::kDevicesAtStart);
     for (int i = 0; i < c::kDevicesAtStart; ++i)
-        window.setFieldText(c::kRcs[i], "1");
+        window.setFieldText(c::kDevices[i].rcs, "1");
 }
 
 void addDevice(Window& window) {
     const int rows = rowsShown(window);
-    if (rows == kDevices)
+    if (rows == c::kMostDevices)
         return;
     keepDeviceRows(window, rows + 1);
-    window.setFieldText(c::kRcs[rows], "1"); // as the rows at start
+    window.setFieldText(c::kDevices[rows].rcs, "1"); // as the rows at start
 }
 
 void removeDevice(Window& window) {
@@ -313,11 +316,11 @@ bool holdsData(Name field, const FieldTexts& texts) {
         const auto it = texts.find(name);
         return it == texts.end() ? std::string() : it->second;
     };
-    for (int i = 0; i < kDevices; ++i)
-        for (Name own : {c::kName[i], c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]})
+    for (const c::DeviceControls& device : c::kDevices)
+        for (Name own : {device.name, device.pd, device.rjc, device.rcs, device.tjMax})
             if (own == field)
                 return countsAsDevice(
-                    {text(c::kPd[i]), text(c::kRjc[i]), text(c::kRcs[i]), text(c::kTjMax[i])});
+                    {text(device.pd), text(device.rjc), text(device.rcs), text(device.tjMax)});
     return true; // Ta and Rsa
 }
 

@@ -4,6 +4,8 @@
 #include "blueprint.h"
 #include "controls.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace calc {
@@ -33,6 +35,11 @@ void restoreStartRows(Window& window);
 bool holdsData(Name field, const FieldTexts& texts);
 
 // What marks the limiting device: emptied once a field changes after it.
-inline constexpr std::span<const controls::Name> kMarks = controls::shared_sink::kLimiting;
+inline constexpr auto kMarks = [] {
+    std::array<controls::Name, controls::shared_sink::kMostDevices> marks;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i] = controls::shared_sink::kDevices[i].limiting;
+    return marks;
+}();
 
 } // namespace calc::shared_sink

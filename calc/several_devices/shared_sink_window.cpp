@@ -3,11 +3,12 @@
 // device (up to eight, three at start), the largest Rsa or the temperatures on
 // a known sink, device by device.
 #include "shared_sink_calculator.h"
+
 #include "calculation.h"
+#include "common_rows.h"
 #include "controls.h"
 #include "shared_sink_commands.h"
 #include "texts.h"
-#include "window_rows.h"
 
 #include <array>
 #include <string>
@@ -18,12 +19,12 @@ namespace {
 
 namespace c = controls::shared_sink;
 using Kind = Row::Kind;
-using window_rows::kBlack;
-using window_rows::kDegrees;
-using window_rows::kDegreesPerWatt;
-using window_rows::kGreen;
-using window_rows::kViolet;
-using window_rows::kWatts;
+using common_rows::kBlack;
+using common_rows::kDegrees;
+using common_rows::kDegreesPerWatt;
+using common_rows::kGreen;
+using common_rows::kViolet;
+using common_rows::kWatts;
 constexpr int kDevices = c::kMostDevices;
 
 // The texts of each device's row, numbered; built once, kept for the
@@ -33,10 +34,6 @@ struct DeviceTexts {
     std::string nameSymbol, pdSymbol, rjcSymbol, rcsSymbol, tjMaxSymbol, tcSymbol, tjSymbol,
         marginSymbol;
 };
-
-std::string numbered(std::string_view pattern, int device) {
-    return fillFormula(pattern, {std::to_string(device)});
-}
 
 const std::array<DeviceTexts, kDevices> kDeviceTexts = [] {
     std::array<DeviceTexts, kDevices> texts;
@@ -84,8 +81,8 @@ const std::vector<Caption> kCaptions = [] {
         {c::kClose, "Esci"},
     };
     for (int i = 0; i < kDevices; ++i) {
-        captions.push_back({c::kDevice[i], kDeviceTexts[size_t(i)].heading});
-        captions.push_back({c::kDeviceResults[i], kDeviceTexts[size_t(i)].heading});
+        captions.push_back({c::kDevices[i].group, kDeviceTexts[size_t(i)].heading});
+        captions.push_back({c::kDevices[i].resultsGroup, kDeviceTexts[size_t(i)].heading});
     }
     return captions;
 }();
@@ -98,47 +95,25 @@ const std::vector<Row> kInputs = [] {
     };
     for (int i = 0; i < kDevices; ++i) {
         const DeviceTexts& t = kDeviceTexts[size_t(i)];
-        const Name group = c::kDevice[i];
+        const c::DeviceControls& device = c::kDevices[i];
         // Rcs starts at 1 on the rows shown at start; a row added later gets
         // it from the command that adds it.
         const std::string_view rcs = i < c::kDevicesAtStart ? "1" : "";
-        rows.push_back(
-            {Kind::Field, c::kName[i], t.nameSymbol, "", t.name, {}, {}, {}, {}, {}, group});
-        rows.push_back(
-            {Kind::Field, c::kPd[i], t.pdSymbol, kWatts, t.pd, {}, {}, {}, {}, {}, group});
-        rows.push_back({Kind::Field,
-                        c::kRjc[i],
-                        t.rjcSymbol,
-                        kDegreesPerWatt,
-                        t.rjc,
-                        {},
-                        {},
-                        {},
-                        {},
-                        {},
-                        group});
-        rows.push_back({Kind::Field,
-                        c::kRcs[i],
-                        t.rcsSymbol,
-                        kDegreesPerWatt,
-                        t.rcs,
-                        rcs,
-                        {},
-                        {},
-                        {},
-                        {},
-                        group});
-        rows.push_back({Kind::Field,
-                        c::kTjMax[i],
-                        t.tjMaxSymbol,
-                        kDegrees,
-                        t.tjMax,
-                        {},
-                        {},
-                        {},
-                        {},
-                        {},
-                        group});
+        auto field = [&](Name control, std::string_view symbol, std::string_view unit,
+                         std::string_view description, std::string_view initial = {}) {
+            rows.push_back({.kind = Kind::Field,
+                            .control = control,
+                            .symbol = symbol,
+                            .unit = unit,
+                            .description = description,
+                            .initial = initial,
+                            .group = device.group});
+        };
+        field(device.name, t.nameSymbol, "", t.name);
+        field(device.pd, t.pdSymbol, kWatts, t.pd);
+        field(device.rjc, t.rjcSymbol, kDegreesPerWatt, t.rjc);
+        field(device.rcs, t.rcsSymbol, kDegreesPerWatt, t.rcs, rcs);
+        field(device.tjMax, t.tjMaxSymbol, kDegrees, t.tjMax);
     }
     return rows;
 }();
@@ -151,24 +126,20 @@ const std::vector<Row> kResults = [] {
     };
     for (int i = 0; i < kDevices; ++i) {
         const DeviceTexts& t = kDeviceTexts[size_t(i)];
-        const Name group = c::kDeviceResults[i];
-        rows.push_back(
-            {Kind::Display, c::kTc[i], t.tcSymbol, kDegrees, t.tc, {}, {}, {}, {}, {}, group});
-        rows.push_back(
-            {Kind::Display, c::kTj[i], t.tjSymbol, kDegrees, t.tj, {}, {}, {}, {}, {}, group});
-        rows.push_back({Kind::Display,
-                        c::kMargin[i],
-                        t.marginSymbol,
-                        kDegrees,
-                        t.margin,
-                        {},
-                        {},
-                        {},
-                        {},
-                        {},
-                        group});
-        rows.push_back(
-            {Kind::Display, c::kLimiting[i], t.heading, "", t.limiting, {}, {}, {}, {}, {}, group});
+        const c::DeviceControls& device = c::kDevices[i];
+        auto display = [&](Name control, std::string_view symbol, std::string_view unit,
+                           std::string_view description) {
+            rows.push_back({.kind = Kind::Display,
+                            .control = control,
+                            .symbol = symbol,
+                            .unit = unit,
+                            .description = description,
+                            .group = device.resultsGroup});
+        };
+        display(device.tc, t.tcSymbol, kDegrees, t.tc);
+        display(device.tj, t.tjSymbol, kDegrees, t.tj);
+        display(device.margin, t.marginSymbol, kDegrees, t.margin);
+        display(device.limiting, t.heading, "", t.limiting);
     }
     return rows;
 }();
@@ -176,11 +147,16 @@ const std::vector<Row> kResults = [] {
 const std::vector<Name> kHiddenAtStart = [] {
     std::vector<Name> names;
     for (int i = c::kDevicesAtStart; i < kDevices; ++i) {
-        names.push_back(c::kDevice[i]);
-        names.push_back(c::kDeviceResults[i]);
+        names.push_back(c::kDevices[i].group);
+        names.push_back(c::kDevices[i].resultsGroup);
     }
     return names;
 }();
+
+// The devices the examples fill.
+constexpr const c::DeviceControls& kFirst = c::kDevices[0];
+constexpr const c::DeviceControls& kSecond = c::kDevices[1];
+constexpr const c::DeviceControls& kThird = c::kDevices[2];
 
 // The amplifier's output pair and its regulator, on one sink in air at 40 °C
 // (data sheets: ON Semiconductor TIP41C and TIP42C, RθJC 1.92 °C/W, TJ max
@@ -188,33 +164,34 @@ const std::vector<Name> kHiddenAtStart = [] {
 // operating TJ up to 125 °C). 10 W in each transistor, 3 W in the
 // regulator, insulated with mica and grease (Rcs about 1 °C/W).
 constexpr Write kAmplifier[] = {
-    {c::kTa, "40"},          {c::kRsa, "2"},       {c::kName[0], "TIP41C"}, {c::kPd[0], "10"},
-    {c::kRjc[0], "1.92"},    {c::kRcs[0], "1"},    {c::kTjMax[0], "150"},   {c::kName[1], "TIP42C"},
-    {c::kPd[1], "10"},       {c::kRjc[1], "1.92"}, {c::kRcs[1], "1"},       {c::kTjMax[1], "150"},
-    {c::kName[2], "LM317T"}, {c::kPd[2], "3"},     {c::kRjc[2], "5"},       {c::kRcs[2], "1"},
-    {c::kTjMax[2], "125"},
+    {c::kTa, "40"},          {c::kRsa, "2"},           {kFirst.name, "TIP41C"},
+    {kFirst.pd, "10"},       {kFirst.rjc, "1.92"},     {kFirst.rcs, "1"},
+    {kFirst.tjMax, "150"},   {kSecond.name, "TIP42C"}, {kSecond.pd, "10"},
+    {kSecond.rjc, "1.92"},   {kSecond.rcs, "1"},       {kSecond.tjMax, "150"},
+    {kThird.name, "LM317T"}, {kThird.pd, "3"},         {kThird.rjc, "5"},
+    {kThird.rcs, "1"},       {kThird.tjMax, "125"},
 };
 // A TO-3 complementary pair (data sheets: ON Semiconductor 2N3055 and MJ2955,
 // RθJC 1.52 °C/W, TJ max 200 °C), 25 W each, on mica and grease (Rcs
 // 0.5 °C/W), kept to 175 °C at the junction.
 constexpr Write kPair[] = {
-    {c::kTa, "40"},       {c::kRsa, "1.5"},     {c::kName[0], "2N3055"}, {c::kPd[0], "25"},
-    {c::kRjc[0], "1.52"}, {c::kRcs[0], "0.5"},  {c::kTjMax[0], "175"},   {c::kName[1], "MJ2955"},
-    {c::kPd[1], "25"},    {c::kRjc[1], "1.52"}, {c::kRcs[1], "0.5"},     {c::kTjMax[1], "175"},
+    {c::kTa, "40"},       {c::kRsa, "1.5"},      {kFirst.name, "2N3055"}, {kFirst.pd, "25"},
+    {kFirst.rjc, "1.52"}, {kFirst.rcs, "0.5"},   {kFirst.tjMax, "175"},   {kSecond.name, "MJ2955"},
+    {kSecond.pd, "25"},   {kSecond.rjc, "1.52"}, {kSecond.rcs, "0.5"},    {kSecond.tjMax, "175"},
 };
 
 const std::vector<Name> kClearedFields = [] {
     std::vector<Name> names = {c::kTa, c::kRsa};
-    for (int i = 0; i < kDevices; ++i)
-        for (Name field : {c::kName[i], c::kPd[i], c::kRjc[i], c::kRcs[i], c::kTjMax[i]})
+    for (const c::DeviceControls& device : c::kDevices)
+        for (Name field : {device.name, device.pd, device.rjc, device.rcs, device.tjMax})
             names.push_back(field);
     return names;
 }();
 
 const std::vector<Name> kClearedDisplays = [] {
     std::vector<Name> names = {c::kRsaMax, c::kTs};
-    for (int i = 0; i < kDevices; ++i)
-        for (Name display : {c::kTc[i], c::kTj[i], c::kMargin[i], c::kLimiting[i]})
+    for (const c::DeviceControls& device : c::kDevices)
+        for (Name display : {device.tc, device.tj, device.margin, device.limiting})
             names.push_back(display);
     return names;
 }();

@@ -2,45 +2,45 @@
 #pragma once
 
 #include "controls.h"
-#include "field_table.h"
+#include "field_check.h"
 
-// Every field the commands check, with its two notices, one named row each.
-// The commands' tables list these rows in the order they check them.
-namespace calc::rows {
+// Every field the commands check, with its two notices, one named check each.
+// The commands' tables list these checks in the order they run them.
+namespace calc::checks {
 
 // The thermal-resistance window.
 namespace resistances {
 namespace field = controls::resistances;
-inline constexpr FieldRow kRjaRow = {
+inline constexpr FieldCheck kRja = {
     field::kRja,
     "Hai dimenticato di scrivere la resistenza termica giunzione ambiente in aria libera Rja  ",
     "Errore di inserimento dati per la resistenza termica giunzione ambiente in aria libera Rja."};
-inline constexpr FieldRow kPdRow = {
+inline constexpr FieldCheck kPd = {
     field::kPd,
     "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)",
     "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."};
-inline constexpr FieldRow kTjMaxRow = {
+inline constexpr FieldCheck kTjMax = {
     field::kTjMax,
     "Hai dimenticato di scrivere la temperatura desiderata massima della giunzione (Tj)",
     "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) ."};
 // The recalculation asks for Tj max in other words when it is missing.
-inline constexpr FieldRow kTjMaxRecalculationRow = {
+inline constexpr FieldCheck kTjMaxRecalculation = {
     field::kTjMax,
     "Hai dimenticato di scrivere la temperatura massima ammessa per la giunzione(Tj)",
-    kTjMaxRow.malformed};
-inline constexpr FieldRow kTaMaxRow = {
+    kTjMax.malformed};
+inline constexpr FieldCheck kTaMax = {
     field::kTaMax, "Hai dimenticato di scrivere la temperatura massima ammessa per l'ambiente (Ta)",
     "Errore di inserimento dati per la temperatura massima ammessa per l'ambiente (Ta) ."};
-inline constexpr FieldRow kRjcRow = {
+inline constexpr FieldCheck kRjc = {
     field::kRjc, "Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc)",
     "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) ."};
-inline constexpr FieldRow kRcsRow = {
+inline constexpr FieldCheck kRcs = {
     field::kRcs, "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)",
     "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) ."};
 } // namespace resistances
 
 // Tc on both sizing windows, for the recalculation.
-inline constexpr FieldRow kTcRow = {
+inline constexpr FieldCheck kTc = {
     controls::sizing::kTc,
     "Hai dimenticato di scrivere la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate",
     "Errore di inserimento dati per la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate ."};
@@ -48,42 +48,42 @@ inline constexpr FieldRow kTcRow = {
 // The dissipable-power window.
 namespace powers {
 namespace field = controls::powers;
-inline constexpr FieldRow kTjMaxMakerRow = {
+inline constexpr FieldCheck kTjMaxMaker = {
     field::kTjMaxMaker,
     "Hai dimenticato di scrivere la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case",
     "Errore di inserimento dati per la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ."};
-inline constexpr FieldRow kTaMakerRow = {
+inline constexpr FieldCheck kTaMaker = {
     field::kTaMaker,
     "Hai dimenticato di scrivere la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ",
     "Errore di inserimento dati per la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ."};
-inline constexpr FieldRow kTcMakerRow = {
+inline constexpr FieldCheck kTcMaker = {
     field::kTcMaker,
     "Hai dimenticato di scrivere la temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case",
     "Errore di inserimento dati per la Temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case."};
-inline constexpr FieldRow kPdFreeAirRow = {
+inline constexpr FieldCheck kPdFreeAir = {
     field::kPdFreeAir,
     "Hai dimenticato di scrivere la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore",
     "Errore di inserimento dati per la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore ."};
-inline constexpr FieldRow kPdCaseRow = {
+inline constexpr FieldCheck kPdCase = {
     field::kPdCase,
     "Hai dimenticato di scrivere la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore  ",
     "Errore di inserimento dati per la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore ."};
-inline constexpr FieldRow kPdRow = {
+inline constexpr FieldCheck kPd = {
     field::kPd,
     "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro",
     "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."};
-inline constexpr FieldRow kTjMaxRow = {
+inline constexpr FieldCheck kTjMax = {
     field::kTjMax, "Hai dimenticato di scrivere la temperatura max desiderata per la giunzione",
     "Errore di inserimento dati per la temperatura max desiderata per la giunzione ."};
 // The recalculation asks for Tj max in other words.
-inline constexpr FieldRow kTjMaxRecalculationRow = {
+inline constexpr FieldCheck kTjMaxRecalculation = {
     field::kTjMax,
     "Hai dimenticato di scrivere la temperatura massima desiderata per la giunzione (Tj max)",
     "Errore di inserimento dati per la temperatura massima desiderata per la giunzione (Tj max) ."};
-inline constexpr FieldRow kTaMaxRow = {
+inline constexpr FieldCheck kTaMax = {
     field::kTaMax, "Hai dimenticato di scrivere la temperatura max ammessa per l'ambiente (aria)",
     "Errore di inserimento dati per la temperatura max ammessa per l'ambiente (aria) ."};
-inline constexpr FieldRow kRcsRow = {
+inline constexpr FieldCheck kRcs = {
     field::kRcs,
     "Hai dimenticato di scrivere la resistenza termica contenitore-dissipatore ( circa 1 °C / W )",
     "Errore di inserimento dati per la resistenza termica contenitore-dissipatore ( circa 1 °C / W )."};
@@ -93,15 +93,15 @@ inline constexpr FieldRow kRcsRow = {
 // thermal-resistance window.
 namespace verification {
 namespace field = controls::verification;
-inline constexpr FieldRow kRsaRow = {
+inline constexpr FieldCheck kRsa = {
     field::kRsa, "Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa",
     "Errore di inserimento dati per la resistenza termica dissipatore ambiente Rsa."};
-inline constexpr FieldRow kPdRow = resistances::kPdRow.on(field::kPd);
-inline constexpr FieldRow kTaRow = {
-    field::kTa, "Hai dimenticato di scrivere la temperatura ambiente (Ta)",
-    "Errore di inserimento dati per la temperatura ambiente (Ta) ."};
-inline constexpr FieldRow kRjcRow = resistances::kRjcRow.on(field::kRjc);
-inline constexpr FieldRow kRcsRow = resistances::kRcsRow.on(field::kRcs);
+inline constexpr FieldCheck kPd = resistances::kPd.on(field::kPd);
+inline constexpr FieldCheck kTa = {field::kTa,
+                                   "Hai dimenticato di scrivere la temperatura ambiente (Ta)",
+                                   "Errore di inserimento dati per la temperatura ambiente (Ta) ."};
+inline constexpr FieldCheck kRjc = resistances::kRjc.on(field::kRjc);
+inline constexpr FieldCheck kRcs = resistances::kRcs.on(field::kRcs);
 } // namespace verification
 
-} // namespace calc::rows
+} // namespace calc::checks

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared_sink_entry.h"
+#include "shared_sink_data.h"
 
 #include "calculation.h"
 #include "check_entry.h"
-#include "field_rows.h"
+#include "field_notices.h"
 #include "notices.h"
 #include "window.h"
 
@@ -14,21 +14,17 @@ namespace {
 
 namespace text = notice::shared_sink;
 
-std::string numbered(std::string_view pattern, int row) {
-    return fillFormula(pattern, {std::to_string(row)});
-}
-
 // The check step on one text with its two notices; nothing when refused.
-std::optional<double> checked(std::string_view entry, std::string_view missing,
+std::optional<double> checked(std::string_view typed, std::string_view missing,
                               std::string_view malformed, Window& window) {
     const EntryVerdict verdict =
-        CheckEntry(entry, missing, std::string(malformed) + std::string(kMalformedSuffix), window);
+        CheckEntry(typed, missing, std::string(malformed) + std::string(kMalformedSuffix), window);
     if (verdict.rejected)
         return std::nullopt;
     return verdict.value;
 }
 
-std::optional<Device> readDevice(const DeviceRow& row, int number, Window& window) {
+std::optional<Device> readDevice(const TypedDevice& row, int number, Window& window) {
     const auto pd = checked(row.pd, numbered(text::kMissingPd, number),
                             numbered(text::kMalformedPd, number), window);
     if (!pd)
@@ -53,15 +49,15 @@ std::optional<Device> readDevice(const DeviceRow& row, int number, Window& windo
 // every sign and any power are taken as given, and a junction above its
 // Tj max is told by the results' notices. Only the sizing divides by the
 // power and compares the sink with the ambient.
-bool passesRules(const Entry& entry, Window& window) {
-    if (entry.devices.empty()) {
+bool passesRules(const SinkData& data, Window& window) {
+    if (data.devices.empty()) {
         window.showNotice(text::kNoDevice);
         return false;
     }
-    const bool sizing = !entry.rsa;
-    for (std::size_t i = 0; i < entry.devices.size(); ++i) {
-        const Device& device = entry.devices[i];
-        const int number = entry.rowNumbers[i];
+    const bool sizing = !data.rsa;
+    for (std::size_t i = 0; i < data.devices.size(); ++i) {
+        const Device& device = data.devices[i];
+        const int number = data.rowNumbers[i];
         if (sizing && device.pd < 0) {
             window.showNotice(numbered(text::kPdNegative, number));
             return false;
@@ -75,7 +71,7 @@ bool passesRules(const Entry& entry, Window& window) {
             return false;
         }
     }
-    const double power = totalPower(entry.devices);
+    const double power = totalPower(data.devices);
     if (!std::isfinite(power)) {
         window.showNotice(text::kPowerOutOfRange);
         return false;
@@ -86,11 +82,11 @@ bool passesRules(const Entry& entry, Window& window) {
         window.showNotice(text::kNoPower);
         return false;
     }
-    if (entry.ta < 40)
+    if (data.ta < 40)
         window.showNotice(notice::kTaBelow40); // a question only: the command goes on
-    for (std::size_t i = 0; i < entry.devices.size(); ++i)
-        if (entry.devices[i].tjMax <= entry.ta) {
-            window.showNotice(numbered(text::kTaNotBelowTj, entry.rowNumbers[i]));
+    for (std::size_t i = 0; i < data.devices.size(); ++i)
+        if (data.devices[i].tjMax <= data.ta) {
+            window.showNotice(numbered(text::kTaNotBelowTj, data.rowNumbers[i]));
             return false;
         }
     return true;
@@ -98,18 +94,18 @@ bool passesRules(const Entry& entry, Window& window) {
 
 } // namespace
 
-bool countsAsDevice(const DeviceRow& row) {
+bool countsAsDevice(const TypedDevice& row) {
     return !row.pd.empty() || !row.rjc.empty() || !row.tjMax.empty();
 }
 
-std::optional<Entry> readEntry(std::string_view taText, std::span<const DeviceRow> rows,
-                               const std::string* rsaText, Window& window) {
-    Entry entry;
-    const FieldRow& taRow = rows::verification::kTaRow;
-    const auto ta = checked(taText, taRow.missing, taRow.malformed, window);
+std::optional<SinkData> checkSinkData(std::string_view taText, std::span<const TypedDevice> rows,
+                                      const std::string* rsaText, Window& window) {
+    SinkData data;
+    const FieldCheck& taCheck = checks::verification::kTa;
+    const auto ta = checked(taText, taCheck.missing, taCheck.malformed, window);
     if (!ta)
         return std::nullopt;
-    entry.ta = *ta;
+    data.ta = *ta;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!countsAsDevice(rows[i]))
             continue;
@@ -117,18 +113,18 @@ std::optional<Entry> readEntry(std::string_view taText, std::span<const DeviceRo
         const auto device = readDevice(rows[i], number, window);
         if (!device)
             return std::nullopt;
-        entry.devices.push_back(*device);
-        entry.rowNumbers.push_back(number);
+        data.devices.push_back(*device);
+        data.rowNumbers.push_back(number);
     }
     if (rsaText) {
-        const FieldRow& rsaRow = rows::verification::kRsaRow;
-        entry.rsa = checked(*rsaText, rsaRow.missing, rsaRow.malformed, window);
-        if (!entry.rsa)
+        const FieldCheck& rsaCheck = checks::verification::kRsa;
+        data.rsa = checked(*rsaText, rsaCheck.missing, rsaCheck.malformed, window);
+        if (!data.rsa)
             return std::nullopt;
     }
-    if (!passesRules(entry, window))
+    if (!passesRules(data, window))
         return std::nullopt;
-    return entry;
+    return data;
 }
 
 } // namespace calc::shared_sink

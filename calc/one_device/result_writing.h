@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// How the commands of one device write their results: the Rsa row shown or
+// hidden whole, the temperatures all or none, and the numbers of the formulas.
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "field_table.h"
+#include "field_check.h"
 #include "number_rules.h"
 
 namespace calc {
@@ -22,42 +24,36 @@ struct TemperatureOutput {
     std::string_view control;
     double value;
 };
-using Temperatures = std::initializer_list<TemperatureOutput>;
+using TemperatureOutputs = std::initializer_list<TemperatureOutput>;
 
-bool allShowable(Temperatures temperatures);
+bool allShowable(TemperatureOutputs temperatures);
 
 // How a command writes the numbers of its formulas and picture: what the user
 // typed as typed, a derived temperature as its display shows it, other
 // derived numbers with the decimal separator of the results.
 class NumberTexts {
   public:
-    NumberTexts(const Entries& entries, std::string separator)
-        : entries_(entries), separator_(std::move(separator)) {}
+    NumberTexts(const CheckedFields& checked, std::string separator)
+        : checked_(checked), separator_(std::move(separator)) {}
 
-    const std::string& typed(std::string_view field) const { return entries_.typed(field); }
+    const std::string& typed(std::string_view field) const { return checked_.typed(field); }
     std::string derived(double value) const { return derivedNumber(value, separator_); }
     std::string rsa(double value) const { return derivedRsa(value, separator_); }
     std::string temperature(double value) const;
 
   private:
-    const Entries& entries_;
+    const CheckedFields& checked_;
     std::string separator_;
 };
 
 // Writes each temperature, in order, with the whole-number display. When any
 // of them cannot be shown, writes none: tells the user, empties each of their
 // controls and returns false.
-bool writeTemperatures(Window& window, Temperatures temperatures);
+bool writeTemperatures(Window& window, TemperatureOutputs temperatures);
 
 // The end of a sizing or recalculation whose temperatures cannot be shown:
 // the Rsa display is emptied with them, since an Rsa beside empty
 // temperatures would pass for a result.
-void refuseOutOfRange(Window& window, Temperatures temperatures);
-
-// The design tests both sizing commands apply before deciding on a heat sink:
-// Pd must not be 0, Tj max must not exceed 200 °C, Ta max below 40 °C only
-// warns, and Ta max must stay below Tj max. Returns false when the command
-// must end.
-bool passesDesignTests(Window& window, double pd, double tjMax, double taMax);
+void refuseOutOfRange(Window& window, TemperatureOutputs temperatures);
 
 } // namespace calc

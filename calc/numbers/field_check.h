@@ -14,38 +14,38 @@ class Window;
 inline constexpr std::string_view kMalformedSuffix =
     " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
 
-// One row of a command's field table: the field and its two notices (the
+// The check of one field of a command: the field and its two notices (the
 // malformed-entry text without the common suffix).
-struct FieldRow {
+struct FieldCheck {
     std::string_view field;
     std::string_view missing;
     std::string_view malformed;
 
     // The same notices for a field of another window.
-    constexpr FieldRow on(std::string_view otherField) const {
+    constexpr FieldCheck on(std::string_view otherField) const {
         return {otherField, missing, malformed};
     }
 };
 
 // The numbers read from the fields a check step accepted, by field name, and
 // each as the user typed it (for the formulas and the picture).
-class Entries {
+class CheckedFields {
   public:
     double operator[](std::string_view field) const;
     const std::string& typed(std::string_view field) const;
 
   private:
-    struct Entry {
+    struct Number {
         double value;
         std::string typed;
     };
-    std::map<std::string, Entry> values_;
-    friend bool checkFields(Window&, std::span<const FieldRow>, Entries&);
+    std::map<std::string, Number> numbers_;
+    friend bool checkFields(Window&, std::span<const FieldCheck>, CheckedFields&);
 };
 
-// Runs the check step on each row in order and stops at the first refusal.
+// Runs the check step on each field in order and stops at the first refusal.
 // Returns false when a field was refused (its notice has been shown);
-// otherwise fills `entries` with every field's number.
-bool checkFields(Window& window, std::span<const FieldRow> rows, Entries& entries);
+// otherwise fills `checked` with every field's number.
+bool checkFields(Window& window, std::span<const FieldCheck> checks, CheckedFields& checked);
 
 } // namespace calc

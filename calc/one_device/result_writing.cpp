@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results.h"
+#include "result_writing.h"
 
 #include "calculation.h"
 #include "controls.h"
@@ -14,7 +14,7 @@ void setRsaRowVisible(Window& window, bool visible) {
         window.setLabelVisible(label, visible);
 }
 
-bool allShowable(Temperatures temperatures) {
+bool allShowable(TemperatureOutputs temperatures) {
     for (const TemperatureOutput& output : temperatures)
         if (!wholeNumberText(output.value))
             return false;
@@ -34,14 +34,14 @@ void write(Window& window, const TemperatureOutput& output, std::string_view tex
         window.setLabelText(output.control, text);
 }
 
-void clear(Window& window, Temperatures temperatures) {
+void clear(Window& window, TemperatureOutputs temperatures) {
     for (const TemperatureOutput& output : temperatures)
         write(window, output, "");
 }
 
 } // namespace
 
-bool writeTemperatures(Window& window, Temperatures temperatures) {
+bool writeTemperatures(Window& window, TemperatureOutputs temperatures) {
     if (!allShowable(temperatures)) {
         window.showNotice(notice::kTemperatureOutOfRange);
         clear(window, temperatures);
@@ -52,28 +52,10 @@ bool writeTemperatures(Window& window, Temperatures temperatures) {
     return true;
 }
 
-void refuseOutOfRange(Window& window, Temperatures temperatures) {
+void refuseOutOfRange(Window& window, TemperatureOutputs temperatures) {
     window.showNotice(notice::kTemperatureOutOfRange);
     window.setLabelText(controls::sizing::kRsa, "");
     clear(window, temperatures);
-}
-
-bool passesDesignTests(Window& window, double pd, double tjMax, double taMax) {
-    if (pd == 0) {
-        window.showNotice(notice::kPdZero);
-        return false;
-    }
-    if (tjMax > 200) {
-        window.showNotice(notice::kTjAbove200);
-        return false;
-    }
-    if (taMax < 40)
-        window.showNotice(notice::kTaBelow40); // a warning: the command goes on
-    if (tjMax <= taMax) {
-        window.showNotice(notice::kTaNotBelowTj);
-        return false;
-    }
-    return true;
 }
 
 } // namespace calc

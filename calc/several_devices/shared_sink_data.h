@@ -15,19 +15,19 @@ class Window;
 
 namespace calc::shared_sink {
 
-// One row of the device table as typed.
-struct DeviceRow {
+// A device's row of the table, as typed.
+struct TypedDevice {
     std::string pd, rjc, rcs, tjMax;
 };
 
 // A row counts as a device once it holds Pd, Rjc or Tj max; its name and its
 // Rcs alone (a new row starts with Rcs 1) do not make it one.
-bool countsAsDevice(const DeviceRow& row);
+bool countsAsDevice(const TypedDevice& row);
 
-// What the entry rules accepted: Ta, the devices of the rows that were not
-// wholly empty, each row's number (from 1) for the notices and results, and
-// Rsa when a known sink is checked.
-struct Entry {
+// What the check step and the rules accepted: Ta, the devices of the rows
+// that were not wholly empty, each row's number (from 1) for the notices and
+// results, and Rsa when a known sink is checked.
+struct SinkData {
     double ta = 0;
     std::vector<Device> devices;
     std::vector<int> rowNumbers;
@@ -42,7 +42,7 @@ struct Entry {
 // Rjc and Rcs not negative, a total power above zero, the question when Ta
 // is below 40 °C (the command goes on) and Tj max above Ta. The first
 // refusal shows its notice and gives nothing.
-std::optional<Entry> readEntry(std::string_view taText, std::span<const DeviceRow> rows,
-                               const std::string* rsaText, Window& window);
+std::optional<SinkData> checkSinkData(std::string_view taText, std::span<const TypedDevice> rows,
+                                      const std::string* rsaText, Window& window);
 
 } // namespace calc::shared_sink

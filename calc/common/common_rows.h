@@ -6,7 +6,7 @@
 
 // What several calculator windows show alike: units, rows, results and
 // colours, each written once.
-namespace calc::window_rows {
+namespace calc::common_rows {
 
 inline constexpr Colour kBlack{0x00, 0x00, 0x00};
 inline constexpr Colour kWhite{0xFF, 0xFF, 0xFF};
@@ -23,22 +23,28 @@ inline constexpr std::string_view kDegreesPerWatt = "[°C / W]";
 inline constexpr std::string_view kWatts = "[W]";
 
 // A row shown alike on several windows, placed on one of them.
-struct SharedRow {
+struct CommonRow {
     std::string_view symbol, unit, description, initial = {};
     constexpr Row on(Name control, Name heading = {}) const {
-        return {Row::Kind::Field, control, symbol, unit, description, initial, {}, {}, {}, heading};
+        return {.kind = Row::Kind::Field,
+                .control = control,
+                .symbol = symbol,
+                .unit = unit,
+                .description = description,
+                .initial = initial,
+                .heading = heading};
     }
 };
 
-inline constexpr SharedRow kPd = {
+inline constexpr CommonRow kPd = {
     "Pd", kWatts, "Potenza dissipata dal dispositivo nelle effettive condizioni di lavoro"};
-inline constexpr SharedRow kTjMax = {"Tj max", kDegrees,
+inline constexpr CommonRow kTjMax = {"Tj max", kDegrees,
                                      "Temperatura max desiderata per la giunzione"};
-inline constexpr SharedRow kTaMax = {"Ta max", kDegrees,
+inline constexpr CommonRow kTaMax = {"Ta max", kDegrees,
                                      "Temperatura max ammessa per l'ambiente (aria)"};
-inline constexpr SharedRow kRjc = {"Rjc", kDegreesPerWatt,
+inline constexpr CommonRow kRjc = {"Rjc", kDegreesPerWatt,
                                    "Resistenza termica giunzione-contenitore "};
-inline constexpr SharedRow kRcs = {
+inline constexpr CommonRow kRcs = {
     "Rcs", kDegreesPerWatt, "Resistenza termica contenitore-dissipatore ( circa 1 °C / W )", "1"};
 
 inline constexpr std::string_view kTjDescription =
@@ -50,15 +56,14 @@ inline constexpr std::string_view kTcDescription =
 // may change for the recalculation.
 namespace sizing = controls::sizing;
 inline constexpr Row kSizingResults[] = {
-    {Row::Kind::Display,
-     sizing::kRsa,
-     "Rsa",
-     kDegreesPerWatt,
-     "Resistenza termica dissipatore-ambiente max necessaria",
-     {},
-     sizing::kRsaSymbol,
-     sizing::kRsaUnit,
-     sizing::kRsaDescription},
+    {.kind = Row::Kind::Display,
+     .control = sizing::kRsa,
+     .symbol = "Rsa",
+     .unit = kDegreesPerWatt,
+     .description = "Resistenza termica dissipatore-ambiente max necessaria",
+     .symbolLabel = sizing::kRsaSymbol,
+     .unitLabel = sizing::kRsaUnit,
+     .descriptionLabel = sizing::kRsaDescription},
     {Row::Kind::Display, sizing::kTj, "Tj", kDegrees, kTjDescription},
     {Row::Kind::Field, sizing::kTc, "Tc", kDegrees, kTcDescription},
 };
@@ -74,4 +79,4 @@ inline constexpr Tint kCalculateOnGreen[] = {{controls::calculator::kCalculate, 
 inline constexpr Tint kYellowHint[] = {{sizing::kHint, kYellow}};
 inline constexpr Name kBoldHint[] = {sizing::kHint};
 
-} // namespace calc::window_rows
+} // namespace calc::common_rows
