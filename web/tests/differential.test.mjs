@@ -12,36 +12,36 @@ import {randomScript} from './scripts.mjs';
 
 const modulePath = process.env.CALVENTO_MODULE;
 const replay = process.env.CALVENTO_REPLAY;
-const {default : createCalvento} = await import(modulePath);
+const {default: createCalvento} = await import(modulePath);
 
 // A face like the native recording one: every change of a field's text goes
 // back to the core; nothing is drawn, everything is logged.
 function recordingFace() {
-    const face = {core : null, handle : -1, fields : new Map(), log : []};
+    const face = {core: null, handle: -1, fields: new Map(), log: []};
     const log = (line) => face.log.push(line);
     face.ops = {
-        fieldText : (h, f) => face.fields.get(f) ?? '',
-        setFieldText : (h, f, t) => {
+        fieldText: (h, f) => face.fields.get(f) ?? '',
+        setFieldText: (h, f, t) => {
             const changed = (face.fields.get(f) ?? '') !== t;
             face.fields.set(f, t);
             log(`field ${f}=${t}`);
             if (changed)
-                face.core.ccall('calvento_field_changed', null, [ 'number', 'string' ], [ h, f ]);
+                face.core.ccall('calvento_field_changed', null, ['number', 'string'], [h, f]);
         },
-        setLabelText : (h, l, t) => log(`label ${l}=${t}`),
-        setLabelVisible : (h, l, v) => log(`${v ? 'show' : 'hide'} ${l}`),
-        setCommandEnabled : (h, c, e) => log(`${e ? 'enable' : 'disable'} ${c}`),
-        showNotice : (h, t) => log(`notice ${t}`),
-        showCircuit : (h, c) => log(`circuit ${c ? c.description : 'plain'}`),
-        decimalSeparator : () => '.',
+        setLabelText: (h, l, t) => log(`label ${l}=${t}`),
+        setLabelVisible: (h, l, v) => log(`${v ? 'show' : 'hide'} ${l}`),
+        setCommandEnabled: (h, c, e) => log(`${e ? 'enable' : 'disable'} ${c}`),
+        showNotice: (h, t) => log(`notice ${t}`),
+        showCircuit: (h, c) => log(`circuit ${c ? c.description : 'plain'}`),
+        decimalSeparator: () => '.',
     };
     return face;
 }
 
 const face = recordingFace();
 face.core = await createCalvento({
-    wasmBinary : readFileSync(new URL('calvento.wasm', `file://${modulePath}`)),
-    face : face.ops,
+    wasmBinary: readFileSync(new URL('calvento.wasm', `file://${modulePath}`)),
+    face: face.ops,
 });
 const call = (name, ...args) => face.core.ccall(
     name, 'number', args.map((a) => (typeof a === 'number' ? 'number' : 'string')), args);
@@ -64,8 +64,7 @@ function playInBrowserBuild(script) {
         } else if (verb === 'command') {
             call('calvento_command', face.handle, rest);
         } else if (verb === 'copy') {
-            const record =
-                face.core.ccall('calvento_record', 'string', [ 'number' ], [ face.handle ]);
+            const record = face.core.ccall('calvento_record', 'string', ['number'], [face.handle]);
             if (record)
                 face.log.push(`copy ${JSON.parse(record).copiedText}`);
         }
@@ -74,12 +73,12 @@ function playInBrowserBuild(script) {
 }
 
 function playNatively(script) {
-    const out = execFileSync(replay, {input : script.join('\n') + '\n', encoding : 'utf8'});
+    const out = execFileSync(replay, {input: script.join('\n') + '\n', encoding: 'utf8'});
     return out.replace(/\n$/, '').split('\n');
 }
 
 const blueprintOf = (calculator) =>
-    JSON.parse(face.core.ccall('calvento_blueprint', 'string', [ 'number' ], [ calculator ]));
+    JSON.parse(face.core.ccall('calvento_blueprint', 'string', ['number'], [calculator]));
 
 test('the examples and commands give the same operations in both builds', () => {
     for (const calculator of [0, 1, 2]) {

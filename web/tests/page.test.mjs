@@ -38,7 +38,7 @@ async function compare(page, script, label) {
         if (line.startsWith('open ')) {
             if (open)
                 await page.click('.calculator button.close');
-            done = {notices : await openCalculator(page, Number(line.slice(5)))};
+            done = {notices: await openCalculator(page, Number(line.slice(5)))};
             open = true;
         } else {
             done = await act(page, line);
@@ -54,9 +54,9 @@ async function compare(page, script, label) {
 const blueprints = [];
 async function blueprintOf(page, calculator) {
     blueprints[calculator] ??= await page.evaluate(async (n) => {
-        const {default : create} = await import('./calvento.mjs');
-        const core = await create({face : {}});
-        return JSON.parse(core.ccall('calvento_blueprint', 'string', [ 'number' ], [ n ]));
+        const {default: create} = await import('./calvento.mjs');
+        const core = await create({face: {}});
+        return JSON.parse(core.ccall('calvento_blueprint', 'string', ['number'], [n]));
     }, calculator);
     return blueprints[calculator];
 }
