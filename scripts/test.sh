@@ -48,6 +48,8 @@ bash scripts/install-deps.sh chromium poppler-utils
 # npm comes with some builds of node; Debian packs it apart.
 command -v npm >/dev/null || bash scripts/install-deps.sh npm
 (cd web && npm ci --no-audit --no-fund --loglevel=error)
+# The page's modules against the types of the core's JSON (web/tsconfig.json).
+(cd web && npm run --silent typecheck)
 export CALVENTO_REPLAY="$PWD/build/tests/calvento_replay"
 # The core's glue trips over node's own fetch; playwright needs it.
 CALVENTO_MODULE="$PWD/build-web/web/calvento.mjs" \

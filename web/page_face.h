@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "page_json.h"
 #include "window.h"
 
 #include <string>
-#include <vector>
 
 namespace web {
 
@@ -30,7 +30,7 @@ class PageFace final : public calc::Face {
 
   private:
     std::string separator_;
-    std::vector<std::string> operations_; // each a JSON object
+    OperationsJson operations_;
 };
 
 } // namespace web

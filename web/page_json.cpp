@@ -1,129 +1,184 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_json.h"
 
+#include "json_writer.h"
 #include "texts.h"
 
+#include <span>
+#include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace web {
 namespace {
 
-// A JSON string literal.
-std::string quoted(std::string_view text) {
-    static const char* digits = "0123456789abcdef";
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += "\\u00";
-            out += digits[(c >> 4) & 15];
-            out += digits[c & 15];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string colourJson(calc::Colour c) {
-    static const char* digits = "0123456789ABCDEF";
+// '#RRGGBB', as CSS takes a colour.
+std::string colourText(calc::Colour c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text = "#";
     for (unsigned char part : {c.red, c.green, c.blue}) {
-        text += digits[part >> 4];
-        text += digits[part & 15];
+        text += kDigits[part >> 4];
+        text += kDigits[part & 15];
     }
-    return quoted(text);
-}
-
-template <class Items, class F> std::string list(const Items& items, F each) {
-    std::string out = "[";
-    for (const auto& item : items)
-        out += (out.size() > 1 ? "," : "") + each(item);
-    return out + "]";
-}
-
-std::string nameJson(calc::Name name) {
-    return quoted(name);
-}
-
-std::string stringJson(const std::string& text) {
-    return quoted(text);
+    return text;
 }
 
 // A label of a row: the name the row gives it, or the control's name with
 // the label's part after it.
 std::string labelName(const calc::Row& row, calc::Name own, std::string_view part) {
-    return quoted(own.empty() ? std::string(row.control) + std::string(part) : std::string(own));
+    return own.empty() ? std::string(row.control) + std::string(part) : std::string(own);
 }
 
-std::string rowJson(const calc::Row& row) {
-    return "{\"kind\":" + quoted(row.kind == calc::Row::Kind::Field ? "field" : "display") +
-           ",\"control\":" + quoted(row.control) + ",\"symbol\":" + quoted(row.symbol) +
-           ",\"unit\":" + quoted(row.unit) + ",\"description\":" + quoted(row.description) +
-           ",\"symbolLabel\":" + labelName(row, row.symbolLabel, "Symbol") +
-           ",\"unitLabel\":" + labelName(row, row.unitLabel, "Unit") +
-           ",\"descriptionLabel\":" + labelName(row, row.descriptionLabel, "Description") +
-           ",\"heading\":" + quoted(row.heading) + ",\"group\":" + quoted(row.group) + "}";
+// Each thing the page is handed, as a JSON value; the lists of them below.
+void write(JsonWriter& json, std::string_view text) {
+    json.string(text);
 }
 
-std::string captionJson(const calc::Caption& c) {
-    return "{\"control\":" + quoted(c.control) + ",\"text\":" + quoted(c.text) + "}";
+void write(JsonWriter& json, const calc::Caption& c) {
+    json.beginObject();
+    json.key("control").string(c.control);
+    json.key("text").string(c.text);
+    json.endObject();
 }
 
-std::string tintJson(const calc::Tint& t) {
-    return "{\"control\":" + quoted(t.control) + ",\"colour\":" + colourJson(t.colour) + "}";
+void write(JsonWriter& json, const calc::Tint& t) {
+    json.beginObject();
+    json.key("control").string(t.control);
+    json.key("colour").string(colourText(t.colour));
+    json.endObject();
 }
 
-std::string branchJson(const calc::Branch& b) {
-    return "{\"device\":" + quoted(b.device) + ",\"pd\":" + quoted(b.pd) +
-           ",\"tj\":" + quoted(b.tj) + ",\"tc\":" + quoted(b.tc) + ",\"rjc\":" + quoted(b.rjc) +
-           ",\"rcs\":" + quoted(b.rcs) + "}";
+void write(JsonWriter& json, const calc::Choice& c) {
+    json.beginObject();
+    json.key("option").string(c.option);
+    json.key("background").string(colourText(c.background));
+    json.key("text").string(colourText(c.text));
+    json.endObject();
 }
 
-std::string recordRowJson(const calc::RecordLine& row) {
-    return "{\"symbol\":" + quoted(row.symbol) + ",\"description\":" + quoted(row.description) +
-           ",\"value\":" + quoted(row.value) + ",\"unit\":" + quoted(row.unit) + "}";
+void write(JsonWriter& json, const calc::Row& row) {
+    json.beginObject();
+    json.key("kind").string(row.kind == calc::Row::Kind::Field ? "field" : "display");
+    json.key("control").string(row.control);
+    json.key("symbol").string(row.symbol);
+    json.key("unit").string(row.unit);
+    json.key("description").string(row.description);
+    json.key("symbolLabel").string(labelName(row, row.symbolLabel, "Symbol"));
+    json.key("unitLabel").string(labelName(row, row.unitLabel, "Unit"));
+    json.key("descriptionLabel").string(labelName(row, row.descriptionLabel, "Description"));
+    json.key("heading").string(row.heading);
+    json.key("group").string(row.group);
+    json.endObject();
+}
+
+void write(JsonWriter& json, const calc::Branch& b) {
+    json.beginObject();
+    json.key("device").string(b.device);
+    json.key("pd").string(b.pd);
+    json.key("tj").string(b.tj);
+    json.key("tc").string(b.tc);
+    json.key("rjc").string(b.rjc);
+    json.key("rcs").string(b.rcs);
+    json.endObject();
+}
+
+void write(JsonWriter& json, const calc::RecordLine& row) {
+    json.beginObject();
+    json.key("symbol").string(row.symbol);
+    json.key("description").string(row.description);
+    json.key("value").string(row.value);
+    json.key("unit").string(row.unit);
+    json.endObject();
+}
+
+template <class Items> void list(JsonWriter& json, std::string_view key, const Items& items) {
+    json.key(key).beginArray();
+    for (const auto& item : items)
+        write(json, item);
+    json.endArray();
+}
+
+std::string_view shapeName(calc::CircuitShape shape) {
+    return shape == calc::CircuitShape::Star ? "star" : "chain";
+}
+
+void write(JsonWriter& json, const calc::Circuit& n) {
+    json.beginObject();
+    json.key("shape").string(shapeName(n.shape));
+    json.key("withSink").boolean(n.withSink);
+    json.key("pd").string(n.pd);
+    json.key("tj").string(n.tj);
+    json.key("tc").string(n.tc);
+    json.key("ts").string(n.ts);
+    json.key("ta").string(n.ta);
+    json.key("rjc").string(n.rjc);
+    json.key("rcs").string(n.rcs);
+    json.key("rsa").string(n.rsa);
+    json.key("rja").string(n.rja);
+    list(json, "branches", n.branches);
+    json.key("description").string(calc::circuitDescription(n.shape, &n));
+    json.endObject();
+}
+
+// The commands of `actions`: all of them, or only those that change the
+// window's rows rather than calculate.
+void commands(JsonWriter& json, std::string_view key, std::span<const calc::Action> actions,
+              bool onlyChangingRows) {
+    json.key(key).beginArray();
+    for (const calc::Action& a : actions)
+        if (!onlyChangingRows || !a.calculates)
+            json.string(a.command);
+    json.endArray();
 }
 
 } // namespace
 
 std::string mainBlueprintJson(const calc::MainBlueprint& m) {
-    auto choice = [](const calc::Choice& c) {
-        return "{\"option\":" + quoted(c.option) + ",\"background\":" + colourJson(c.background) +
-               ",\"text\":" + colourJson(c.text) + "}";
-    };
-    return "{\"form\":" + quoted(m.form) + ",\"caption\":" + quoted(m.caption) +
-           ",\"background\":" + colourJson(m.background) + ",\"text\":" + colourJson(m.text) +
-           ",\"header\":" + quoted(m.header) + ",\"captions\":" + list(m.captions, captionJson) +
-           ",\"choices\":" + list(m.choices, choice) + ",\"close\":" + quoted(m.close) + "}";
+    JsonWriter json;
+    json.beginObject();
+    json.key("form").string(m.form);
+    json.key("caption").string(m.caption);
+    json.key("background").string(colourText(m.background));
+    json.key("text").string(colourText(m.text));
+    json.key("header").string(m.header);
+    list(json, "captions", m.captions);
+    list(json, "choices", m.choices);
+    json.key("close").string(m.close);
+    json.endObject();
+    return json.text();
 }
 
 std::string blueprintJson(const calc::Blueprint& b) {
-    auto action = [](const calc::Action& a) { return quoted(a.command); };
-    std::vector<calc::Action> changingRows;
-    for (const calc::Action& a : b.actions)
-        if (!a.calculates)
-            changingRows.push_back(a);
-    return "{\"form\":" + quoted(b.form) + ",\"caption\":" + quoted(b.caption) +
-           ",\"question\":" + quoted(b.question) + ",\"background\":" + colourJson(b.background) +
-           ",\"text\":" + colourJson(b.text) + ",\"picture\":" + quoted(b.picture) +
-           ",\"starPicture\":" + (b.pictureShape == calc::CircuitShape::Star ? "true" : "false") +
-           ",\"captions\":" + list(b.captions, captionJson) +
-           ",\"inputs\":" + list(b.inputs, rowJson) + ",\"results\":" + list(b.results, rowJson) +
-           ",\"commandGrounds\":" + list(b.commandGrounds, tintJson) +
-           ",\"labelLetters\":" + list(b.labelLetters, tintJson) +
-           ",\"bold\":" + list(b.bold, nameJson) +
-           ",\"keepingPlace\":" + list(b.keepingPlace, nameJson) + ",\"examples\":[" +
-           quoted(b.examples[0].option) + "," + quoted(b.examples[1].option) +
-           "],\"clear\":" + quoted(b.clear.option) + ",\"actions\":" + list(b.actions, action) +
-           ",\"rowCommands\":" + list(changingRows, action) + ",\"close\":" + quoted(b.close) +
-           ",\"changeRule\":{\"command\":" + quoted(b.changeRule.command) +
-           ",\"hint\":" + quoted(b.changeRule.hint) + "}}";
+    JsonWriter json;
+    json.beginObject();
+    json.key("form").string(b.form);
+    json.key("caption").string(b.caption);
+    json.key("question").string(b.question);
+    json.key("background").string(colourText(b.background));
+    json.key("text").string(colourText(b.text));
+    json.key("picture").string(b.picture);
+    json.key("pictureShape").string(shapeName(b.pictureShape));
+    list(json, "captions", b.captions);
+    list(json, "inputs", b.inputs);
+    list(json, "results", b.results);
+    list(json, "commandGrounds", b.commandGrounds);
+    list(json, "labelLetters", b.labelLetters);
+    list(json, "bold", b.bold);
+    list(json, "keepingPlace", b.keepingPlace);
+    json.key("examples").beginArray();
+    for (const calc::Example& example : b.examples)
+        json.string(example.option);
+    json.endArray();
+    json.key("clear").string(b.clear.option);
+    commands(json, "actions", b.actions, false);
+    commands(json, "rowCommands", b.actions, true);
+    json.key("close").string(b.close);
+    json.key("changeRule").beginObject();
+    json.key("command").string(b.changeRule.command);
+    json.key("hint").string(b.changeRule.hint);
+    json.endObject();
+    json.endObject();
+    return json.text();
 }
 
 std::string textsJson() {
@@ -136,7 +191,6 @@ std::string textsJson() {
         {"circuitName", t::kCircuitName},
         {"circuitFreeAir", t::kCircuitFreeAir},
         {"plainCircuitDescription", t::kCircuitDescription},
-        {"plainStarDescription", t::kStarDescription},
         {"copyAction", t::kCopyAction},
         {"saveAction", t::kSaveAction},
         {"changedSince", t::kChangedSince},
@@ -149,71 +203,89 @@ std::string textsJson() {
         {"reportTitle", t::kReportTitle},
         {"reportDate", t::kReportDate},
     };
-    std::string out = "{";
+    JsonWriter json;
+    json.beginObject();
     for (const auto& [key, text] : texts)
-        out += (out.size() > 1 ? "," : "") + quoted(key) + ":" + quoted(text);
-    return out + "}";
+        json.key(key).string(text);
+    json.endObject();
+    return json.text();
 }
 
-std::string shapeJson(calc::CircuitShape shape) {
-    return quoted(shape == calc::CircuitShape::Star ? "star" : "chain");
-}
-
-std::string circuitJson(const calc::Circuit& n) {
-    return "{\"shape\":" + shapeJson(n.shape) +
-           ",\"withSink\":" + std::string(n.withSink ? "true" : "false") +
-           ",\"pd\":" + quoted(n.pd) + ",\"tj\":" + quoted(n.tj) + ",\"tc\":" + quoted(n.tc) +
-           ",\"ts\":" + quoted(n.ts) + ",\"ta\":" + quoted(n.ta) + ",\"rjc\":" + quoted(n.rjc) +
-           ",\"rcs\":" + quoted(n.rcs) + ",\"rsa\":" + quoted(n.rsa) + ",\"rja\":" + quoted(n.rja) +
-           ",\"branches\":" + list(n.branches, branchJson) +
-           ",\"description\":" + quoted(calc::circuitDescription(n.shape, &n)) + "}";
+std::string circuitJson(const calc::Circuit& circuit) {
+    JsonWriter json;
+    write(json, circuit);
+    return json.text();
 }
 
 std::string recordJson(const calc::Record& r) {
-    return "{\"caption\":" + quoted(r.caption) + ",\"question\":" + quoted(r.question) +
-           ",\"inputs\":" + list(r.inputs, recordRowJson) +
-           ",\"results\":" + list(r.results, recordRowJson) +
-           ",\"notices\":" + list(r.notices, stringJson) +
-           ",\"formulas\":" + list(r.calculation.formulas, stringJson) +
-           ",\"circuit\":" + circuitJson(r.calculation.circuit) +
-           ",\"changedSince\":" + (r.changedSince ? "true" : "false") +
-           ",\"copiedText\":" + quoted(calc::copiedText(r)) + "}";
+    JsonWriter json;
+    json.beginObject();
+    json.key("caption").string(r.caption);
+    json.key("question").string(r.question);
+    list(json, "inputs", r.inputs);
+    list(json, "results", r.results);
+    list(json, "notices", r.notices);
+    list(json, "formulas", r.calculation.formulas);
+    json.key("circuit");
+    write(json, r.calculation.circuit);
+    json.key("changedSince").boolean(r.changedSince);
+    json.key("copiedText").string(calc::copiedText(r));
+    json.endObject();
+    return json.text();
 }
 
 std::string noRecordJson(std::string_view why) {
-    return "{\"none\":" + quoted(why) + "}";
+    JsonWriter json;
+    json.beginObject();
+    json.key("none").string(why);
+    json.endObject();
+    return json.text();
 }
 
-std::string fieldOperationJson(std::string_view field, std::string_view text) {
-    return "{\"op\":\"field\",\"name\":" + quoted(field) + ",\"text\":" + quoted(text) + "}";
+OperationsJson::OperationsJson() {
+    json_.beginArray();
 }
 
-std::string labelOperationJson(std::string_view label, std::string_view text) {
-    return "{\"op\":\"label\",\"name\":" + quoted(label) + ",\"text\":" + quoted(text) + "}";
+void OperationsJson::field(std::string_view field, std::string_view text) {
+    json_.beginObject().key("op").string("field");
+    json_.key("name").string(field).key("text").string(text).endObject();
 }
 
-std::string visibleOperationJson(std::string_view label, bool visible) {
-    return "{\"op\":\"visible\",\"name\":" + quoted(label) +
-           ",\"visible\":" + (visible ? "true" : "false") + "}";
+void OperationsJson::label(std::string_view label, std::string_view text) {
+    json_.beginObject().key("op").string("label");
+    json_.key("name").string(label).key("text").string(text).endObject();
 }
 
-std::string enabledOperationJson(std::string_view command, bool enabled) {
-    return "{\"op\":\"enabled\",\"name\":" + quoted(command) +
-           ",\"enabled\":" + (enabled ? "true" : "false") + "}";
+void OperationsJson::visible(std::string_view label, bool visible) {
+    json_.beginObject().key("op").string("visible");
+    json_.key("name").string(label).key("visible").boolean(visible).endObject();
 }
 
-std::string noticeOperationJson(std::string_view text) {
-    return "{\"op\":\"notice\",\"text\":" + quoted(text) + "}";
+void OperationsJson::enabled(std::string_view command, bool enabled) {
+    json_.beginObject().key("op").string("enabled");
+    json_.key("name").string(command).key("enabled").boolean(enabled).endObject();
 }
 
-std::string circuitOperationJson(calc::CircuitShape shape, const calc::Circuit* numbers) {
-    return "{\"op\":\"circuit\",\"shape\":" + shapeJson(shape) +
-           ",\"numbers\":" + (numbers ? circuitJson(*numbers) : "null") +
-           ",\"description\":" + quoted(calc::circuitDescription(shape, numbers)) + "}";
+void OperationsJson::notice(std::string_view text) {
+    json_.beginObject().key("op").string("notice").key("text").string(text).endObject();
 }
 
-std::string quotedJson(std::string_view text) {
-    return quoted(text);
+void OperationsJson::circuit(calc::CircuitShape shape, const calc::Circuit* numbers) {
+    json_.beginObject().key("op").string("circuit").key("shape").string(shapeName(shape));
+    json_.key("numbers");
+    if (numbers)
+        write(json_, *numbers);
+    else
+        json_.null();
+    json_.key("description").string(calc::circuitDescription(shape, numbers)).endObject();
+}
+
+std::string OperationsJson::take() {
+    json_.endArray();
+    std::string taken = json_.text();
+    json_ = JsonWriter();
+    json_.beginArray();
+    return taken;
 }
 
 } // namespace web

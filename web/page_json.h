@@ -5,6 +5,7 @@
 // there is none.
 #include "blueprint.h"
 #include "calculation.h"
+#include "json_writer.h"
 #include "record.h"
 
 #include <string>
@@ -19,6 +20,26 @@ std::string circuitJson(const calc::Circuit& circuit);
 std::string recordJson(const calc::Record& record);
 // In place of a record: the text that says why there is none.
 std::string noRecordJson(std::string_view why);
+
+// The window operations of one core call, in order, as a JSON array of
+// objects, each with its "op": "field" and "label" (name, text), "visible"
+// (name, visible), "enabled" (name, enabled), "notice" (text), "circuit"
+// (shape, numbers or null, description).
+class OperationsJson {
+  public:
+    OperationsJson();
+    void field(std::string_view field, std::string_view text);
+    void label(std::string_view label, std::string_view text);
+    void visible(std::string_view label, bool visible);
+    void enabled(std::string_view command, bool enabled);
+    void notice(std::string_view text);
+    void circuit(calc::CircuitShape shape, const calc::Circuit* numbers);
+    // The operations so far; the next start a new array.
+    std::string take();
+
+  private:
+    JsonWriter json_;
+};
 
 // The window operations of one core call, each an object with its "op":
 // "field", "label" (name, text); "visible" (name, visible); "enabled" (name,

@@ -6,6 +6,7 @@
 // user's events here.
 #include "calculator.h"
 #include "calculators.h"
+#include "json_writer.h"
 #include "navigation.h"
 #include "page_face.h"
 #include "page_json.h"
@@ -78,13 +79,6 @@ std::string operationsOf(int handle) {
     return openCalculators[size_t(handle)].face->takeOperations();
 }
 
-std::string handles(const std::vector<int>& list) {
-    std::string out = "[";
-    for (int handle : list)
-        out += (out.size() > 1 ? "," : "") + std::to_string(handle);
-    return out + "]";
-}
-
 std::string result; // what the last call returned, until the next
 
 const char* answer(std::string text) {
@@ -92,13 +86,17 @@ const char* answer(std::string text) {
     return result.c_str();
 }
 
-// {"operations": [...]} of a call on an open calculator; empty for none.
+// {"operations": [...]} of a call on an open calculator; none for none.
 template <class Act> const char* act(int handle, Act act) {
-    calc::Calculator* calculator = calculatorOf(handle);
-    if (!calculator)
-        return answer("{\"operations\":[]}");
-    act(*calculator);
-    return answer("{\"operations\":" + operationsOf(handle) + "}");
+    web::JsonWriter json;
+    json.beginObject().key("operations");
+    if (calc::Calculator* calculator = calculatorOf(handle)) {
+        act(*calculator);
+        json.written(operationsOf(handle));
+    } else {
+        json.beginArray().endArray();
+    }
+    return answer(json.endObject().text());
 }
 
 } // namespace
@@ -128,18 +126,25 @@ const char* calvento_texts() {
 // the operations of the new calculator's start state.
 const char* calvento_choose(const char* option, const char* separator) {
     PageDesktop desktop(separator ? separator : ".");
+    web::JsonWriter json;
+    json.beginObject();
     if (!option || !calc::chooseCalculator(desktop, calc::kMainWindow, option))
-        return answer("{\"refused\":true}");
-    std::string out = "{\"closed\":" + handles(desktop.closed);
+        return answer(json.key("refused").boolean(true).endObject().text());
+    json.key("closed").beginArray();
+    for (int handle : desktop.closed)
+        json.number(handle);
+    json.endArray();
     if (desktop.opened >= 0) {
         const calc::Calculator& opened = *openCalculators[size_t(desktop.opened)].calculator;
-        out += ",\"opened\":{\"handle\":" + std::to_string(desktop.opened) +
-               ",\"blueprint\":" + web::blueprintJson(opened.blueprint()) +
-               ",\"operations\":" + operationsOf(desktop.opened) + "}";
+        json.key("opened").beginObject();
+        json.key("handle").number(desktop.opened);
+        json.key("blueprint").written(web::blueprintJson(opened.blueprint()));
+        json.key("operations").written(operationsOf(desktop.opened));
+        json.endObject();
     } else {
-        out += ",\"raised\":" + std::to_string(desktop.raised);
+        json.key("raised").number(desktop.raised);
     }
-    return answer(out + "}");
+    return answer(json.endObject().text());
 }
 
 // "Esci": the calculator closes, its data discarded.
@@ -171,12 +176,21 @@ const char* calvento_command(int handle, const char* command) {
 // {"operations": [the notice that says why there is none], "record": record
 // or null}.
 const char* calvento_record(int handle) {
+    web::JsonWriter json;
+    json.beginObject();
     calc::Calculator* calculator = calculatorOf(handle);
-    if (!calculator)
-        return answer("{\"operations\":[],\"record\":null}");
-    const auto record = calculator->recordOrNotice();
-    return answer("{\"operations\":" + operationsOf(handle) +
-                  ",\"record\":" + (record ? web::recordJson(*record) : "null") + "}");
+    const auto record = calculator ? calculator->recordOrNotice() : std::nullopt;
+    json.key("operations");
+    if (calculator)
+        json.written(operationsOf(handle));
+    else
+        json.beginArray().endArray();
+    json.key("record");
+    if (record)
+        json.written(web::recordJson(*record));
+    else
+        json.null();
+    return answer(json.endObject().text());
 }
 
 // The record of the calculation on screen, with its mark of data changed
@@ -193,7 +207,7 @@ const char* calvento_current_record(int handle) {
 
 // How a record made now is dated, as a JSON string.
 const char* calvento_record_date(int year, int month, int day, int hour, int minute) {
-    return answer(web::quotedJson(calc::recordDate({year, month, day, hour, minute})));
+    return answer(web::jsonString(calc::recordDate({year, month, day, hour, minute})));
 }
 
 } // extern "C"

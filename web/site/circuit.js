@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// @ts-check
 // The thermal circuit as inline SVG: Pd flowing from the junction through Rjc,
 // Rcs and Rsa to the ambient, or through Rja alone in free air; after a
 // calculation it carries the numbers, each in the room halfway to its
 // neighbours, smaller when it is long and cut in the middle with "…" when
 // even the smallest size does not fit.
+/** @typedef {import('./core_types.js').Circuit} Circuit */
+/** @typedef {import('./core_types.js').CircuitPicture} CircuitPicture */
+/** @typedef {import('./core_types.js').Texts} Texts */
+
 const SVG = 'http://www.w3.org/2000/svg';
 const WIDTH = 366;
 const PLAIN_HEIGHT = 84;
@@ -17,37 +22,68 @@ const PD_VALUE_BASELINE = 12;
 const LARGEST = 13;
 const SMALLEST = 7;
 
+/**
+ * An SVG element with its attributes, added to `parent` when given.
+ * @template {keyof SVGElementTagNameMap} K
+ * @param {K} name
+ * @param {Record<string, string | number>} attributes
+ * @param {Element} [parent]
+ * @returns {SVGElementTagNameMap[K]}
+ */
 function element(name, attributes, parent) {
     const e = document.createElementNS(SVG, name);
     for (const [key, value] of Object.entries(attributes))
-        e.setAttribute(key, value);
+        e.setAttribute(key, String(value));
     if (parent)
         parent.appendChild(e);
     return e;
 }
 
+/**
+ * @param {SVGSVGElement} svg
+ * @param {number} x
+ * @param {number} baseline
+ * @param {string} content
+ */
 function text(svg, x, baseline, content, size = LARGEST) {
-    const t = element('text', {x, y : baseline, 'font-size' : size, 'text-anchor' : 'middle'}, svg);
+    const t = element('text', {x, y: baseline, 'font-size': size, 'text-anchor': 'middle'}, svg);
     t.textContent = content;
     return t;
 }
 
+/**
+ * @param {SVGSVGElement} svg
+ * @param {number} from
+ * @param {number} to
+ */
 function wire(svg, from, to) {
-    element('line', {x1 : from, y1 : WIRE_Y, x2 : to, y2 : WIRE_Y, class : 'wire'}, svg);
+    element('line', {x1: from, y1: WIRE_Y, x2: to, y2: WIRE_Y, class: 'wire'}, svg);
 }
 
+/**
+ * @param {SVGSVGElement} svg
+ * @param {number} left
+ */
 function resistor(svg, left) {
-    element('rect', {x : left, y : WIRE_Y - 7, width : 40, height : 14, class : 'resistor'}, svg);
+    element('rect', {x: left, y: WIRE_Y - 7, width: 40, height: 14, class: 'resistor'}, svg);
 }
 
-function node(svg, x) { element('circle', {cx : x, cy : WIRE_Y, r : 4, class : 'node'}, svg); }
+/**
+ * @param {SVGSVGElement} svg
+ * @param {number} x
+ */
+function node(svg, x) {
+    element('circle', {cx: x, cy: WIRE_Y, r: 4, class: 'node'}, svg);
+}
 
+/** @param {SVGSVGElement} svg */
 function arrow(svg) {
-    element('line', {x1 : 30, y1 : 34, x2 : 58, y2 : 34, class : 'arrow'}, svg);
-    element('path', {d : 'M62 34 L55 30.5 L55 37.5 Z', class : 'arrow-head'}, svg);
+    element('line', {x1: 30, y1: 34, x2: 58, y2: 34, class: 'arrow'}, svg);
+    element('path', {d: 'M62 34 L55 30.5 L55 37.5 Z', class: 'arrow-head'}, svg);
     text(svg, 44, 27, 'Pd').setAttribute('class', 'arrow-name');
 }
 
+/** @param {SVGSVGElement} svg */
 function withSink(svg) {
     wire(svg, 18, 72);
     resistor(svg, 72);
@@ -59,12 +95,17 @@ function withSink(svg) {
     arrow(svg);
     for (const x of [18, 135, 219, 348])
         node(svg, x);
-    for (const [x, name] of [[ 18, 'Tj' ], [ 135, 'Tc' ], [ 219, 'Ts' ], [ 348, 'Ta' ]])
+    /** @type {[number, string][]} */
+    const nodes = [[18, 'Tj'], [135, 'Tc'], [219, 'Ts'], [348, 'Ta']];
+    for (const [x, name] of nodes)
         text(svg, x, LABEL_BASELINE, name);
-    for (const [x, name] of [[ 92, 'Rjc' ], [ 178, 'Rcs' ], [ 260, 'Rsa' ]])
+    /** @type {[number, string][]} */
+    const resistors = [[92, 'Rjc'], [178, 'Rcs'], [260, 'Rsa']];
+    for (const [x, name] of resistors)
         text(svg, x, SYMBOL_BASELINE, name);
 }
 
+/** @param {SVGSVGElement} svg */
 function freeAir(svg) {
     wire(svg, 18, 163);
     resistor(svg, 163);
@@ -77,7 +118,12 @@ function freeAir(svg) {
     text(svg, 183, SYMBOL_BASELINE, 'Rja');
 }
 
-// Removes characters from the middle of `content` until it fits `room`.
+/**
+ * Removes characters from the middle of `content` until it fits `room`.
+ * @param {SVGTextElement} t
+ * @param {string} content
+ * @param {number} room
+ */
 function elided(t, content, room) {
     let keep = content.length - 1;
     while (keep > 1) {
@@ -90,20 +136,33 @@ function elided(t, content, room) {
     }
 }
 
-// A number centred on x as far as its room [from, to) allows.
+/**
+ * A number centred on x as far as its room [from, to) allows.
+ * @param {SVGSVGElement} svg
+ * @param {string} content
+ * @param {number} x
+ * @param {number} baseline
+ * @param {number} from
+ * @param {number} to
+ */
 function place(svg, content, x, baseline, from, to) {
     const room = to - from - 4;
     const t = text(svg, x, baseline, content);
     t.setAttribute('text-anchor', 'start');
     let size = LARGEST;
     for (; size > SMALLEST && t.getComputedTextLength() > room; --size)
-        t.setAttribute('font-size', size - 1);
+        t.setAttribute('font-size', String(size - 1));
     if (t.getComputedTextLength() > room)
         elided(t, content, room);
     const width = Math.min(t.getComputedTextLength(), room);
-    t.setAttribute('x', Math.max(from + 2, Math.min(x - width / 2, to - 2 - width)));
+    t.setAttribute('x', String(Math.max(from + 2, Math.min(x - width / 2, to - 2 - width))));
 }
 
+/**
+ * @param {SVGSVGElement} svg
+ * @param {Circuit} n
+ * @param {string} freeAirWords
+ */
 function placeNumbers(svg, n, freeAirWords) {
     place(svg, n.pd, 44, PD_VALUE_BASELINE, 0, WIDTH);
     if (n.withSink) {
@@ -130,16 +189,30 @@ const BUS = 220;
 const PLAIN_PITCH = 46;
 const NUMBERS_PITCH = 64;
 const PLAIN_BRANCHES = 3;
+/** @typedef {Circuit | null} StarNumbers the numbers of the star, null for the plain one */
+/**
+ * @param {number} branch
+ * @param {StarNumbers} numbers
+ */
 const branchWire = (branch, numbers) => STAR_TOP + branch * (numbers ? NUMBERS_PITCH : PLAIN_PITCH);
+/** @param {StarNumbers} numbers */
 const starBranches = (numbers) => (numbers ? Math.max(1, numbers.branches.length) : PLAIN_BRANCHES);
+/** @param {StarNumbers} numbers */
 const starHeight = (numbers) => branchWire(starBranches(numbers) - 1, numbers) + 40;
 
+/**
+ * @param {SVGSVGElement} svg
+ * @param {StarNumbers} numbers
+ */
 function star(svg, numbers) {
     const branches = starBranches(numbers);
-    const line = (x1, y1, x2, y2) => element('line', {x1, y1, x2, y2, class : 'wire'}, svg);
+    /** @type {(x1: number, y1: number, x2: number, y2: number) => void} */
+    const line = (x1, y1, x2, y2) => element('line', {x1, y1, x2, y2, class: 'wire'}, svg);
+    /** @type {(left: number, y: number) => void} */
     const box = (left, y) =>
-        element('rect', {x : left, y : y - 7, width : 40, height : 14, class : 'resistor'}, svg);
-    const dot = (x, y) => element('circle', {cx : x, cy : y, r : 4, class : 'node'}, svg);
+        element('rect', {x: left, y: y - 7, width: 40, height: 14, class: 'resistor'}, svg);
+    /** @type {(x: number, y: number) => void} */
+    const dot = (x, y) => element('circle', {cx: x, cy: y, r: 4, class: 'node'}, svg);
     for (let i = 0; i < branches; ++i) {
         const y = branchWire(i, numbers);
         const n = numbers || i + 1 < PLAIN_BRANCHES ? String(i + 1) : 'n';
@@ -181,12 +254,17 @@ function star(svg, numbers) {
     place(svg, numbers ? `P ${numbers.pd}` : 'P', 325, sink - 10, 296, WIDTH);
 }
 
-// Draws the circuit into `svg` (already in the page, so that texts can be
-// measured): plain when `numbers` is null; `isStar` for several devices.
-export function drawCircuit(svg, numbers, texts, isStar = false) {
+/**
+ * Draws the circuit picture the core shows into `svg` (already in the page,
+ * so that texts can be measured).
+ * @param {SVGSVGElement} svg
+ * @param {CircuitPicture} picture
+ * @param {Texts} texts
+ */
+export function drawCircuit(svg, {shape, numbers, description}, texts) {
     svg.replaceChildren();
     svg.dataset.numbers = String(Boolean(numbers));
-    const starred = isStar || Boolean(numbers?.branches?.length);
+    const starred = shape === 'star';
     const height = starred ? starHeight(numbers) : numbers ? NUMBERS_HEIGHT : PLAIN_HEIGHT;
     svg.setAttribute('viewBox', `0 0 ${WIDTH} ${height}`);
     svg.setAttribute('role', 'img');
@@ -194,11 +272,9 @@ export function drawCircuit(svg, numbers, texts, isStar = false) {
     const title = element('title', {}, svg);
     title.textContent = texts.circuitName;
     const desc = element('desc', {}, svg);
-    desc.textContent = numbers   ? numbers.description
-                       : starred ? texts.plainStarDescription
-                                 : texts.plainCircuitDescription;
+    desc.textContent = description;
     svg.setAttribute('aria-label', texts.circuitName);
-    element('rect', {width : WIDTH, height, class : 'ground'}, svg);
+    element('rect', {width: WIDTH, height, class: 'ground'}, svg);
     if (starred)
         star(svg, numbers);
     else if (numbers && !numbers.withSink)
@@ -209,4 +285,7 @@ export function drawCircuit(svg, numbers, texts, isStar = false) {
         placeNumbers(svg, numbers, texts.circuitFreeAir);
 }
 
-export function newCircuit() { return element('svg', {xmlns : SVG, class : 'circuit'}); }
+/** An empty picture of the circuit, for drawCircuit. */
+export function newCircuit() {
+    return element('svg', {xmlns: SVG, class: 'circuit'});
+}

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// @ts-check
 // The page: loads the core, builds the main view, opens one calculator at a
 // time (opening one discards the others' data, as on the desktop) and
 // forwards the user's actions to the core.
@@ -15,68 +16,78 @@ const decimalSeparator = new Intl.NumberFormat(navigator.language)
                              ?.value ??
                          '.';
 
-let open = null; // {window, view, opener}: the open calculator
+/** @typedef {import('./core_types.js').DesignRecord} DesignRecord */
+
+/**
+ * The open calculator, and the option that opened it.
+ * @type {{calculator: PageWindow, opener: HTMLElement | null} | null}
+ */
+let open = null;
 
 const core = await loadCore();
 const texts = core.texts();
 const mainBlueprint = core.mainBlueprint();
 setNoticeCaption(texts.noticeCaption);
-const views = document.getElementById('views');
+const views = /** @type {HTMLElement} */ (document.getElementById('views'));
 const calculatorSlot = document.createElement('div');
 calculatorSlot.className = 'calculator-slot';
 
 // "Esci": the calculator closes, its data discarded; the keyboard goes back to
 // the option that opened it.
 function close() {
-    if (!open || open.window.busy)
+    if (!open || open.calculator.busy)
         return;
-    const {window, view, opener} = open;
+    const {calculator, opener} = open;
     open = null;
-    core.close(window.handle);
-    view.element.remove();
+    core.close(calculator.handle);
+    calculator.view.element.remove();
     opener?.focus();
 }
 
-// A main-window option: the core's navigation rule says what closes and what
-// opens or comes forward. Nothing reaches the core under a notice.
+/**
+ * A main-window option: the core's navigation rule says what closes and what
+ * opens or comes forward. Nothing reaches the core under a notice.
+ * @param {string} option
+ * @param {HTMLElement} opener
+ */
 function choose(option, opener) {
-    if (open?.window.busy || noticeOpen())
+    if (open?.calculator.busy || noticeOpen())
         return;
     const chosen = core.choose(option, decimalSeparator);
-    if (chosen.refused)
+    if ('refused' in chosen)
         return;
-    if (open && chosen.closed.includes(open.window.handle)) {
-        open.view.element.remove();
+    if (open && chosen.closed.includes(open.calculator.handle)) {
+        open.calculator.view.element.remove();
         open = null;
     }
-    if (!chosen.opened) {
-        open?.view.firstField().focus(); // already open: it comes forward as it is
+    if (!('opened' in chosen)) {
+        open?.calculator.view.firstField().focus(); // already open: it comes forward as it is
         return;
     }
     const {handle, blueprint, operations} = chosen.opened;
-    const window = new PageWindow(handle, null);
     const view = calculatorView(blueprint, texts, {
-        typed: (field, text) => window.play(core.typed(handle, field, text)),
-        option: (name) => window.play(core.option(handle, name)),
-        command: (name) => window.play(core.command(handle, name)),
+        typed: (field, text) => calculator.play(core.typed(handle, field, text)),
+        option: (name) => calculator.play(core.option(handle, name)),
+        command: (name) => calculator.play(core.command(handle, name)),
         copy: () => copyRecord(),
         save: () => saveRecord(),
         close,
     });
-    window.view = view;
+    const calculator = new PageWindow(handle, view);
     calculatorSlot.replaceChildren(view.element);
-    open = {window, view, opener};
+    open = {calculator, opener};
     // The start state, then the first field takes the keyboard.
-    window.play(operations).then(() => view.firstField().focus());
+    calculator.play(operations).then(() => view.firstField().focus());
 }
 
 // The record of the last calculation, or null once the core's notice that
 // says why there is none has been closed.
+/** @returns {Promise<DesignRecord | null>} */
 async function currentRecord() {
     if (!open)
         return null;
-    const {operations, record} = core.record(open.window.handle);
-    await open.window.play(operations);
+    const {operations, record} = core.record(open.calculator.handle);
+    await open.calculator.play(operations);
     return record;
 }
 
@@ -96,10 +107,10 @@ async function saveRecord() {
 // Whatever prints, by the save command or by the browser's own, is the record
 // of the calculation on screen as the core has it now, or the core's line that
 // says there is none; nothing of it stays for a later print.
-const printed = document.getElementById('record');
+const printed = /** @type {HTMLElement} */ (document.getElementById('record'));
 window.addEventListener('beforeprint', () => {
-    const record = core.currentRecord(open ? open.window.handle : -1);
-    if (record.none)
+    const record = core.currentRecord(open ? open.calculator.handle : -1);
+    if ('none' in record)
         fillNoRecord(printed, record.none, texts);
     else
         fillRecord(printed, record, texts, core.recordDate(new Date()));
@@ -115,13 +126,13 @@ document.addEventListener('copy', (event) => {
     if (field instanceof HTMLInputElement && field.selectionStart !== field.selectionEnd)
         return;
     event.preventDefault();
-    if (open.window.busy)
+    if (open.calculator.busy)
         return;
-    const {operations, record} = core.record(open.window.handle);
+    const {operations, record} = core.record(open.calculator.handle);
     if (record)
-        event.clipboardData.setData('text/plain', record.copiedText);
+        event.clipboardData?.setData('text/plain', record.copiedText);
     else
-        open.window.play(operations);
+        open.calculator.play(operations);
 });
 document.addEventListener('keydown', (event) => {
     if (open && !noticeOpen() && (event.ctrlKey || event.metaKey) &&
@@ -131,10 +142,9 @@ document.addEventListener('keydown', (event) => {
     }
 });
 
-const main = mainView(mainBlueprint, texts,
-                      (index, opener) => choose(mainBlueprint.choices[index].option, opener));
+const main = mainView(mainBlueprint, texts, choose);
 views.append(main.element, calculatorSlot);
-main.drawCircuit(null);
+main.drawCircuit();
 views.removeAttribute('aria-busy');
 // When the first view can be used: what the page's load time is measured to.
 performance.mark('calvento:usable');

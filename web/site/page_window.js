@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// @ts-check
 // The open calculator's view and the core's calls on it. The core runs each
 // call to its end and returns the window operations it produced; they are
 // played here in order, waiting at each notice until the user has closed it,
@@ -7,15 +8,17 @@
 import {showNotice} from './notice.js';
 
 /** @typedef {import('./core_types.js').Operation} Operation */
+/** @typedef {import('./views.js').CalculatorView} CalculatorView */
 
 export class PageWindow {
     /**
      * @param {number} handle the core's calculator
-     * @param {object} view its drawing (views.js)
+     * @param {CalculatorView} view its drawing
      */
     constructor(handle, view) {
         this.handle = handle;
         this.view = view;
+        /** @type {Promise<void> | null} the operations being played */
         this.playing = null;
     }
 
@@ -27,6 +30,7 @@ export class PageWindow {
      * Plays what one core call did; resolves once every notice of it has been
      * closed.
      * @param {Operation[]} operations
+     * @returns {Promise<void>}
      */
     play(operations) {
         const played = (this.playing ?? Promise.resolve()).then(() => this.show(operations));
@@ -57,7 +61,7 @@ export class PageWindow {
                 this.view.enableCommand(operation.name, operation.enabled);
                 break;
             case 'circuit':
-                this.view.drawCircuit(operation.numbers);
+                this.view.drawCircuit(operation);
                 break;
             case 'notice':
                 await showNotice(operation.text);

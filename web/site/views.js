@@ -1,9 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// @ts-check
 // The views, built from the core's blueprints: the main view with its
 // options, and a calculator view with its rows, options, commands and
 // picture. A view only draws; what its controls do is the core's.
 import {drawCircuit, newCircuit} from './circuit.js';
 
+/** @typedef {import('./core_types.js').Blueprint} Blueprint */
+/** @typedef {import('./core_types.js').Circuit} Circuit */
+/** @typedef {import('./core_types.js').CircuitPicture} CircuitPicture */
+/** @typedef {import('./core_types.js').MainBlueprint} MainBlueprint */
+/** @typedef {import('./core_types.js').Row} Row */
+/** @typedef {import('./core_types.js').Texts} Texts */
+
+/**
+ * What the user does in a calculator's view.
+ * @typedef {object} CalculatorEvents
+ * @property {(field: string, text: string) => void} typed
+ * @property {(option: string) => void} option
+ * @property {(command: string) => void} command
+ * @property {() => void} copy
+ * @property {() => void} save
+ * @property {() => void} close
+ */
+
+/**
+ * A calculator's view as the page drives it: the window operations of the
+ * core, by the names of the controls.
+ * @typedef {object} CalculatorView
+ * @property {HTMLElement} element
+ * @property {() => HTMLElement} firstField
+ * @property {(field: string, text: string) => void} writeField
+ * @property {(label: string, text: string) => void} writeLabel
+ * @property {(label: string, visible: boolean) => void} showLabel
+ * @property {(command: string, enabled: boolean) => void} enableCommand
+ * @property {(picture: CircuitPicture) => void} drawCircuit
+ * @property {(busy: boolean) => void} setBusy while a command's writes and notices are shown
+ */
+
+/**
+ * An element with its attributes ('text' its text, 'class' its classes) and
+ * children.
+ * @template {keyof HTMLElementTagNameMap} K
+ * @param {K} tag
+ * @param {Record<string, string>} [attributes]
+ * @param {Node[]} children
+ * @returns {HTMLElementTagNameMap[K]}
+ */
 function make(tag, attributes = {}, ...children) {
     const e = document.createElement(tag);
     for (const [key, value] of Object.entries(attributes)) {
@@ -18,87 +60,163 @@ function make(tag, attributes = {}, ...children) {
     return e;
 }
 
+/**
+ * @param {{captions: import('./core_types.js').Caption[]}} blueprint
+ * @param {string} control
+ */
 const captionOf = (blueprint, control) =>
     blueprint.captions.find((c) => c.control === control)?.text ?? '';
 
+/**
+ * @param {HTMLElement} e
+ * @param {string} ground
+ * @param {string} letters
+ */
 function paint(e, ground, letters) {
     e.style.setProperty('--ground', ground);
     e.style.setProperty('--letters', letters);
 }
 
-// The main view: the program's name, what the data sheet gives, and one
-// option for each calculator.
-export function mainView(blueprint, texts, onChoose) {
-    const view = make(
-        'section',
-        {class : 'view main-view', 'aria-labelledby' : 'main-title', 'data-form' : blueprint.form});
-    paint(view, blueprint.background, blueprint.text);
-    const choices = new Set(blueprint.choices.map((c) => c.option));
-    // Opening a calculator moves the options on a wide page, and puts the
-    // calculator where they were: so only the first click of a double click
-    // opens one, and the later presses of it do nothing at all, wherever they
-    // land, and leave the keyboard where the calculator put it.
-    let openedByClick = false;
+// Opening a calculator moves the options on a wide page, and puts the
+// calculator where they were: so only the first click of a double click opens
+// one, and the later presses of it do nothing at all, wherever they land, and
+// leave the keyboard where the calculator put it. A choice sets
+// `openedByClick` of the state returned when a click of it opened one.
+function swallowLaterClicks() {
+    const state = {openedByClick: false};
+    /** @param {MouseEvent} event */
     const swallow = (event) => {
         if (event.detail <= 1) {
             if (event.type === 'mousedown')
-                openedByClick = false;
-        } else if (openedByClick) {
+                state.openedByClick = false;
+        } else if (state.openedByClick) {
             event.preventDefault();
             event.stopImmediatePropagation();
         }
     };
-    for (const type of ['mousedown', 'mouseup', 'click', 'dblclick'])
-        window.addEventListener(type, swallow, {capture : true});
+    for (const type of /** @type {const} */ (['mousedown', 'mouseup', 'click', 'dblclick']))
+        window.addEventListener(type, swallow, {capture: true});
+    return state;
+}
+
+/**
+ * The main view: the program's name, what the data sheet gives, and one
+ * option for each calculator; `onChoose(option, button)` asks for one.
+ * @param {MainBlueprint} blueprint
+ * @param {Texts} texts
+ * @param {(option: string, opener: HTMLButtonElement) => void} onChoose
+ */
+export function mainView(blueprint, texts, onChoose) {
+    const view = make(
+        'section',
+        {class: 'view main-view', 'aria-labelledby': 'main-title', 'data-form': blueprint.form});
+    paint(view, blueprint.background, blueprint.text);
+    const choices = new Map(blueprint.choices.map((choice, index) => [choice.option, index]));
+    const clicks = swallowLaterClicks();
     for (const {control, text} of blueprint.captions) {
+        const calculator = choices.get(control);
         if (control === blueprint.header) {
-            view.append(make('h1', {id : 'main-title', text, 'data-control' : control}));
-        } else if (choices.has(control)) {
-            const choice = blueprint.choices.find((c) => c.option === control);
-            const howTo = make('span', {
-                class : 'how-to',
-                id : `main-${control}-how-to`,
-                text : texts.openCalculatorHowTo
-            });
+            view.append(make('h1', {id: 'main-title', text, 'data-control': control}));
+        } else if (calculator !== undefined) {
+            const choice = blueprint.choices[calculator];
+            const howTo = make(
+                'span',
+                {class: 'how-to', id: `main-${control}-how-to`, text: texts.openCalculatorHowTo});
             const button = make('button', {
-                type : 'button',
-                class : 'option choice',
-                'data-control' : control,
-                'aria-describedby' : howTo.id,
+                type: 'button',
+                class: 'option choice',
+                'data-control': control,
+                'aria-describedby': howTo.id,
                 text
             });
             paint(button, choice.background, choice.text);
             button.addEventListener('click', (event) => {
                 if (event.detail > 1)
                     return;
-                openedByClick = event.detail === 1;
-                onChoose(blueprint.choices.indexOf(choice), button);
+                clicks.openedByClick = event.detail === 1;
+                onChoose(choice.option, button);
             });
             view.append(button, howTo);
         } else if (control !== blueprint.close) {
-            view.append(make('p', {class : 'explanation', text, 'data-control' : control}));
+            view.append(make('p', {class: 'explanation', text, 'data-control': control}));
         }
     }
     const picture = newCircuit();
     view.append(make('figure', {}, picture));
-    return {element : view, drawCircuit : (numbers) => drawCircuit(picture, numbers, texts)};
+    return {
+        element: view,
+        /** The plain chain, which never changes. */
+        drawCircuit: () => drawCircuit(
+            picture, {shape: 'chain', numbers: null, description: texts.plainCircuitDescription},
+            texts)
+    };
 }
 
-// A calculator's view. `events` receives what the user does: typed(field,
-// text), option(name), command(name), copy(), save(), close().
-export function calculatorView(blueprint, texts, events) {
-    const id = (control, part = '') => `${blueprint.form}-${control}${part}`;
-    const view = make(
-        'section',
-        {class : 'view calculator', 'aria-labelledby' : id('title'), 'data-form' : blueprint.form});
-    paint(view, blueprint.background, blueprint.text);
-    const controls = new Map();
-    const keep = new Set(blueprint.keepingPlace);
-    const register = (control, e) => {
+// What the builders of one calculator's view share: its blueprint and texts,
+// where the user's actions go, and its controls by name as the core knows
+// them.
+class Parts {
+    /**
+     * @param {Blueprint} blueprint
+     * @param {Texts} texts
+     * @param {CalculatorEvents} events
+     */
+    constructor(blueprint, texts, events) {
+        this.blueprint = blueprint;
+        this.texts = texts;
+        this.events = events;
+        // The picture is one of them, by its name, beside the HTML controls.
+        /** @type {Map<string, HTMLElement | SVGSVGElement>} */
+        this.controls = new Map();
+        // The line of each group of rows, by the group's name.
+        /** @type {Map<string, HTMLElement>} */
+        this.groupLines = new Map();
+    }
+
+    /**
+     * The element id of a control, unique on the page.
+     * @param {string} control
+     */
+    id(control, part = '') {
+        return `${this.blueprint.form}-${control}${part}`;
+    }
+
+    /** @param {string} control */
+    caption(control) {
+        return captionOf(this.blueprint, control);
+    }
+
+    /**
+     * `e` as the control the core calls `control`.
+     * @template {HTMLElement | SVGSVGElement} E
+     * @param {string} control
+     * @param {E} e
+     * @returns {E}
+     */
+    register(control, e) {
         e.dataset.control = control;
-        controls.set(control, e);
+        this.controls.set(control, e);
         return e;
-    };
+    }
+
+    /**
+     * A button with a control's caption that tells the core it was pressed.
+     * @param {string} command
+     */
+    commandButton(command) {
+        const button =
+            make('button', {type: 'button', class: 'command', text: this.caption(command)});
+        button.addEventListener('click', () => this.events.command(command));
+        return button;
+    }
+}
+
+/**
+ * The captions that other parts of the view show; the rest are explanations
+ * under the title.
+ * @param {Blueprint} blueprint
+ */
+function captionsShownElsewhere(blueprint) {
     const used = new Set([
         ...blueprint.examples, blueprint.clear, ...blueprint.actions, blueprint.close,
         blueprint.changeRule.hint
@@ -109,223 +227,322 @@ export function calculatorView(blueprint, texts, events) {
         if (row.group)
             used.add(row.group);
     }
+    return used;
+}
 
-    view.append(make('h2', {id : id('title'), text : blueprint.caption}));
+/**
+ * The title and the explanations under it.
+ * @param {Parts} parts
+ */
+function titleAndExplanations(parts) {
+    const {blueprint} = parts;
+    const shownElsewhere = captionsShownElsewhere(blueprint);
+    const title = [make('h2', {id: parts.id('title'), text: blueprint.caption})];
     for (const {control, text} of blueprint.captions)
-        if (!used.has(control))
-            view.append(register(control, make('p', {class : 'explanation', text})));
+        if (!shownElsewhere.has(control))
+            title.push(parts.register(control, make('p', {class: 'explanation', text})));
+    return title;
+}
 
-    const options =
-        make('div', {class : 'options', role : 'group', 'aria-label' : blueprint.caption});
+/**
+ * The examples and the option that clears, each with its how-to for a screen
+ * reader.
+ * @param {Parts} parts
+ */
+function optionButtons(parts) {
+    const {blueprint, texts} = parts;
+    const options = make('div', {class: 'options', role: 'group', 'aria-label': blueprint.caption});
     for (const option of [...blueprint.examples, blueprint.clear]) {
         const howTo = option === blueprint.clear ? texts.clearHowTo : texts.exampleHowTo;
-        const hint = make('span', {class : 'how-to', id : id(option, 'HowTo'), text : howTo});
+        const hint = make('span', {class: 'how-to', id: parts.id(option, 'HowTo'), text: howTo});
         const button = make('button', {
-            type : 'button',
-            class : 'option',
-            'aria-describedby' : hint.id,
-            text : captionOf(blueprint, option)
+            type: 'button',
+            class: 'option',
+            'aria-describedby': hint.id,
+            text: parts.caption(option)
         });
-        button.addEventListener('click', () => events.option(option));
-        options.append(register(option, button), hint);
+        button.addEventListener('click', () => parts.events.option(option));
+        options.append(parts.register(option, button), hint);
     }
-    view.append(options);
+    return options;
+}
 
-    // Rows of a group stand on one line in a fieldset named by the group's
-    // caption; the group is shown or hidden whole.
-    const groups = new Map();
-    const lineOf = (table, group) => {
-        if (!groups.has(group)) {
-            const line = make('div', {class : 'group-line'});
-            const fieldset =
-                register(group, make('fieldset', {class : 'group'},
-                                     make('legend', {text : captionOf(blueprint, group)}), line));
-            table.append(fieldset);
-            groups.set(group, line);
-        }
-        return groups.get(group);
+/**
+ * A row's field, or its display, labelled by its symbol and unit and
+ * described by its description.
+ * @param {Parts} parts
+ * @param {Row} row
+ * @param {{symbol: HTMLElement, unit: HTMLElement, description: HTMLElement}} labels
+ */
+function rowControl(parts, row, {symbol, unit, description}) {
+    const named = {
+        id: parts.id(row.control),
+        'aria-labelledby': `${symbol.id} ${unit.id}`,
+        'aria-describedby': description.id
     };
-    const rowsOf = (rows, heading) => {
-        const table = make('div', {class : 'rows', role : 'group', 'aria-labelledby' : heading.id});
-        for (const row of rows) {
-            if (row.heading) {
-                table.append(register(
-                    row.heading,
-                    make('h3', {class : 'row-heading', text : captionOf(blueprint, row.heading)})));
-            }
-            const symbol = register(
-                row.symbolLabel,
-                make('span', {class : 'symbol', id : id(row.symbolLabel), text : row.symbol}));
-            const unit =
-                register(row.unitLabel,
-                         make('span', {class : 'unit', id : id(row.unitLabel), text : row.unit}));
-            const description = register(row.descriptionLabel, make('span', {
-                                             class : 'description',
-                                             id : id(row.descriptionLabel),
-                                             text : row.description
-                                         }));
-            let control;
-            if (row.kind === 'field') {
-                control = make('input', {
-                    type : 'text',
-                    id : id(row.control),
-                    inputmode : 'decimal',
-                    autocomplete : 'off',
-                    spellcheck : 'false',
-                    'aria-labelledby' : `${symbol.id} ${unit.id}`,
-                    'aria-describedby' : description.id
-                });
-                control.addEventListener('input', () => events.typed(row.control, control.value));
-            } else {
-                control = make('output', {
-                    id : id(row.control),
-                    class : row.unit ? 'display' : 'display wide',
-                    'aria-labelledby' : `${symbol.id} ${unit.id}`,
-                    'aria-describedby' : description.id
-                });
-            }
-      const label = make('label', { for: id(row.control), class: 'symbol-cell' }, symbol);
-                if (row.kind !== 'field')
-                    label.removeAttribute('for');
-                if (row.group) {
-                    // On a device's line the description is for the screen reader.
-                    description.classList.add('sr-only');
-                    lineOf(table, row.group)
-                        .append(make('span', {class : 'cell'}, label,
-                                     register(row.control, control), unit, description));
-                } else {
-                    table.append(make('div', {class : 'row'}, label, register(row.control, control),
-                                      unit, description));
-                }
+    if (row.kind !== 'field')
+        return make('output', {...named, class: row.unit ? 'display' : 'display wide'});
+    const field = make(
+        'input',
+        {type: 'text', ...named, inputmode: 'decimal', autocomplete: 'off', spellcheck: 'false'});
+    field.addEventListener('input', () => parts.events.typed(row.control, field.value));
+    return field;
+}
+
+/**
+ * A row's symbol, control, unit and description, each registered by its name.
+ * @param {Parts} parts
+ * @param {Row} row
+ */
+function rowCells(parts, row) {
+    /**
+     * @param {string} name
+     * @param {string} className
+     * @param {string} text
+     */
+    const label = (name, className, text) =>
+        parts.register(name, make('span', {class: className, id: parts.id(name), text}));
+    const symbol = label(row.symbolLabel, 'symbol', row.symbol);
+    const unit = label(row.unitLabel, 'unit', row.unit);
+    const description = label(row.descriptionLabel, 'description', row.description);
+    const control = rowControl(parts, row, {symbol, unit, description});
+    // Clicking a field's symbol puts the keyboard in the field.
+    const symbolCell = make('label', {class: 'symbol-cell'}, symbol);
+    if (row.kind === 'field')
+        symbolCell.htmlFor = control.id;
+    return {symbolCell, control: parts.register(row.control, control), unit, description};
+}
+
+/**
+ * The line of a group's rows in `table`: a fieldset named by the group's
+ * caption, made when the group's first row comes, and shown or hidden whole.
+ * @param {Parts} parts
+ * @param {HTMLElement} table
+ * @param {string} group
+ */
+function groupLine(parts, table, group) {
+    let line = parts.groupLines.get(group);
+    if (!line) {
+        line = make('div', {class: 'group-line'});
+        const legend = make('legend', {text: parts.caption(group)});
+        table.append(parts.register(group, make('fieldset', {class: 'group'}, legend, line)));
+        parts.groupLines.set(group, line);
+    }
+    return line;
+}
+
+/**
+ * The rows of the data or of the results, named by `heading`. A row that
+ * opens a group of rows comes under its heading; rows of a group stand on one
+ * line.
+ * @param {Parts} parts
+ * @param {Row[]} rows
+ * @param {HTMLElement} heading
+ */
+function rowTable(parts, rows, heading) {
+    const table = make('div', {class: 'rows', role: 'group', 'aria-labelledby': heading.id});
+    for (const row of rows) {
+        if (row.heading) {
+            const text = parts.caption(row.heading);
+            table.append(parts.register(row.heading, make('h3', {class: 'row-heading', text})));
+        }
+        const {symbolCell, control, unit, description} = rowCells(parts, row);
+        if (row.group) {
+            // On a device's line the description is for the screen reader.
+            description.classList.add('sr-only');
+            groupLine(parts, table, row.group)
+                .append(make('span', {class: 'cell'}, symbolCell, control, unit, description));
+        } else {
+            table.append(make('div', {class: 'row'}, symbolCell, control, unit, description));
+        }
     }
     return table;
-        };
+}
 
-        const body = make('div', {class : 'body'});
-        const inputsHeading =
-            make('h3', {class : 'sr-only', id : id('inputs'), text : texts.inputsHeading});
-        const resultsHeading =
-            make('h3', {class : 'sr-only', id : id('results'), text : texts.resultsHeading});
-        const picture = newCircuit();
-        body.append(
-            make('div', {class : 'inputs'}, inputsHeading, rowsOf(blueprint.inputs, inputsHeading)),
-            make('figure', {class : 'picture'}, register(blueprint.picture, picture)));
-        view.append(body);
-        const rowCommands = new Set(blueprint.rowCommands);
-        if (rowCommands.size) {
-            const line = make('div', {class : 'commands'});
-            for (const command of blueprint.rowCommands) {
-                const button = make(
-                    'button',
-                    {type : 'button', class : 'command', text : captionOf(blueprint, command)});
-                button.addEventListener('click', () => events.command(command));
-                line.append(register(command, button));
-            }
-            view.append(line);
+/**
+ * The rows of the data, or of the results, under a heading for the screen
+ * reader.
+ * @param {Parts} parts
+ * @param {'inputs' | 'results'} which
+ */
+function rowsPart(parts, which) {
+    const text = which === 'inputs' ? parts.texts.inputsHeading : parts.texts.resultsHeading;
+    const heading = make('h3', {class: 'sr-only', id: parts.id(which), text});
+    return make('div', {class: which}, heading, rowTable(parts, parts.blueprint[which], heading));
+}
+
+/**
+ * The commands that change the rows (add or remove a device), on a line of
+ * their own under the data; null when the calculator has none.
+ * @param {Parts} parts
+ */
+function rowCommandLine(parts) {
+    const {rowCommands} = parts.blueprint;
+    if (!rowCommands.length)
+        return null;
+    const line = make('div', {class: 'commands'});
+    for (const command of rowCommands)
+        line.append(parts.register(command, parts.commandButton(command)));
+    return line;
+}
+
+/**
+ * The commands that calculate, each on its ground, with the hint of the
+ * change rule before the command it rules.
+ * @param {Parts} parts
+ */
+function calculatingCommands(parts) {
+    const {blueprint} = parts;
+    const rowCommands = new Set(blueprint.rowCommands);
+    const grounds = new Map(blueprint.commandGrounds.map((t) => [t.control, t.colour]));
+    const {command: ruled, hint} = blueprint.changeRule;
+    const commands = make('div', {class: 'commands'});
+    for (const command of blueprint.actions.filter((c) => !rowCommands.has(c))) {
+        const button = parts.commandButton(command);
+        const ground = grounds.get(command);
+        if (ground !== undefined) {
+            button.classList.add('tinted');
+            button.style.setProperty('--command-ground', ground);
         }
-
-        const commands = make('div', {class : 'commands'});
-        const grounds = new Map(blueprint.commandGrounds.map((t) => [t.control, t.colour]));
-        for (const command of blueprint.actions.filter((c) => !rowCommands.has(c))) {
-            const button =
-                make('button',
-                     {type : 'button', class : 'command', text : captionOf(blueprint, command)});
-            if (grounds.has(command)) {
-                button.classList.add('tinted');
-                button.style.setProperty('--command-ground', grounds.get(command));
-            }
-            button.addEventListener('click', () => events.command(command));
-            if (command === blueprint.changeRule.command && blueprint.changeRule.hint) {
-                commands.append(register(blueprint.changeRule.hint, make('p', {
-                                             class : 'hint',
-                                             text : captionOf(blueprint, blueprint.changeRule.hint)
-                                         })));
-            }
-            commands.append(register(command, button));
-        }
-        view.append(make('div', {class : 'results'}, resultsHeading,
-                         rowsOf(blueprint.results, resultsHeading)),
-                    commands);
-
-        const copy = make('button', {
-            type : 'button',
-            class : 'record-action',
-            'aria-keyshortcuts' : 'Control+C',
-            text : texts.copyAction
-        });
-        const save = make('button', {
-            type : 'button',
-            class : 'record-action',
-            'aria-keyshortcuts' : 'Control+S',
-            text : texts.saveAction
-        });
-        const close = register(
-            blueprint.close,
-            make('button',
-                 {type : 'button', class : 'close', text : captionOf(blueprint, blueprint.close)}));
-        copy.addEventListener('click', () => events.copy());
-        save.addEventListener('click', () => events.save());
-        close.addEventListener('click', () => events.close());
-        view.append(make('div', {class : 'record-actions'}, copy, save, close));
-
-        for (const {control, colour} of blueprint.labelLetters)
-            controls.get(control)?.style.setProperty('--letters', colour);
-        for (const control of blueprint.bold)
-            controls.get(control)?.classList.add('bold');
-
-        // Where the keyboard goes when the command that has it disables itself:
-        // the nearest enabled command on its line, else the nearest enabled
-        // control after it in the view, else before it.
-        const nearestEnabled = (e) => {
-            const usable = (c) => c !== e && !c.disabled && c.offsetParent !== null;
-            const line = [...e.parentElement.children ];
-            const at = line.indexOf(e);
-            const byDistance = line.map((c, i) => [Math.abs(i - at), c])
-                                   .filter(([, c ]) => c instanceof HTMLButtonElement && usable(c))
-                                   .sort((a, b) => a[0] - b[0]);
-            if (byDistance.length)
-                return byDistance[0][1];
-            const all =
-                [...view.querySelectorAll('button, input') ].filter((c) => c === e || usable(c));
-            const index = all.indexOf(e);
-            return all[index + 1] ?? all[index - 1];
-        };
-
-        const control = (name) => {
-            const e = controls.get(name);
-            if (!e)
-                throw new Error(`${blueprint.form} has no control ${name}`);
-            return e;
-        };
-        return {
-            element : view,
-            firstField : () => control(blueprint.inputs[0].control),
-            writeField(field, text) {
-                const e = control(field);
-                if (e.value !== text)
-                    e.value = text;
-            },
-            writeLabel(label, text) {
-                const e = control(label);
-                e.textContent = text;
-                e.title = text;
-            },
-            showLabel(label, visible) {
-                const e = control(label);
-                if (keep.has(label))
-                    e.classList.toggle('concealed', !visible);
-                else
-                    e.hidden = !visible;
-            },
-            enableCommand(command, enabled) {
-                const e = control(command);
-                const focused = !enabled && document.activeElement === e;
-                e.disabled = !enabled;
-                if (focused)
-                    nearestEnabled(e)?.focus();
-            },
-            drawCircuit : (numbers) => drawCircuit(picture, numbers, texts, blueprint.starPicture),
-            // While a command's writes and notices are being shown.
-            setBusy : (busy) => view.setAttribute('aria-busy', String(busy)),
-        };
+        if (command === ruled && hint)
+            commands.append(
+                parts.register(hint, make('p', {class: 'hint', text: parts.caption(hint)})));
+        commands.append(parts.register(command, button));
     }
+    return commands;
+}
+
+/**
+ * Copy and save the record of the calculation, and close the calculator.
+ * @param {Parts} parts
+ */
+function recordActions(parts) {
+    const {blueprint, texts, events} = parts;
+    /**
+     * @param {string} keys
+     * @param {string} text
+     * @param {() => void} act
+     */
+    const action = (keys, text, act) => {
+        const button = make(
+            'button', {type: 'button', class: 'record-action', 'aria-keyshortcuts': keys, text});
+        button.addEventListener('click', act);
+        return button;
+    };
+    const copy = action('Control+C', texts.copyAction, () => events.copy());
+    const save = action('Control+S', texts.saveAction, () => events.save());
+    const close = parts.register(
+        blueprint.close,
+        make('button', {type: 'button', class: 'close', text: parts.caption(blueprint.close)}));
+    close.addEventListener('click', () => events.close());
+    return make('div', {class: 'record-actions'}, copy, save, close);
+}
+
+/**
+ * The labels' own letters, and the labels in bold.
+ * @param {Parts} parts
+ */
+function applyLabelStyles(parts) {
+    for (const {control, colour} of parts.blueprint.labelLetters)
+        parts.controls.get(control)?.style.setProperty('--letters', colour);
+    for (const control of parts.blueprint.bold)
+        parts.controls.get(control)?.classList.add('bold');
+}
+
+/**
+ * Where the keyboard goes when the command that has it disables itself: the
+ * nearest enabled command on its line, else the nearest enabled control after
+ * it in the view, else before it.
+ * @param {HTMLElement} view
+ * @param {HTMLButtonElement} e
+ * @returns {HTMLElement | undefined}
+ */
+function nearestEnabled(view, e) {
+    /** @param {HTMLButtonElement | HTMLInputElement} c */
+    const usable = (c) => c !== e && !c.disabled && c.offsetParent !== null;
+    const line = [...(e.parentElement?.children ?? [])];
+    const at = line.indexOf(e);
+    /** @type {[number, HTMLButtonElement][]} */
+    const byDistance = [];
+    line.forEach((c, i) => {
+        if (c instanceof HTMLButtonElement && usable(c))
+            byDistance.push([Math.abs(i - at), c]);
+    });
+    byDistance.sort((a, b) => a[0] - b[0]);
+    if (byDistance.length)
+        return byDistance[0][1];
+    /** @type {NodeListOf<HTMLButtonElement | HTMLInputElement>} */
+    const controls = view.querySelectorAll('button, input');
+    const all = [...controls].filter((c) => c === e || usable(c));
+    const index = all.indexOf(e);
+    return all[index + 1] ?? all[index - 1];
+}
+
+/**
+ * A calculator's view: its title and explanations, its options, its data and
+ * picture, its commands, its results and the record's actions. `events`
+ * receives what the user does.
+ * @param {Blueprint} blueprint
+ * @param {Texts} texts
+ * @param {CalculatorEvents} events
+ * @returns {CalculatorView}
+ */
+export function calculatorView(blueprint, texts, events) {
+    const parts = new Parts(blueprint, texts, events);
+    const view = make('section', {
+        class: 'view calculator',
+        'aria-labelledby': parts.id('title'),
+        'data-form': blueprint.form
+    });
+    paint(view, blueprint.background, blueprint.text);
+    view.append(...titleAndExplanations(parts), optionButtons(parts));
+    const inputs = rowsPart(parts, 'inputs');
+    const picture = parts.register(blueprint.picture, newCircuit());
+    view.append(make('div', {class: 'body'}, inputs, make('figure', {class: 'picture'}, picture)));
+    const rowCommands = rowCommandLine(parts);
+    if (rowCommands)
+        view.append(rowCommands);
+    const commands = calculatingCommands(parts);
+    view.append(rowsPart(parts, 'results'), commands, recordActions(parts));
+    applyLabelStyles(parts);
+
+    const keep = new Set(blueprint.keepingPlace);
+    // The core's window operations name the HTML controls, never the picture.
+    /** @param {string} name */
+    const control = (name) => {
+        const e = parts.controls.get(name);
+        if (!e)
+            throw new Error(`${blueprint.form} has no control ${name}`);
+        return /** @type {HTMLElement} */ (e);
+    };
+    return {
+        element: view,
+        firstField: () => control(blueprint.inputs[0].control),
+        writeField(field, text) {
+            const e = /** @type {HTMLInputElement} */ (control(field));
+            if (e.value !== text)
+                e.value = text;
+        },
+        writeLabel(label, text) {
+            const e = control(label);
+            e.textContent = text;
+            e.title = text;
+        },
+        showLabel(label, visible) {
+            const e = control(label);
+            if (keep.has(label))
+                e.classList.toggle('concealed', !visible);
+            else
+                e.hidden = !visible;
+        },
+        enableCommand(command, enabled) {
+            const e = /** @type {HTMLButtonElement} */ (control(command));
+            const focused = !enabled && document.activeElement === e;
+            e.disabled = !enabled;
+            if (focused)
+                nearestEnabled(view, e)?.focus();
+        },
+        drawCircuit: (shown) => drawCircuit(picture, shown, texts),
+        setBusy: (busy) => view.setAttribute('aria-busy', String(busy)),
+    };
+}

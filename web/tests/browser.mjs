@@ -15,11 +15,11 @@ const flags = [
 export async function startBrowser(site, port) {
     const server = await serve(site, port);
     const browser = await chromium.launch(
-        {executablePath : process.env.CHROMIUM ?? '/usr/bin/chromium', args : flags});
+        {executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args: flags});
     return {
         server,
         browser,
-        url : `http://127.0.0.1:${port}/`,
+        url: `http://127.0.0.1:${port}/`,
         async stop() {
             await browser.close();
             server.close();
@@ -31,8 +31,8 @@ export async function startBrowser(site, port) {
 // requests that leave the site, refused content.
 export async function openPage(run, options = {}) {
     const context = await run.browser.newContext(
-        {locale : 'en-US', viewport : {width : 1280, height : 900}, ...options});
-    await context.grantPermissions([ 'clipboard-read', 'clipboard-write' ], {origin : run.url});
+        {locale: 'en-US', viewport: {width: 1280, height: 900}, ...options});
+    await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: run.url});
     const page = await context.newPage();
     page.problems = [];
     page.on('pageerror', (e) => page.problems.push(`error: ${e.message}`));
@@ -99,16 +99,16 @@ export async function act(page, line) {
     } else if (verb === 'option' || verb === 'command') {
         const button = page.locator(inView(words.join(' ')));
         if (await button.isDisabled())
-            return {notices : []};
+            return {notices: []};
         await button.click();
     } else if (verb === 'copy') {
         await page.evaluate(() => navigator.clipboard.writeText('(nothing copied)'));
         await page.click('.calculator .record-action >> nth=0');
         const notices = await settle(page);
         copied = await page.evaluate(() => navigator.clipboard.readText());
-        return {notices, copied : copied === '(nothing copied)' ? undefined : copied};
+        return {notices, copied: copied === '(nothing copied)' ? undefined : copied};
     }
-    return {notices : await settle(page)};
+    return {notices: await settle(page)};
 }
 
 // What the open calculator shows: each field's and display's text, which

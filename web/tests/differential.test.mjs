@@ -13,7 +13,7 @@ import {randomScript} from './scripts.mjs';
 
 const modulePath = process.env.CALVENTO_MODULE;
 const replay = process.env.CALVENTO_REPLAY;
-const {default : createCalvento} = await import(modulePath);
+const {default: createCalvento} = await import(modulePath);
 
 const core = await createCalvento({
     wasmBinary: readFileSync(new URL('calvento.wasm', `file://${modulePath}`)),
@@ -71,7 +71,8 @@ function playInBrowserBuild(script) {
             if (handle >= 0)
                 call('calvento_close', handle);
             const choices = mainBlueprint.choices;
-            const chosen = json('calvento_choose', choices[Number(rest) % choices.length].option, '.');
+            const chosen =
+                json('calvento_choose', choices[Number(rest) % choices.length].option, '.');
             log.push(line);
             handle = chosen.opened.handle;
             log.push(...logged(chosen.opened.operations));
@@ -96,7 +97,7 @@ function playInBrowserBuild(script) {
 }
 
 function playNatively(script) {
-    const out = execFileSync(replay, {input : script.join('\n') + '\n', encoding : 'utf8'});
+    const out = execFileSync(replay, {input: script.join('\n') + '\n', encoding: 'utf8'});
     return out.replace(/\n$/, '').split('\n');
 }
 

@@ -7,10 +7,10 @@ import {execFileSync} from 'node:child_process';
 
 export function playNatively(script) {
     const input = script.flatMap((line) => [line, 'mark']).join('\n') + '\n';
-    const lines = execFileSync(process.env.CALVENTO_REPLAY, {input, encoding : 'utf8'}).split('\n');
+    const lines = execFileSync(process.env.CALVENTO_REPLAY, {input, encoding: 'utf8'}).split('\n');
     const shown = {};
     const steps = [];
-    let step = {notices : [], underNotices : []};
+    let step = {notices: [], underNotices: []};
     for (let i = 0; i < lines.length; ++i) {
         const line = lines[i];
         const [verb, ...words] = line.split(' ');
@@ -20,8 +20,8 @@ export function playNatively(script) {
             shown[`${key} ${rest.slice(0, at)}`] = rest.slice(at + 1);
         };
         if (verb === 'mark') {
-            steps.push({...step, shown : {...shown}});
-            step = {notices : [], underNotices : []};
+            steps.push({...step, shown: {...shown}});
+            step = {notices: [], underNotices: []};
         } else if (verb === 'field')
             assign('field');
         else if (verb === 'label')
@@ -37,7 +37,7 @@ export function playNatively(script) {
             shown.circuit = rest;
         else if (verb === 'copy') {
             // The copied text runs to the line before the next mark.
-            const block = [ rest ];
+            const block = [rest];
             while (lines[i + 1] !== 'mark')
                 block.push(lines[++i]);
             step.copied = block.join('\n');

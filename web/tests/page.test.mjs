@@ -39,7 +39,7 @@ async function compare(page, script, label) {
             // only come forward.
             if (await page.$('.calculator'))
                 await page.click('.calculator button.close');
-            done = {notices : await openCalculator(page, Number(line.slice(5)))};
+            done = {notices: await openCalculator(page, Number(line.slice(5)))};
         } else {
             done = await act(page, line);
         }
@@ -54,7 +54,7 @@ async function compare(page, script, label) {
 const blueprints = [];
 async function blueprintOf(page, calculator) {
     blueprints[calculator] ??= await page.evaluate(async (n) => {
-        const {default : create} = await import('./calvento.mjs');
+        const {default: create} = await import('./calvento.mjs');
         const core = await create();
         return JSON.parse(core.UTF8ToString(core._calvento_blueprint(n)));
     }, calculator);

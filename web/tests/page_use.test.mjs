@@ -21,8 +21,8 @@ after(async () => { await run?.stop(); });
 
 // Each calculator with an example and the command that computes it.
 const examples = [
-    [ 0, 'Option2', 'Command1' ], [ 1, 'Option1', 'Command1' ], [ 2, 'Option1', 'Command1' ],
-    [ 3, 'ExampleAmplifier', 'SizeSink' ]
+    [0, 'Option2', 'Command1'], [1, 'Option1', 'Command1'], [2, 'Option1', 'Command1'],
+    [3, 'ExampleAmplifier', 'SizeSink']
 ];
 
 const inView = (control) => `.calculator [data-control="${control}"]`;
@@ -36,7 +36,7 @@ async function example2N3055(page) {
 }
 
 test('Rsa is shown with the decimal separator of the browser\'s language', async (t) => {
-    for (const [locale, rsa] of [[ 'it-IT', '12,5' ], [ 'en-US', '12.5' ], [ 'de-DE', '12,5' ]]) {
+    for (const [locale, rsa] of [['it-IT', '12,5'], ['en-US', '12.5'], ['de-DE', '12,5']]) {
         await t.test(locale, async () => {
             const page = await openPage(run, {locale});
             await example2N3055(page);
@@ -49,8 +49,8 @@ test('Rsa is shown with the decimal separator of the browser\'s language', async
 
 test('the keyboard alone opens a calculator, fills it, runs it and copies it', async () => {
     const page = await openPage(run);
-    const focused = () => page.evaluate(() => document.activeElement?.dataset.control ??
-                                              document.activeElement?.tagName);
+    const focused = () => page.evaluate(
+        () => document.activeElement?.dataset.control ?? document.activeElement?.tagName);
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'Option1');
     await page.keyboard.press('Tab');
@@ -84,7 +84,7 @@ test('the keyboard alone opens a calculator, fills it, runs it and copies it', a
     while ((await focused()) !== 'Command3')
         await page.keyboard.press('Tab');
     await page.keyboard.press('Enter');
-    await page.waitForSelector('.calculator', {state : 'detached'});
+    await page.waitForSelector('.calculator', {state: 'detached'});
     assert.equal(await focused(), 'Option2');
     assert.deepEqual(page.problems, []);
 });
@@ -134,33 +134,35 @@ test('several devices by keyboard alone: a row added, the sink sized', async () 
     assert.deepEqual(page.problems, []);
 });
 
-test('the record prints on one A4 page with the calculation\'s data, results and formulas',
-     async () => {
-         const page = await openPage(run, {locale : 'it-IT'});
-         const notices = await example2N3055(page);
-         await page.evaluate(() => { window.print = () => {}; });
-         await page.click('.calculator .record-action >> nth=1');
-         await settle(page);
-         const folder = mkdtempSync(join(tmpdir(), 'calvento-print-'));
-         const pdf = join(folder, 'record.pdf');
-         writeFileSync(pdf, await page.pdf({preferCSSPageSize : true, printBackground : true}));
-         const info = execFileSync('pdfinfo', [ pdf ], {encoding : 'utf8'});
-         assert.match(info, /^Pages:\s+1$/m);
-         assert.match(info, /^Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)$/m);
-         const printed = execFileSync('pdftotext', [ '-layout', pdf, '-' ], {
-                             encoding : 'utf8'
-                         }).replace(/[ \t]+/g, ' ');
-         for (const expected of ['Calvento - relazione di progetto termico',
-                                 'Calcolo con resistenze termiche', 'Rja 39.7 [°C / W]',
-                                 'Pd 10 [W]', 'Tj max 190 [°C]', 'Rsa 12,5 [°C / W]', 'Tc 175 [°C]',
-                                 notices[0], 'Formule', 'Circuito termico', '175 °C', '12,5 °C/W'])
-             assert.ok(printed.includes(expected),
-                       `the printed page lacks "${expected}":\n${printed}`);
-         assert.deepEqual(page.problems, []);
-     });
+test(
+    'the record prints on one A4 page with the calculation\'s data, results and formulas',
+    async () => {
+        const page = await openPage(run, {locale: 'it-IT'});
+        const notices = await example2N3055(page);
+        await page.evaluate(() => { window.print = () => {}; });
+        await page.click('.calculator .record-action >> nth=1');
+        await settle(page);
+        const folder = mkdtempSync(join(tmpdir(), 'calvento-print-'));
+        const pdf = join(folder, 'record.pdf');
+        writeFileSync(pdf, await page.pdf({preferCSSPageSize: true, printBackground: true}));
+        const info = execFileSync('pdfinfo', [pdf], {encoding: 'utf8'});
+        assert.match(info, /^Pages:\s+1$/m);
+        assert.match(info, /^Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)$/m);
+        const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], {
+                            encoding: 'utf8'
+                        }).replace(/[ \t]+/g, ' ');
+        for (const expected
+                 of ['Calvento - relazione di progetto termico', 'Calcolo con resistenze termiche',
+                     'Rja 39.7 [°C / W]', 'Pd 10 [W]', 'Tj max 190 [°C]', 'Rsa 12,5 [°C / W]',
+                     'Tc 175 [°C]', notices[0], 'Formule', 'Circuito termico', '175 °C',
+                     '12,5 °C/W'])
+            assert.ok(
+                printed.includes(expected), `the printed page lacks "${expected}":\n${printed}`);
+        assert.deepEqual(page.problems, []);
+    });
 
 test('at 200 % zoom nothing is cut off and the page does not scroll sideways', async () => {
-    const page = await openPage(run, {viewport : {width : 640, height : 450}});
+    const page = await openPage(run, {viewport: {width: 640, height: 450}});
     const cut = () => page.evaluate(() => {
         const found = [];
         if (document.scrollingElement.scrollWidth > document.scrollingElement.clientWidth)
@@ -181,24 +183,25 @@ test('at 200 % zoom nothing is cut off and the page does not scroll sideways', a
     }
 });
 
-test('once loaded the page works offline, asks nothing of other sites and runs no inline script',
-     async () => {
-         const page = await openPage(run);
-         await page.context().setOffline(true);
-         await example2N3055(page);
-         assert.equal(await text(page, 'Label19'), '12.5');
-         assert.deepEqual(page.problems, []);
-         const refused = await page.evaluate(
-             () => new Promise((resolve) => {
-                 document.addEventListener('securitypolicyviolation',
-                                           (e) => resolve(e.effectiveDirective), {once : true});
-                 const script = document.createElement('script');
-                 script.textContent = 'window.injected = true;';
-                 document.body.append(script);
-             }));
-         assert.equal(refused, 'script-src-elem');
-         assert.equal(await page.evaluate(() => window.injected), undefined);
-     });
+test(
+    'once loaded the page works offline, asks nothing of other sites and runs no inline script',
+    async () => {
+        const page = await openPage(run);
+        await page.context().setOffline(true);
+        await example2N3055(page);
+        assert.equal(await text(page, 'Label19'), '12.5');
+        assert.deepEqual(page.problems, []);
+        const refused = await page.evaluate(
+            () => new Promise((resolve) => {
+                document.addEventListener(
+                    'securitypolicyviolation', (e) => resolve(e.effectiveDirective), {once: true});
+                const script = document.createElement('script');
+                script.textContent = 'window.injected = true;';
+                document.body.append(script);
+            }));
+        assert.equal(refused, 'script-src-elem');
+        assert.equal(await page.evaluate(() => window.injected), undefined);
+    });
 
 // The specified yellow letters of the recalculation hint on the green window
 // are the one designed exception to the contrast rule.
@@ -206,35 +209,35 @@ const designedException = (violation, node) =>
     violation.id === 'color-contrast' && node.html.includes('data-control="Label23"');
 
 async function audit(page) {
-    await page.addScriptTag({path : createRequire(import.meta.url).resolve('axe-core/axe.min.js')});
+    await page.addScriptTag({path: createRequire(import.meta.url).resolve('axe-core/axe.min.js')});
     const result =
-        await page.evaluate(() => window.axe.run(document, {resultTypes : [ 'violations' ]}));
+        await page.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
     const violations = result.violations
                            .map((v) => ({
-                                    id : v.id,
-                                    nodes : v.nodes.filter((n) => !designedException(v, n))
-                                                .map((n) => n.target.join(' '))
+                                    id: v.id,
+                                    nodes: v.nodes.filter((n) => !designedException(v, n))
+                                               .map((n) => n.target.join(' '))
                                 }))
                            .filter((v) => v.nodes.length);
-    return {violations, passes : result.passes.length};
+    return {violations, passes: result.passes.length};
 }
 
 test('every view passes the axe-core audit, light and dark', async (t) => {
     for (const colorScheme of ['light', 'dark']) {
         await t.test(colorScheme, async () => {
-            const page = await openPage(run, {bypassCSP : true, colorScheme});
-            const views = [ [ 'main view', await audit(page) ] ];
+            const page = await openPage(run, {bypassCSP: true, colorScheme});
+            const views = [['main view', await audit(page)]];
             for (const [calculator, example, command] of examples) {
                 await openCalculator(page, calculator);
-                views.push([ `calculator ${calculator}`, await audit(page) ]);
+                views.push([`calculator ${calculator}`, await audit(page)]);
                 await act(page, `option ${example}`);
                 await act(page, `command ${command}`);
-                views.push([ `calculator ${calculator} with results`, await audit(page) ]);
+                views.push([`calculator ${calculator} with results`, await audit(page)]);
             }
             await openCalculator(page, 0);
             await page.click('.calculator .record-action >> nth=0');
             await page.waitForSelector('#notice[open]');
-            views.push([ 'notice', await audit(page) ]);
+            views.push(['notice', await audit(page)]);
             for (const [name, {violations, passes}] of views) {
                 assert.deepEqual(violations, [], name);
                 console.log(`axe ${colorScheme} ${name}: 0 violations, ${passes} rules passed`);
@@ -246,27 +249,27 @@ test('every view passes the axe-core audit, light and dark', async (t) => {
 // What the core gives the page: a calculator's blueprint (-1: the main
 // view's) or the program's texts.
 function fromCore(page, name, calculator) {
-    return page.evaluate(async ([ name, calculator ]) => {
-        const {default : create} = await import('./calvento.mjs');
+    return page.evaluate(async ([name, calculator]) => {
+        const {default: create} = await import('./calvento.mjs');
         const core = await create();
-        return JSON.parse(core.UTF8ToString(name === 'texts' ? core._calvento_texts()
-                                                             : core._calvento_blueprint(calculator)));
-    }, [ name, calculator ]);
+        return JSON.parse(core.UTF8ToString(
+            name === 'texts' ? core._calvento_texts() : core._calvento_blueprint(calculator)));
+    }, [name, calculator]);
 }
 
 // The page printed to PDF as the browser's own Print does it: the file, and
 // its text page by page with runs of spaces made one.
 async function printToPdf(page) {
     const pdf = join(mkdtempSync(join(tmpdir(), 'calvento-print-')), 'printed.pdf');
-    writeFileSync(pdf, await page.pdf({preferCSSPageSize : true, printBackground : true}));
-    const text = execFileSync('pdftotext', [ '-layout', pdf, '-' ], {encoding : 'utf8'});
-    return {pdf, pages : text.split('\f').slice(0, -1).map((p) => p.replace(/[ \t]+/g, ' '))};
+    writeFileSync(pdf, await page.pdf({preferCSSPageSize: true, printBackground: true}));
+    const text = execFileSync('pdftotext', ['-layout', pdf, '-'], {encoding: 'utf8'});
+    return {pdf, pages: text.split('\f').slice(0, -1).map((p) => p.replace(/[ \t]+/g, ' '))};
 }
 
 test(
     'the browser\'s own print gives the record of the calculation on screen, or the line that there is none',
     async () => {
-        const page = await openPage(run, {locale : 'it-IT'});
+        const page = await openPage(run, {locale: 'it-IT'});
         const texts = await fromCore(page, 'texts');
         // The page's save command prints through the browser; here it only counts.
         await page.evaluate(
@@ -285,7 +288,7 @@ test(
         };
         let nothing;
         const cases = [
-            [ 'a calculator open with nothing calculated', () => openCalculator(page, 0), 'none' ],
+            ['a calculator open with nothing calculated', () => openCalculator(page, 0), 'none'],
             [
                 'the 2N3055 calculated',
                 async () => {
@@ -294,7 +297,7 @@ test(
                 },
                 'record'
             ],
-            [ 'its data changed since', () => act(page, 'type Text8 150'), 'changed' ],
+            ['its data changed since', () => act(page, 'type Text8 150'), 'changed'],
             [
                 'saved once, then the TBA800 calculated',
                 async () => {
@@ -322,7 +325,7 @@ test(
                 },
                 'none'
             ],
-            [ 'no calculator open', () => page.click('.calculator button.close'), 'nothing' ],
+            ['no calculator open', () => page.click('.calculator button.close'), 'nothing'],
         ];
         for (const [name, step, expected] of cases) {
             await step();
@@ -334,8 +337,8 @@ test(
                 nothing ??= why;
                 // The program's title and that line alone, on one page.
                 assert.equal(pages.length, 1, name);
-                assert.equal(printed.replace(/\s+/g, ' ').trim(), `${texts.reportTitle} ${why}`,
-                             name);
+                assert.equal(
+                    printed.replace(/\s+/g, ' ').trim(), `${texts.reportTitle} ${why}`, name);
                 continue;
             }
             // Every row of the record the copy command gives, and the mark of
@@ -344,8 +347,9 @@ test(
             const rows = copied.split('\n').filter((line) => /\[.*\]$/.test(line));
             assert.ok(rows.length > 0, copied);
             for (const row of [copied.split('\n')[0], ...rows])
-                assert.ok(printed.includes(row),
-                          `${name}: the printed record lacks "${row}":\n${printed}`);
+                assert.ok(
+                    printed.includes(row),
+                    `${name}: the printed record lacks "${row}":\n${printed}`);
             assert.equal(printed.includes(texts.changedSince), expected === 'changed', name);
         }
         assert.deepEqual(page.problems, []);
@@ -359,69 +363,70 @@ async function saveToPdf(page) {
     assert.deepEqual(await settle(page), []);
 }
 
-test('a printed record keeps each heading with what it heads and a long value inside the page',
-     async (t) => {
-         const page = await openPage(run, {locale : 'it-IT'});
-         const texts = await fromCore(page, 'texts');
-         const headings = new Set([
-             texts.reportTitle, texts.inputsHeading, texts.resultsHeading, texts.noticesHeading,
-             texts.formulasHeading, texts.circuitHeading
-         ]);
-         for (const calculator of [0, 1, 2, 3])
-             headings.add((await fromCore(page, 'blueprint', calculator)).caption);
-         // Several devices, from the example's three to eight, the new ones
-         // filled: the record runs over pages, breaking at different places.
-         for (const devices of [4, 5, 6, 7, 8]) {
-             await t.test(`${devices} devices on one sink`, async () => {
-                 await openCalculator(page, 3);
-                 await act(page, 'option ExampleAmplifier');
-                 for (let n = 4; n <= devices; ++n) {
-                     await act(page, 'command AddDevice');
-                     for (const [field, value] of [[ 'Pd', '4' ], [ 'Rjc', '3' ],
-                                                   [ 'TjMax', '150' ]])
-                         await act(page, `type Device${n}${field} ${value}`);
-                 }
-                 await act(page, 'command SizeSink');
-                 await saveToPdf(page);
-                 const {pages} = await printToPdf(page);
-                 assert.ok(pages.length > 1, `${pages.length} page`);
-                 for (const [n, text] of pages.entries()) {
-                     const lines = text.split('\n').map((l) => l.trim()).filter(Boolean);
-                     assert.ok(!headings.has(lines.at(-1)),
-                               `page ${n + 1} ends with the heading "${lines.at(-1)}"`);
-                 }
-             });
-         }
-         await t.test('a 300-digit Rsa in the verification', async () => {
-             const rsa = `1.${'234567890'.repeat(33)}12`;
-             await openCalculator(page, 2);
-             await act(page, 'option Option1');
-             await act(page, `type Text1 ${rsa}`);
-             assert.deepEqual((await act(page, 'command Command1')).notices, []);
-             await saveToPdf(page);
-             const {pdf} = await printToPdf(page);
-             // Every digit is printed, the value wrapped over several lines.
-             const raw = execFileSync('pdftotext', [ '-raw', pdf, '-' ], {encoding : 'utf8'});
-             assert.ok(raw.replace(/\s+/g, '').includes(rsa), raw);
-             assert.ok(!raw.includes(rsa), 'the value stands on one line');
-             // No word reaches into the right margin, as wide as the left one.
-             const bbox = execFileSync('pdftotext', [ '-bbox', pdf, '-' ], {encoding : 'utf8'});
-             const pageWidth = Number(bbox.match(/<page width="([\d.]+)"/)[1]);
-             const words =
-                 [...bbox.matchAll(/<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"/g) ].map(
-                     (m) => [Number(m[1]), Number(m[2])]);
-             const margin = Math.min(...words.map(([ left ]) => left));
-             for (const [, right] of words)
-                 assert.ok(right <= pageWidth - margin + 1,
-                           `a word ends at ${right} of ${pageWidth}`);
-         });
-         assert.deepEqual(page.problems, []);
-     });
+test(
+    'a printed record keeps each heading with what it heads and a long value inside the page',
+    async (t) => {
+        const page = await openPage(run, {locale: 'it-IT'});
+        const texts = await fromCore(page, 'texts');
+        const headings = new Set([
+            texts.reportTitle, texts.inputsHeading, texts.resultsHeading, texts.noticesHeading,
+            texts.formulasHeading, texts.circuitHeading
+        ]);
+        for (const calculator of [0, 1, 2, 3])
+            headings.add((await fromCore(page, 'blueprint', calculator)).caption);
+        // Several devices, from the example's three to eight, the new ones
+        // filled: the record runs over pages, breaking at different places.
+        for (const devices of [4, 5, 6, 7, 8]) {
+            await t.test(`${devices} devices on one sink`, async () => {
+                await openCalculator(page, 3);
+                await act(page, 'option ExampleAmplifier');
+                for (let n = 4; n <= devices; ++n) {
+                    await act(page, 'command AddDevice');
+                    for (const [field, value] of [['Pd', '4'], ['Rjc', '3'], ['TjMax', '150']])
+                        await act(page, `type Device${n}${field} ${value}`);
+                }
+                await act(page, 'command SizeSink');
+                await saveToPdf(page);
+                const {pages} = await printToPdf(page);
+                assert.ok(pages.length > 1, `${pages.length} page`);
+                for (const [n, text] of pages.entries()) {
+                    const lines = text.split('\n').map((l) => l.trim()).filter(Boolean);
+                    assert.ok(
+                        !headings.has(lines.at(-1)),
+                        `page ${n + 1} ends with the heading "${lines.at(-1)}"`);
+                }
+            });
+        }
+        await t.test('a 300-digit Rsa in the verification', async () => {
+            const rsa = `1.${'234567890'.repeat(33)}12`;
+            await openCalculator(page, 2);
+            await act(page, 'option Option1');
+            await act(page, `type Text1 ${rsa}`);
+            assert.deepEqual((await act(page, 'command Command1')).notices, []);
+            await saveToPdf(page);
+            const {pdf} = await printToPdf(page);
+            // Every digit is printed, the value wrapped over several lines.
+            const raw = execFileSync('pdftotext', ['-raw', pdf, '-'], {encoding: 'utf8'});
+            assert.ok(raw.replace(/\s+/g, '').includes(rsa), raw);
+            assert.ok(!raw.includes(rsa), 'the value stands on one line');
+            // No word reaches into the right margin, as wide as the left one.
+            const bbox = execFileSync('pdftotext', ['-bbox', pdf, '-'], {encoding: 'utf8'});
+            const pageWidth = Number(bbox.match(/<page width="([\d.]+)"/)[1]);
+            const words =
+                [...bbox.matchAll(/<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)"/g)].map(
+                    (m) => [Number(m[1]), Number(m[2])]);
+            const margin = Math.min(...words.map(([left]) => left));
+            for (const [, right] of words)
+                assert.ok(
+                    right <= pageWidth - margin + 1, `a word ends at ${right} of ${pageWidth}`);
+        });
+        assert.deepEqual(page.problems, []);
+    });
 
 test(
     'a double click on an option of the main view opens that option\'s calculator, as a click does',
     async (t) => {
-        const page = await openPage(run, {viewport : {width : 1280, height : 900}});
+        const page = await openPage(run, {viewport: {width: 1280, height: 900}});
         const main = await fromCore(page, 'blueprint', -1);
         for (const [n, {option}] of main.choices.entries()) {
             await t.test(option, async () => {
@@ -453,7 +458,7 @@ test(
     async (t) => {
         for (const width of [320, 360, 1280]) {
             await t.test(`${width} px`, async () => {
-                const page = await openPage(run, {viewport : {width, height : 800}});
+                const page = await openPage(run, {viewport: {width, height: 800}});
                 const check = async (where) => {
                     const found = await page.evaluate(() => {
                         const root = document.documentElement;
@@ -488,8 +493,7 @@ test('a row command that disables itself gives the keyboard to the other one', a
     const page = await openPage(run);
     const focused = () => page.evaluate(() => document.activeElement?.dataset.control);
     await openCalculator(page, 3);
-    for (const [command, other] of [[ 'AddDevice', 'RemoveDevice' ],
-                                    [ 'RemoveDevice', 'AddDevice' ]]) {
+    for (const [command, other] of [['AddDevice', 'RemoveDevice'], ['RemoveDevice', 'AddDevice']]) {
         await page.focus(inView(command));
         for (let i = 0; i < 10 && (await page.isEnabled(inView(command))); ++i) {
             assert.equal(await focused(), command);

@@ -31,11 +31,11 @@ export function randomScript(seed, length, blueprintOf) {
     const pick = generator(seed);
     const calculator = pick(4);
     const blueprint = blueprintOf(calculator);
-    const fields = [...blueprint.inputs, ...blueprint.results ]
+    const fields = [...blueprint.inputs, ...blueprint.results]
                        .filter((r) => r.kind === 'field')
                        .map((r) => r.control);
-    const options = [...blueprint.examples, blueprint.clear ];
-    const script = [ `open ${calculator}` ];
+    const options = [...blueprint.examples, blueprint.clear];
+    const script = [`open ${calculator}`];
     for (let i = 0; i < length; ++i) {
         switch (pick(5)) {
         case 0:
