@@ -17,6 +17,7 @@
 #include "shared_sink_data.h"
 #include "texts.h"
 
+#include "fake_face.h"
 #include "fake_window.h"
 
 #include <cmath>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,7 +116,7 @@ void fuzzDisplays(const uint8_t* data, size_t size) {
 }
 
 // What a command may leave in a display or in the Tc field.
-void checkWindow(const FakeWindow& window) {
+void checkWindow(const ShownState& window) {
     for (const auto& [label, text] : window.labels) {
         if (text.empty())
             continue;
@@ -159,7 +161,7 @@ std::optional<long long> tenthsOf(const std::string& text, std::string_view sepa
 // Several devices on one sink: Rsa max never above its value, temperatures
 // in tenths, each margin the Tj max less the Tj shown, no notice with "?"
 // or a negative excess.
-void checkSharedSink(FakeWindow& sink) {
+void checkSharedSink(ShownState& sink) {
     namespace s = calc::controls::shared_sink;
     for (const std::string& entry : sink.log)
         if (entry.rfind("notice ", 0) == 0) {
@@ -218,12 +220,12 @@ void checkSharedSink(FakeWindow& sink) {
 void fuzzCommand(int which, std::string_view data) {
     static const char* const fields[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
                                          "Text6", "Text7", "Text8", "Text9", "Text10"};
-    FakeWindow window;
-    window.separator = (which & 8) ? "," : ".";
+    std::map<std::string, std::string, std::less<>> typed;
+    const std::string separator = (which & 8) ? "," : ".";
     size_t field = 0;
     while (field < std::size(fields)) {
         const size_t end = data.find('\n');
-        window.fields[fields[field++]] = std::string(data.substr(0, end));
+        typed[fields[field++]] = std::string(data.substr(0, end));
         if (end == std::string_view::npos)
             break;
         data.remove_prefix(end + 1);
@@ -243,8 +245,8 @@ void fuzzCommand(int which, std::string_view data) {
     // rows' fields.
     if (which & 16) {
         namespace s = calc::controls::shared_sink;
-        FakeWindow sink;
-        sink.separator = window.separator;
+        FakeFace sink(calc::kSharedSink);
+        sink.separator = separator;
         const calc::Name sinkFields[] = {s::kTa,
                                          s::kRsa,
                                          s::kDevices[0].pd,
@@ -256,25 +258,36 @@ void fuzzCommand(int which, std::string_view data) {
                                          s::kDevices[1].rcs,
                                          s::kDevices[1].tjMax};
         for (size_t i = 0; i < std::size(sinkFields); ++i)
-            sink.fields[std::string(sinkFields[i])] = window.fields[fields[i]];
-        calc::Calculator calculator(calc::kSharedSink, sink);
-        calculator.commandPressed((which & 1) ? s::kCheck : s::kSize);
+            sink.type(sinkFields[i], typed[fields[i]]);
+        sink.log.clear();
+        sink.calculator.commandPressed((which & 1) ? s::kCheck : s::kSize);
         checkSharedSink(sink);
-        if (const auto record = calculator.recordOrNotice())
-            require(!calc::circuitDescription(&record->calculation.circuit).empty(),
-                    "the star is described", calc::copiedText(*record));
+        if (const auto record = sink.calculator.recordOrNotice())
+            require(
+                !calc::circuitDescription(calc::CircuitShape::Star, &record->calculation.circuit)
+                     .empty(),
+                "the star is described", calc::copiedText(*record));
         return;
     }
     const Run& run = runs[std::min(which & 7, 4)];
-    calc::Calculator calculator(run.blueprint, window);
-    calculator.fieldChanged("Text8"); // arms the recalculation
-    calculator.commandPressed(run.command);
+    FakeFace window(run.blueprint);
+    window.separator = separator;
+    // Tc typed last, through a text of its own first, so that it changes and
+    // arms the recalculation whatever it holds.
+    for (const auto& [name, text] : typed)
+        if (name != "Text8")
+            window.type(name, text);
+    window.type("Text8", "!");
+    window.type("Text8", typed["Text8"]);
+    window.log.clear(); // what the command shows, not what was typed
+    window.calculator.commandPressed(run.command);
     checkWindow(window);
-    if (const auto record = calculator.recordOrNotice()) {
+    if (const auto record = window.calculator.recordOrNotice()) {
         const std::string copied = calc::copiedText(*record);
         require(copied.find(record->caption) == 0, "the copied text starts with the caption",
                 copied);
-        require(!calc::circuitDescription(&record->calculation.circuit).empty(),
+        require(!calc::circuitDescription(calc::CircuitShape::Chain, &record->calculation.circuit)
+                     .empty(),
                 "the picture is described", copied);
     }
 }
