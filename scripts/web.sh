@@ -5,9 +5,9 @@
 # after the build; the folder can then go to any static host as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Only the core's browser build and Debian's esbuild: neither Qt nor the
+# desktop program is needed for the page.
 bash scripts/build-web.sh
-# The page's icon is the program's, drawn by the native build.
-[[ -f build/packaging/icon.svg ]] || bash scripts/build.sh
 bash scripts/install-deps.sh esbuild
 site=build-web/site
 sources=build-web/site-sources
@@ -19,7 +19,8 @@ cp web/site/*.js build-web/web/calvento.mjs "$sources/"
 esbuild "$sources/page.js" --bundle --format=esm --minify --target=es2022 \
     --log-level=warning --outfile="$site/page.js"
 cp web/site/*.html web/site/*.css build-web/web/calvento.mjs build-web/web/calvento.wasm "$site/"
-cp build/packaging/icon.svg "$site/calvento.svg"
+# The page's icon is the program's own drawing, the file the desktop uses.
+cp packaging/it.calvento.Calvento.svg "$site/calvento.svg"
 echo "The site is in $site/"
 [[ "${1:-}" == --build-only ]] && exit 0
 exec node web/serve.mjs "$site" "${PORT:-8080}"

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The icon theme's files and the windows' icon come from one drawing.
+// The icon theme's files and the windows' icon come from one drawing: the
+// scalable file that is installed (and that the web page shows) and the PNG
+// sizes drawn from it look like the icon that the windows draw at each size.
 #include "artwork.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -18,12 +21,11 @@ class TestIcon : public QObject {
 
 namespace {
 
-QImage drawn(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    view::paintIcon(painter, QRectF(0, 0, size, size));
-    return image;
+QImage windowsIcon(int size) {
+    return view::applicationIcon()
+        .pixmap(size, size)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage fromSvg(const QString& path, int size) {
@@ -55,8 +57,9 @@ void TestIcon::installedFilesMatchTheWindowsIcon_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("size");
     const QString folder = qEnvironmentVariable("CALVENTO_ICON_DIR");
-    QTest::newRow("scalable at 32") << folder + "/icon.svg" << 32;
-    QTest::newRow("scalable at 128") << folder + "/icon.svg" << 128;
+    const QString scalable = qEnvironmentVariable("CALVENTO_ICON_SVG");
+    QTest::newRow("scalable at 32") << scalable << 32;
+    QTest::newRow("scalable at 128") << scalable << 128;
     for (int size : {16, 32, 48, 64, 128})
         QTest::newRow(qPrintable(QString("png %1").arg(size)))
             << folder + QString("/icon-%1.png").arg(size) << size;
@@ -68,13 +71,22 @@ void TestIcon::installedFilesMatchTheWindowsIcon() {
     const QImage installed = file.endsWith(".svg") ? fromSvg(file, size) : QImage(file);
     QVERIFY2(!installed.isNull(), qPrintable("cannot read " + file));
     QCOMPARE(installed.size(), QSize(size, size));
-    const QImage expected = drawn(size);
+    const QImage expected = windowsIcon(size);
+    QCOMPARE(expected.size(), QSize(size, size));
     const double difference =
         meanDifference(installed.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
     QVERIFY2(difference < 2.0, qPrintable(QString("mean difference %1").arg(difference)));
     // And it is the icon: red in the middle, transparent in the corners.
     QCOMPARE(qAlpha(installed.pixel(0, 0)), 0);
     QVERIFY(qRed(installed.pixel(size / 2, size / 2)) > 200);
+    // The rays are solid from end to end: at 32 pixels and more, the pixel 11
+    // to 12 units right of the centre, on the centre line, lies wholly in the
+    // right-hand ray, where its round end meets its straight part.
+    if (size >= 32) {
+        const QRgb ray = installed.pixel(27 * size / 32, size / 2);
+        QVERIFY2(qAlpha(ray) > 240 && qRed(ray) > 200,
+                 qPrintable(QString("ray pixel %1").arg(ray, 8, 16, QChar('0'))));
+    }
 }
 
 int main(int argc, char* argv[]) {

@@ -2,12 +2,12 @@
 // Using the web page in chromium as people do: the Italian decimal
 // separator, the keyboard alone, copy, the printed record (by the page's save
 // command and by the browser's own print, over several pages), 200 % zoom,
-// narrow screens, double clicks, offline use, the content policy, and an
-// accessibility audit of every view.
+// narrow screens, double clicks, offline use, the content policy, the page's
+// icon, and an accessibility audit of every view.
 // CALVENTO_SITE: the built site.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdtempSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -202,6 +202,35 @@ test(
         assert.equal(refused, 'script-src-elem');
         assert.equal(await page.evaluate(() => window.injected), undefined);
     });
+
+test('the page\'s icon is the program\'s own drawing, and the browser draws it', async () => {
+    const page = await openPage(run);
+    const href = await page.getAttribute('link[rel=icon]', 'href');
+    const response = await page.request.get(new URL(href, run.url).href);
+    assert.equal(response.status(), 200);
+    assert.equal(response.headers()['content-type'], 'image/svg+xml');
+    const drawing = new URL('../../packaging/it.calvento.Calvento.svg', import.meta.url);
+    assert.ok((await response.body()).equals(readFileSync(drawing)), `${href} is not ${drawing}`);
+    // At 64 pixels: transparent in the corner, red in the middle and in the
+    // right-hand ray 11 to 12 units of 32 from the centre.
+    const pixels = await page.evaluate(async (source) => {
+        const image = new Image();
+        image.src = source;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = canvas.height = 64;
+        const context = canvas.getContext('2d');
+        context.drawImage(image, 0, 0, 64, 64);
+        const at = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data);
+        return {corner : at(0, 0), middle : at(32, 32), ray : at(54, 32)};
+    }, href);
+    assert.equal(pixels.corner[3], 0);
+    for (const part of ['middle', 'ray']) {
+        const [red, green, blue, alpha] = pixels[part];
+        assert.ok(red > 200 && green < 40 && blue < 40 && alpha > 240, `${part}: ${pixels[part]}`);
+    }
+    assert.deepEqual(page.problems, []);
+});
 
 // The specified yellow letters of the recalculation hint on the green window
 // are the one designed exception to the contrast rule.
