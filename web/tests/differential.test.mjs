@@ -9,33 +9,18 @@ import {execFileSync} from 'node:child_process';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 
+import {coreCalls} from '../site/core_calls.js';
+
 import {randomScript} from './scripts.mjs';
 
 const modulePath = process.env.CALVENTO_MODULE;
 const replay = process.env.CALVENTO_REPLAY;
 const {default: createCalvento} = await import(modulePath);
 
-const core = await createCalvento({
+// The core's calls as the page makes them.
+const core = coreCalls(await createCalvento({
     wasmBinary: readFileSync(new URL('calvento.wasm', `file://${modulePath}`)),
-});
-
-// The core's calls, with strings through the heap as the page passes them.
-function call(name, ...args) {
-    const owned = [];
-    const values = args.map((arg) => {
-        if (typeof arg === 'number')
-            return arg;
-        const size = core.lengthBytesUTF8(arg) + 1;
-        const pointer = core._malloc(size);
-        core.stringToUTF8(arg, pointer, size);
-        owned.push(pointer);
-        return pointer;
-    });
-    const result = core[`_${name}`](...values);
-    owned.forEach((pointer) => core._free(pointer));
-    return result;
-}
-const json = (name, ...args) => JSON.parse(core.UTF8ToString(call(name, ...args)));
+}));
 
 // The operations the core returned, in the native recording face's words.
 function logged(operations) {
@@ -58,7 +43,7 @@ function logged(operations) {
     });
 }
 
-const mainBlueprint = json('calvento_blueprint', -1);
+const mainBlueprint = core.mainBlueprint();
 
 function playInBrowserBuild(script) {
     const log = [];
@@ -69,10 +54,9 @@ function playInBrowserBuild(script) {
         if (verb === 'open') {
             // Each script's calculator starts afresh, as the native player's.
             if (handle >= 0)
-                call('calvento_close', handle);
+                core.close(handle);
             const choices = mainBlueprint.choices;
-            const chosen =
-                json('calvento_choose', choices[Number(rest) % choices.length].option, '.');
+            const chosen = core.choose(choices[Number(rest) % choices.length].option, '.');
             log.push(line);
             handle = chosen.opened.handle;
             log.push(...logged(chosen.opened.operations));
@@ -81,13 +65,13 @@ function playInBrowserBuild(script) {
         } else if (verb === 'type') {
             const text = words.slice(1).join(' ');
             log.push(`field ${words[0]}=${text}`); // the face shows what was typed
-            log.push(...logged(json('calvento_typed', handle, words[0], text).operations));
+            log.push(...logged(core.typed(handle, words[0], text)));
         } else if (verb === 'option') {
-            log.push(...logged(json('calvento_option', handle, rest).operations));
+            log.push(...logged(core.option(handle, rest)));
         } else if (verb === 'command') {
-            log.push(...logged(json('calvento_command', handle, rest).operations));
+            log.push(...logged(core.command(handle, rest)));
         } else if (verb === 'copy') {
-            const {operations, record} = json('calvento_record', handle);
+            const {operations, record} = core.record(handle);
             log.push(...logged(operations));
             if (record)
                 log.push(`copy ${record.copiedText}`);
@@ -101,7 +85,7 @@ function playNatively(script) {
     return out.replace(/\n$/, '').split('\n');
 }
 
-const blueprintOf = (calculator) => json('calvento_blueprint', calculator);
+const blueprintOf = (calculator) => core.blueprint(calculator);
 
 test('the examples and commands give the same operations in both builds', () => {
     for (const calculator of [0, 1, 2]) {

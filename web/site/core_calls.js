@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// @ts-check
+// The calls of the calculation core, once its WebAssembly module is loaded.
+// Each call returns JSON (core_types.js); a call that acts on a calculator
+// returns the window operations it produced, which the page plays
+// (page_window.js). The core never calls back into the page.
+
+/** @typedef {import('./core_types.js').AskedRecord} AskedRecord */
+/** @typedef {import('./core_types.js').Chosen} Chosen */
+/** @typedef {import('./core_types.js').DesignRecord} DesignRecord */
+/** @typedef {import('./core_types.js').MainBlueprint} MainBlueprint */
+/** @typedef {import('./core_types.js').NoRecord} NoRecord */
+/** @typedef {import('./core_types.js').Operation} Operation */
+/** @typedef {import('./core_types.js').Texts} Texts */
+
+/**
+ * The core's calls on a loaded module (core.js loads it for the page; a test
+ * loads it from the build).
+ * @param {any} module
+ */
+export function coreCalls(module) {
+    /**
+     * Calls an exported function; strings go in through the heap, however
+     * long the user's text is.
+     * @param {string} name
+     * @param {...(string | number)} args
+     * @returns {number}
+     */
+    const call = (name, ...args) => {
+        /** @type {number[]} */
+        const owned = [];
+        const values = args.map((arg) => {
+            if (typeof arg === 'number')
+                return arg;
+            const size = module.lengthBytesUTF8(arg) + 1;
+            const pointer = module._malloc(size);
+            module.stringToUTF8(arg, pointer, size);
+            owned.push(pointer);
+            return pointer;
+        });
+        try {
+            return module[`_${name}`](...values);
+        } finally {
+            owned.forEach((pointer) => module._free(pointer));
+        }
+    };
+    /**
+     * @param {string} name
+     * @param {...(string | number)} args
+     */
+    const json = (name, ...args) => JSON.parse(module.UTF8ToString(call(name, ...args)));
+
+    return {
+        /** @returns {MainBlueprint} */
+        mainBlueprint: () => json('calvento_blueprint', -1),
+        /** @returns {Texts} */
+        texts: () => json('calvento_texts'),
+        /**
+         * The blueprint of the calculator the main window's choice `choice`
+         * opens.
+         * @param {number} choice
+         * @returns {import('./core_types.js').Blueprint}
+         */
+        blueprint: (choice) => json('calvento_blueprint', choice),
+        /**
+         * What choosing a main-window option did.
+         * @param {string} option
+         * @param {string} decimalSeparator the user's, for derived numbers
+         * @returns {Chosen}
+         */
+        choose: (option, decimalSeparator) => json('calvento_choose', option, decimalSeparator),
+        /** @param {number} handle */
+        close: (handle) => call('calvento_close', handle),
+        // Each of these returns the operations the call produced.
+        /**
+         * @param {number} handle
+         * @param {string} field
+         * @param {string} text
+         * @returns {Operation[]}
+         */
+        typed: (handle, field, text) => json('calvento_typed', handle, field, text).operations,
+        /**
+         * @param {number} handle
+         * @param {string} option
+         * @returns {Operation[]}
+         */
+        option: (handle, option) => json('calvento_option', handle, option).operations,
+        /**
+         * @param {number} handle
+         * @param {string} command
+         * @returns {Operation[]}
+         */
+        command: (handle, command) => json('calvento_command', handle, command).operations,
+        /**
+         * The record of the last calculation, or null with the operations
+         * that show the notice saying why there is none.
+         * @param {number} handle
+         * @returns {AskedRecord}
+         */
+        record: (handle) => json('calvento_record', handle),
+        /**
+         * The record of the calculation on screen, with its mark of data
+         * changed since, and no notice; when there is none (or no calculator
+         * is open, handle -1), the text that says why.
+         * @param {number} handle
+         * @returns {DesignRecord | NoRecord}
+         */
+        currentRecord: (handle) => json('calvento_current_record', handle),
+        /**
+         * How a record made at `when` is dated.
+         * @param {Date} when
+         * @returns {string}
+         */
+        recordDate: (when) => json(
+            'calvento_record_date', when.getFullYear(), when.getMonth() + 1, when.getDate(),
+            when.getHours(), when.getMinutes()),
+    };
+}
