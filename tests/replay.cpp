@@ -26,7 +26,7 @@ int main() {
         if (verb == "open") {
             const auto& choices = calc::kMainWindow.choices;
             face = std::make_unique<FakeFace>(
-                *choices[size_t(std::stoi(rest)) % choices.size()].opens);
+                *choices[size_t(std::stoi(rest)) % choices.size()].opens, true);
             face->log.insert(face->log.begin(), "open " + rest);
             printed = 0;
         } else if (!face) {

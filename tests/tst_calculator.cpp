@@ -4,6 +4,7 @@
 // calculation, which always belongs to the data and results on screen.
 #include "calculation.h"
 #include "calculators.h"
+#include "circuit_drawing.h"
 #include "controls.h"
 #include "expected_texts.h"
 #include "fake_face.h"

@@ -3,11 +3,12 @@
 // with the numbers of the last calculation, the copied data and results, and
 // the one-page PDF design record.
 #include "calculation.h"
-#include "circuit_picture.h"
+#include "circuit_drawing.h"
 #include "controls.h"
 #include "display_label.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
+#include "picture_painter.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -491,14 +492,19 @@ void TestDesignRecord::pictureNumbersNeitherOverlapNorHideTheirCut() {
         for (int i = 0; i < 8; ++i)
             *parts[i] = numbers[i].toStdString();
         chain.rja = chain.rsa;
-        const auto placed = view::circuit::placeNumbers(chain);
-        const QRect picture(0, 0, view::circuit::kWidth, view::circuit::kNumbersHeight);
-        for (size_t i = 0; i < placed.size(); ++i) {
-            QVERIFY2(picture.contains(placed[i].box), qPrintable(placed[i].text));
+        const calc::drawing::Drawing drawing =
+            calc::circuitDrawing(calc::CircuitShape::Chain, &chain);
+        const QRect picture(0, 0, int(drawing.width), int(drawing.height));
+        std::vector<view::picture::PlacedText> placed;
+        for (const view::picture::PlacedText& text : view::picture::placeTexts(drawing)) {
+            QVERIFY2(picture.contains(text.box), qPrintable(text.text));
             // Whole, or cut with a visible sign.
-            QVERIFY2(numbers.contains(placed[i].text) || placed[i].text.contains(u'…') ||
-                         placed[i].text == "senza dissipatore",
-                     qPrintable(placed[i].text));
+            QVERIFY2(text.text == text.whole || text.text.contains(u'…'), qPrintable(text.text));
+            if (numbers.contains(text.whole) || text.whole == "senza dissipatore")
+                placed.push_back(text); // the numbers, not the names over them
+        }
+        QCOMPARE(placed.size(), size_t(withSink ? 8 : 5));
+        for (size_t i = 0; i < placed.size(); ++i) {
             for (size_t j = i + 1; j < placed.size(); ++j)
                 QVERIFY2(!placed[i].box.intersects(placed[j].box),
                          qPrintable(placed[i].text + " over " + placed[j].text));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calculator.h"
+#include "circuit_drawing.h"
 #include "record.h"
 #include "shown_state.h"
 #include "window.h"
@@ -16,7 +17,10 @@
 // reader can.
 class FakeFace : public calc::Face, public ShownState {
   public:
-    explicit FakeFace(const calc::Blueprint& blueprint) : calculator(blueprint, *this) {
+    // `logsDrawing`: each circuit's line ends with the count of its drawing's
+    // primitives, so that two runs compare the pictures' layout too.
+    explicit FakeFace(const calc::Blueprint& blueprint, bool logsDrawing = false)
+        : calculator(blueprint, *this), logsDrawing_(logsDrawing) {
         calculator.start();
     }
 
@@ -42,10 +46,18 @@ class FakeFace : public calc::Face, public ShownState {
             std::exchange(duringNotice, nullptr)(text);
     }
     std::string decimalSeparator() const override { return separator; }
-    // Logged as "circuit <what a screen reader is told of it>".
+    // Logged as "circuit <what a screen reader is told of it>", "plain" in
+    // place of the words when it carries no numbers.
     void showCircuit(calc::CircuitShape shape, const calc::Circuit* numbers) override {
         circuit = numbers ? std::optional(*numbers) : std::nullopt;
-        log.push_back("circuit " +
-                      (numbers ? calc::circuitDescription(shape, numbers) : std::string("plain")));
+        const calc::drawing::Drawing drawing = calc::circuitDrawing(shape, numbers);
+        std::string line = "circuit " + (numbers ? drawing.description : std::string("plain"));
+        if (logsDrawing_)
+            line += " (" + std::to_string(drawing.primitives.size()) + " primitives)";
+        log.push_back(line);
     }
+
+  private:
+    // Set before the calculator starts, which shows the first picture.
+    const bool logsDrawing_;
 };

@@ -5,9 +5,10 @@
 #include "application.h"
 #include "artwork.h"
 #include "calculation.h"
-#include "circuit_picture.h"
+#include "circuit_drawing.h"
 #include "display_label.h"
 #include "option_button.h"
+#include "picture_painter.h"
 #include "press_on_enter.h"
 #include "qt_text.h"
 #include "record_pdf.h"
@@ -79,7 +80,7 @@ void CalculatorWindow::setUp() {
     // move when they appear.
     picture_ = control<QLabel>(b.picture);
     if (b.pictureShape != calc::CircuitShape::Star) // the star sizes itself to its branches
-        picture_->setFixedSize(circuit::kWidth, circuit::kNumbersHeight);
+        picture_->setFixedSize(calc::kCircuitWidth, calc::kChainNumbersHeight);
     picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connectEvents();

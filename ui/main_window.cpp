@@ -4,7 +4,7 @@
 #include "appearance.h"
 #include "artwork.h"
 #include "calculators.h"
-#include "circuit_picture.h"
+#include "picture_painter.h"
 #include "option_button.h"
 #include "press_on_enter.h"
 #include "qt_desktop.h"

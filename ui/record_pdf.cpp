@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_pdf.h"
 
-#include "circuit_picture.h"
+#include "circuit_drawing.h"
+#include "picture_painter.h"
 #include "qt_text.h"
 #include "texts.h"
 
@@ -91,20 +92,15 @@ class PageWriter {
     }
 
     void circuit(const calc::Circuit& chain) {
-        const bool star = chain.shape == calc::CircuitShape::Star;
-        const qreal scale = std::min(scale_, width_ / circuit::kWidth);
-        const int height =
-            star ? circuit::starHeight(int(chain.branches.size()), true) : circuit::kNumbersHeight;
-        roomFor(height * scale);
+        const calc::drawing::Drawing drawing = calc::circuitDrawing(chain.shape, &chain);
+        const qreal scale = std::min(scale_, width_ / drawing.width);
+        roomFor(drawing.height * scale);
         painter_.save();
-        painter_.translate((width_ - circuit::kWidth * scale) / 2, y_);
+        painter_.translate((width_ - drawing.width * scale) / 2, y_);
         painter_.scale(scale, scale);
-        if (star)
-            circuit::paintStar(painter_, &chain);
-        else
-            circuit::paint(painter_, &chain);
+        picture::paint(painter_, drawing);
         painter_.restore();
-        y_ += height * scale + 4 * scale_;
+        y_ += drawing.height * scale + 4 * scale_;
     }
 
   private:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_json.h"
 
+#include "circuit_drawing.h"
+#include "drawing_json.h"
 #include "json_writer.h"
 #include "texts.h"
 
@@ -71,17 +73,6 @@ void write(JsonWriter& json, const calc::Row& row) {
     json.endObject();
 }
 
-void write(JsonWriter& json, const calc::Branch& b) {
-    json.beginObject();
-    json.key("device").string(b.device);
-    json.key("pd").string(b.pd);
-    json.key("tj").string(b.tj);
-    json.key("tc").string(b.tc);
-    json.key("rjc").string(b.rjc);
-    json.key("rcs").string(b.rcs);
-    json.endObject();
-}
-
 void write(JsonWriter& json, const calc::RecordLine& row) {
     json.beginObject();
     json.key("symbol").string(row.symbol);
@@ -102,22 +93,10 @@ std::string_view shapeName(calc::CircuitShape shape) {
     return shape == calc::CircuitShape::Star ? "star" : "chain";
 }
 
-void write(JsonWriter& json, const calc::Circuit& n) {
-    json.beginObject();
-    json.key("shape").string(shapeName(n.shape));
-    json.key("withSink").boolean(n.withSink);
-    json.key("pd").string(n.pd);
-    json.key("tj").string(n.tj);
-    json.key("tc").string(n.tc);
-    json.key("ts").string(n.ts);
-    json.key("ta").string(n.ta);
-    json.key("rjc").string(n.rjc);
-    json.key("rcs").string(n.rcs);
-    json.key("rsa").string(n.rsa);
-    json.key("rja").string(n.rja);
-    list(json, "branches", n.branches);
-    json.key("description").string(calc::circuitDescription(n.shape, &n));
-    json.endObject();
+// The circuit picture of `shape` as the core lays it out.
+void circuit(JsonWriter& json, calc::CircuitShape shape, const calc::Circuit* numbers) {
+    json.key("drawing");
+    writeDrawing(json, calc::circuitDrawing(shape, numbers));
 }
 
 // The commands of `actions`: all of them, or only those that change the
@@ -144,6 +123,7 @@ std::string mainBlueprintJson(const calc::MainBlueprint& m) {
     list(json, "captions", m.captions);
     list(json, "choices", m.choices);
     json.key("close").string(m.close);
+    circuit(json, calc::CircuitShape::Chain, nullptr); // the plain chain
     json.endObject();
     return json.text();
 }
@@ -184,23 +164,13 @@ std::string blueprintJson(const calc::Blueprint& b) {
 std::string textsJson() {
     namespace t = calc::text;
     const std::pair<std::string_view, std::string_view> texts[] = {
-        {"noticeCaption", t::kNoticeCaption},
-        {"openCalculatorHowTo", t::kOpenCalculatorHowTo},
-        {"exampleHowTo", t::kExampleHowTo},
-        {"clearHowTo", t::kClearHowTo},
-        {"circuitName", t::kCircuitName},
-        {"circuitFreeAir", t::kCircuitFreeAir},
-        {"plainCircuitDescription", t::kCircuitDescription},
-        {"copyAction", t::kCopyAction},
-        {"saveAction", t::kSaveAction},
-        {"changedSince", t::kChangedSince},
-        {"inputsHeading", t::kInputsHeading},
-        {"resultsHeading", t::kResultsHeading},
-        {"noticesHeading", t::kNoticesHeading},
-        {"noNotices", t::kNoNotices},
-        {"formulasHeading", t::kFormulasHeading},
-        {"circuitHeading", t::kCircuitHeading},
-        {"reportTitle", t::kReportTitle},
+        {"noticeCaption", t::kNoticeCaption},   {"openCalculatorHowTo", t::kOpenCalculatorHowTo},
+        {"exampleHowTo", t::kExampleHowTo},     {"clearHowTo", t::kClearHowTo},
+        {"copyAction", t::kCopyAction},         {"saveAction", t::kSaveAction},
+        {"changedSince", t::kChangedSince},     {"inputsHeading", t::kInputsHeading},
+        {"resultsHeading", t::kResultsHeading}, {"noticesHeading", t::kNoticesHeading},
+        {"noNotices", t::kNoNotices},           {"formulasHeading", t::kFormulasHeading},
+        {"circuitHeading", t::kCircuitHeading}, {"reportTitle", t::kReportTitle},
         {"reportDate", t::kReportDate},
     };
     JsonWriter json;
@@ -208,12 +178,6 @@ std::string textsJson() {
     for (const auto& [key, text] : texts)
         json.key(key).string(text);
     json.endObject();
-    return json.text();
-}
-
-std::string circuitJson(const calc::Circuit& circuit) {
-    JsonWriter json;
-    write(json, circuit);
     return json.text();
 }
 
@@ -226,8 +190,7 @@ std::string recordJson(const calc::Record& r) {
     list(json, "results", r.results);
     list(json, "notices", r.notices);
     list(json, "formulas", r.calculation.formulas);
-    json.key("circuit");
-    write(json, r.calculation.circuit);
+    circuit(json, r.calculation.circuit.shape, &r.calculation.circuit);
     json.key("changedSince").boolean(r.changedSince);
     json.key("copiedText").string(calc::copiedText(r));
     json.endObject();
@@ -271,13 +234,9 @@ void OperationsJson::notice(std::string_view text) {
 }
 
 void OperationsJson::circuit(calc::CircuitShape shape, const calc::Circuit* numbers) {
-    json_.beginObject().key("op").string("circuit").key("shape").string(shapeName(shape));
-    json_.key("numbers");
-    if (numbers)
-        write(json_, *numbers);
-    else
-        json_.null();
-    json_.key("description").string(calc::circuitDescription(shape, numbers)).endObject();
+    json_.beginObject().key("op").string("circuit").key("withNumbers").boolean(numbers != nullptr);
+    web::circuit(json_, shape, numbers);
+    json_.endObject();
 }
 
 std::string OperationsJson::take() {

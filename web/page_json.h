@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the page builds its views from, as JSON: a window's blueprint, the
-// program's own texts, a circuit and the record of a calculation, or why
-// there is none.
+// program's own texts, and the record of a calculation, or why there is
+// none; the circuit pictures among them as drawings (drawing_json.h).
 #include "blueprint.h"
 #include "calculation.h"
 #include "json_writer.h"
@@ -16,7 +16,6 @@ namespace web {
 std::string mainBlueprintJson(const calc::MainBlueprint& main);
 std::string blueprintJson(const calc::Blueprint& blueprint);
 std::string textsJson();
-std::string circuitJson(const calc::Circuit& circuit);
 std::string recordJson(const calc::Record& record);
 // In place of a record: the text that says why there is none.
 std::string noRecordJson(std::string_view why);
@@ -24,7 +23,7 @@ std::string noRecordJson(std::string_view why);
 // The window operations of one core call, in order, as a JSON array of
 // objects, each with its "op": "field" and "label" (name, text), "visible"
 // (name, visible), "enabled" (name, enabled), "notice" (text), "circuit"
-// (shape, numbers or null, description).
+// (withNumbers, drawing).
 class OperationsJson {
   public:
     OperationsJson();
@@ -43,7 +42,7 @@ class OperationsJson {
 
 // The window operations of one core call, each an object with its "op":
 // "field", "label" (name, text); "visible" (name, visible); "enabled" (name,
-// enabled); "notice" (text); "circuit" (shape, numbers or null, description).
+// enabled); "notice" (text); "circuit" (withNumbers, drawing).
 std::string fieldOperationJson(std::string_view field, std::string_view text);
 std::string labelOperationJson(std::string_view label, std::string_view text);
 std::string visibleOperationJson(std::string_view label, bool visible);

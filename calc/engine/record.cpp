@@ -32,23 +32,6 @@ std::string copiedText(const Record& record) {
     return text;
 }
 
-std::string circuitDescription(CircuitShape shape, const Circuit* n) {
-    const bool star = shape == CircuitShape::Star;
-    if (!n)
-        return std::string(star ? text::kStarDescription : text::kCircuitDescription);
-    if (star) {
-        std::string out;
-        for (const Branch& b : n->branches)
-            out +=
-                fillFormula(text::kStarBranchNumbers, {b.device, b.pd, b.tj, b.rjc, b.tc, b.rcs});
-        return out + fillFormula(text::kStarSinkNumbers, {n->pd, n->ts, n->rsa, n->ta});
-    }
-    if (!n->withSink)
-        return fillFormula(text::kCircuitFreeAirNumbers, {n->pd, n->tj, n->rja, n->ta});
-    return fillFormula(text::kCircuitNumbers,
-                       {n->pd, n->tj, n->rjc, n->tc, n->rcs, n->ts, n->rsa, n->ta});
-}
-
 std::string recordDate(const LocalTime& when) {
     const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     const std::string_view month =

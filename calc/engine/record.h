@@ -27,10 +27,6 @@ struct Record {
 // The plain-text block that "Copia dati e risultati" puts on the clipboard.
 std::string copiedText(const Record& record);
 
-// What a screen reader is told of the circuit picture of `shape`: the chain
-// or the star in words, with the numbers of a calculation when given.
-std::string circuitDescription(CircuitShape shape, const Circuit* numbers);
-
 // When a record was made, on the user's clock.
 struct LocalTime {
     int year, month, day, hour, minute; // month 1 to 12

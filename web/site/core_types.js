@@ -94,6 +94,7 @@
  * @property {Caption[]} captions
  * @property {Choice[]} choices in the order of the calculators
  * @property {string} close
+ * @property {Drawing} drawing the plain circuit
  */
 
 /**
@@ -103,9 +104,6 @@
  * @property {string} openCalculatorHowTo
  * @property {string} exampleHowTo
  * @property {string} clearHowTo
- * @property {string} circuitName
- * @property {string} circuitFreeAir
- * @property {string} plainCircuitDescription
  * @property {string} copyAction
  * @property {string} saveAction
  * @property {string} changedSince
@@ -120,35 +118,90 @@
  */
 
 /**
- * One device's branch of the star of several devices on one sink, each
- * number with its unit.
- * @typedef {object} Branch
- * @property {string} device its number, with its name when given
- * @property {string} pd
- * @property {string} tj
- * @property {string} tc
- * @property {string} rjc
- * @property {string} rcs
+ * A point of a picture: x, then y downwards, in the picture's pixels.
+ * @typedef {[number, number]} Point
  */
 
 /**
- * The numbers of a calculation on its circuit, each with its unit: the chain
- * through a sink (rjc, rcs, rsa, ts), the device alone in free air (rja), or
- * the star of several devices (branches not empty).
- * @typedef {object} Circuit
- * @property {CircuitShape} shape
- * @property {boolean} withSink
- * @property {string} pd
- * @property {string} tj
- * @property {string} tc
- * @property {string} ts
- * @property {string} ta
- * @property {string} rjc
- * @property {string} rcs
- * @property {string} rsa
- * @property {string} rja
- * @property {Branch[]} branches
- * @property {string} description the circuit in words, for a screen reader
+ * What a primitive is painted with: a meaning, which the style sheet colours.
+ * @typedef {'ground' | 'line' | 'text' | 'accent' | 'shade'} Ink
+ */
+
+/**
+ * @typedef {object} Line
+ * @property {'line'} kind
+ * @property {Point} from
+ * @property {Point} to
+ * @property {Ink} ink
+ * @property {number} width
+ * @property {boolean} dashed
+ */
+
+/**
+ * A rectangle with an edge, half inside it, when edgeWidth is above 0.
+ * @typedef {object} Box
+ * @property {'box'} kind
+ * @property {number} left
+ * @property {number} top
+ * @property {number} width
+ * @property {number} height
+ * @property {Ink} fill
+ * @property {Ink} edge
+ * @property {number} edgeWidth
+ */
+
+/**
+ * @typedef {object} Dot
+ * @property {'dot'} kind
+ * @property {Point} centre
+ * @property {number} radius
+ * @property {Ink} ink
+ */
+
+/**
+ * Points joined in order; filled, the shape they close, with no edge.
+ * @typedef {object} Polyline
+ * @property {'polyline'} kind
+ * @property {Point[]} points
+ * @property {Ink} ink
+ * @property {number} width
+ * @property {boolean} closed
+ * @property {boolean} filled
+ */
+
+/**
+ * @typedef {object} Arrow
+ * @property {'arrow'} kind
+ * @property {Line} shaft
+ * @property {Polyline} head
+ */
+
+/**
+ * A text anchored at `at` on its baseline, kept in its room [from, to): at
+ * `largest` pixels, smaller when it does not fit, then cut in the middle.
+ * @typedef {object} TextSlot
+ * @property {'text'} kind
+ * @property {string} text
+ * @property {'start' | 'middle' | 'end'} anchor
+ * @property {Point} at
+ * @property {number} from
+ * @property {number} to
+ * @property {number} largest
+ * @property {boolean} bold
+ * @property {Ink} ink
+ */
+
+/** @typedef {Line | Box | Dot | Polyline | Arrow | TextSlot} Primitive */
+
+/**
+ * A picture as the core lays it out: its size, its primitives in painting
+ * order, and its name and description for a screen reader.
+ * @typedef {object} Drawing
+ * @property {number} width
+ * @property {number} height
+ * @property {Primitive[]} primitives
+ * @property {string} name
+ * @property {string} description
  */
 
 /**
@@ -169,7 +222,7 @@
  * @property {RecordRow[]} results
  * @property {string[]} notices in the order they were shown
  * @property {string[]} formulas with the numbers put in
- * @property {Circuit} circuit
+ * @property {Drawing} drawing its circuit
  * @property {boolean} changedSince a field has changed since the calculation
  * @property {string} copiedText what the copy command puts on the clipboard
  */
@@ -187,12 +240,11 @@
  */
 
 /**
- * The circuit picture as the core shows it: its shape, the numbers of a
- * calculation or null for the plain picture, and what a screen reader is told.
+ * The circuit picture as the core shows it: whether it carries the numbers
+ * of a calculation, and its drawing.
  * @typedef {object} CircuitPicture
- * @property {CircuitShape} shape
- * @property {Circuit | null} numbers
- * @property {string} description
+ * @property {boolean} withNumbers
+ * @property {Drawing} drawing
  */
 
 /**

@@ -4,7 +4,7 @@
 // and circuit as the desktop's PDF, laid on as many A4 pages as it takes by
 // the print style sheet, each heading kept with what it heads. The browser's
 // print dialog saves it as PDF.
-import {drawCircuit, newCircuit} from './circuit.js';
+import {newCircuit, paintDrawing} from './drawing.js';
 
 /** @typedef {import('./core_types.js').DesignRecord} DesignRecord */
 /** @typedef {import('./core_types.js').RecordRow} RecordRow */
@@ -77,8 +77,7 @@ export function fillRecord(article, record, texts, date) {
         part(
             texts.formulasHeading, record.formulas.map((formula) => make('p', 'formula', formula))),
         part(texts.circuitHeading, [picture], true));
-    const {shape, description} = record.circuit;
-    drawCircuit(picture, {shape, numbers: record.circuit, description}, texts);
+    paintDrawing(picture, record.drawing);
 }
 
 /**

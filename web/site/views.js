@@ -3,10 +3,9 @@
 // The views, built from the core's blueprints: the main view with its
 // options, and a calculator view with its rows, options, commands and
 // picture. A view only draws; what its controls do is the core's.
-import {drawCircuit, newCircuit} from './circuit.js';
+import {newCircuit, paintDrawing} from './drawing.js';
 
 /** @typedef {import('./core_types.js').Blueprint} Blueprint */
-/** @typedef {import('./core_types.js').Circuit} Circuit */
 /** @typedef {import('./core_types.js').CircuitPicture} CircuitPicture */
 /** @typedef {import('./core_types.js').MainBlueprint} MainBlueprint */
 /** @typedef {import('./core_types.js').Row} Row */
@@ -146,9 +145,7 @@ export function mainView(blueprint, texts, onChoose) {
     return {
         element: view,
         /** The plain chain, which never changes. */
-        drawCircuit: () => drawCircuit(
-            picture, {shape: 'chain', numbers: null, description: texts.plainCircuitDescription},
-            texts)
+        drawCircuit: () => paintDrawing(picture, blueprint.drawing)
     };
 }
 
@@ -542,7 +539,10 @@ export function calculatorView(blueprint, texts, events) {
             if (focused)
                 nearestEnabled(view, e)?.focus();
         },
-        drawCircuit: (shown) => drawCircuit(picture, shown, texts),
+        drawCircuit(shown) {
+            picture.dataset.numbers = String(shown.withNumbers);
+            paintDrawing(picture, shown.drawing);
+        },
         setBusy: (busy) => view.setAttribute('aria-busy', String(busy)),
     };
 }

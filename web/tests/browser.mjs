@@ -112,7 +112,8 @@ export async function act(page, line) {
 }
 
 // What the open calculator shows: each field's and display's text, which
-// labels are hidden, which commands are disabled, the picture's description.
+// labels are hidden, which commands are disabled, the picture's description
+// and how many primitives it painted.
 export function snapshot(page) {
     return page.evaluate(() => {
         const shown = {};
@@ -127,10 +128,14 @@ export function snapshot(page) {
             else
                 shown[`visible ${name}`] = !e.hidden && !e.classList.contains('concealed');
         }
+        // As the native player logs it, with the count of the primitives
+        // painted: every child of the picture but its title and description.
         const picture = document.querySelector('.calculator svg.circuit');
-        shown.circuit = picture?.dataset.numbers === 'true'
-                            ? picture.querySelector('desc').textContent
-                            : 'plain';
+        const words = picture?.dataset.numbers === 'true'
+                          ? picture.querySelector('desc').textContent
+                          : 'plain';
+        const painted = picture ? picture.children.length - 2 : 0;
+        shown.circuit = `${words} (${painted} primitives)`;
         return shown;
     });
 }

@@ -37,7 +37,8 @@ function logged(operations) {
         case 'notice':
             return `notice ${o.text}`;
         case 'circuit':
-            return `circuit ${o.numbers ? o.description : 'plain'}`;
+            return `circuit ${o.withNumbers ? o.drawing.description : 'plain'}` +
+                   ` (${o.drawing.primitives.length} primitives)`;
         }
         throw new Error(`unknown operation ${o.op}`);
     });

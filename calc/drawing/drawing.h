@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// A picture as the core lays it out, in its own units (pixels at 96 dpi, y
+// down), made of a few primitives that every face paints the same way: the
+// core decides where everything goes, a face only turns the primitives into
+// its own painter's calls and measures its texts with its own fonts.
+namespace calc::drawing {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+// What a primitive is painted with: a meaning, not a colour, so that each face
+// keeps its own colours for them.
+enum class Ink {
+    Ground, // the picture's background
+    Line,   // wires, edges, dots
+    Text,   // names and numbers
+    Accent, // what stands apart from the circuit itself: the flow of power
+    Shade,  // the inside of a symbol
+};
+
+inline constexpr double kLineWidth = 1.5;
+
+// A straight line; a dashed one marks a limit rather than a part.
+struct Line {
+    Point from, to;
+    Ink ink = Ink::Line;
+    double width = kLineWidth;
+    bool dashed = false;
+};
+
+// A rectangle filled with `fill`, with an edge of `edgeWidth` centred on its
+// border when that is above 0.
+struct Box {
+    double left = 0, top = 0, width = 0, height = 0;
+    Ink fill = Ink::Ground;
+    Ink edge = Ink::Line;
+    double edgeWidth = 0;
+};
+
+// A filled disc: a node, or a point of a curve.
+struct Dot {
+    Point centre;
+    double radius = 4;
+    Ink ink = Ink::Line;
+};
+
+// Points joined in order: a curve of `width`, or, filled, the shape they close
+// (with no edge).
+struct Polyline {
+    std::vector<Point> points;
+    Ink ink = Ink::Line;
+    double width = kLineWidth;
+    bool closed = false, filled = false;
+};
+
+// A shaft and the filled head at its end, in one ink.
+struct Arrow {
+    Line shaft;
+    Polyline head;
+};
+
+// Where a text goes: anchored at `at` on its baseline (its start, middle or
+// end there), kept inside its room, the x-range [from, to), by the face. The
+// face draws it at `largest` pixels, smaller when it does not fit, down to
+// kSmallestText, and then cut in the middle with a visible "…".
+enum class Anchor { Start, Middle, End };
+inline constexpr int kLargestText = 13, kSmallestText = 7;
+struct TextSlot {
+    std::string text;
+    Anchor anchor = Anchor::Middle;
+    Point at;
+    double from = 0, to = 0;
+    int largest = kLargestText;
+    bool bold = false;
+    Ink ink = Ink::Text;
+};
+
+using Primitive = std::variant<Line, Box, Dot, Polyline, Arrow, TextSlot>;
+
+// A whole picture: its size, what it is made of in painting order, and what a
+// screen reader is told of it.
+struct Drawing {
+    double width = 0, height = 0;
+    std::vector<Primitive> primitives;
+    std::string name, description;
+};
+
+// What a primitive may cover: lines with their width, a text slot its whole
+// room with the height of its letters at the largest size.
+struct Area {
+    double left, top, right, bottom;
+};
+Area covered(const Primitive& primitive);
+Area room(const TextSlot& slot);
+bool overlap(const Area& a, const Area& b);
+
+} // namespace calc::drawing

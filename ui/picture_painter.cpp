@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "picture_painter.h"
+
+#include "circuit_drawing.h"
+#include "qt_text.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPicture>
+
+#include <variant>
+
+namespace view::picture {
+namespace {
+
+using namespace calc::drawing;
+
+QFont pictureFont(int pixels, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QPointF point(const Point& p) {
+    return {p.x, p.y};
+}
+
+// Level and upright lines are drawn as the rectangle they cover, square ends
+// included, filled rather than stroked. The pixels are the same, and the main
+// window, which draws the picture before it shows, needs neither Qt's
+// stroker nor the maths library's trigonometry for it.
+void paintLine(QPainter& painter, const Line& line) {
+    const QColor ink = colour(line.ink);
+    if (!line.dashed && (line.from.x == line.to.x || line.from.y == line.to.y)) {
+        const qreal half = line.width / 2;
+        const QRectF covered = QRectF(point(line.from), point(line.to)).normalized();
+        painter.fillRect(covered.adjusted(-half, -half, half, half), ink);
+        return;
+    }
+    painter.setPen(
+        QPen(ink, line.width, line.dashed ? Qt::DashLine : Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(point(line.from), point(line.to));
+}
+
+// A filled rectangle, with its edge as wide as asked, half inside it.
+void paintBox(QPainter& painter, const Box& box) {
+    const QRectF area(box.left, box.top, box.width, box.height);
+    const qreal half = box.edgeWidth / 2;
+    if (box.edgeWidth > 0)
+        painter.fillRect(area.adjusted(-half, -half, half, half), colour(box.edge));
+    painter.fillRect(area.adjusted(half, half, -half, -half), colour(box.fill));
+}
+
+void paintDot(QPainter& painter, const Dot& dot) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour(dot.ink));
+    painter.drawEllipse(point(dot.centre), dot.radius, dot.radius);
+}
+
+void paintPolyline(QPainter& painter, const Polyline& polyline) {
+    if (polyline.points.empty())
+        return;
+    QPainterPath path(point(polyline.points.front()));
+    for (size_t i = 1; i < polyline.points.size(); ++i)
+        path.lineTo(point(polyline.points[i]));
+    if (polyline.closed)
+        path.closeSubpath();
+    if (polyline.filled) {
+        painter.fillPath(path, colour(polyline.ink));
+        return;
+    }
+    painter.strokePath(path, QPen(colour(polyline.ink), polyline.width));
+}
+
+void paintText(QPainter& painter, const TextSlot& slot) {
+    const PlacedText placed = place(slot);
+    painter.setPen(colour(slot.ink));
+    painter.setFont(placed.font);
+    painter.drawText(placed.box, Qt::AlignLeft | Qt::AlignTop, placed.text);
+}
+
+struct Painting {
+    QPainter& painter;
+    void operator()(const Line& line) const { paintLine(painter, line); }
+    void operator()(const Box& box) const { paintBox(painter, box); }
+    void operator()(const Dot& dot) const { paintDot(painter, dot); }
+    void operator()(const Polyline& polyline) const { paintPolyline(painter, polyline); }
+    void operator()(const Arrow& arrow) const {
+        paintLine(painter, arrow.shaft);
+        paintPolyline(painter, arrow.head);
+    }
+    void operator()(const TextSlot& slot) const { paintText(painter, slot); }
+};
+
+} // namespace
+
+QColor colour(Ink ink) {
+    switch (ink) {
+    case Ink::Ground:
+        return Qt::white;
+    case Ink::Accent:
+        return QColor(0x40, 0x40, 0x40);
+    case Ink::Shade:
+        return QColor(0xD0, 0xD0, 0xD0);
+    case Ink::Line:
+    case Ink::Text:
+        break;
+    }
+    return Qt::black;
+}
+
+// The text at its largest size when it fits its room, else at the first
+// smaller one that does, else at the smallest cut in the middle; anchored
+// as the slot asks, as far as its room allows.
+PlacedText place(const TextSlot& slot) {
+    const QString content = qt(slot.text);
+    const int from = qRound(slot.from), to = qRound(slot.to), room = to - from;
+    for (int pixels = slot.largest;; --pixels) {
+        const QFont font = pictureFont(pixels, slot.bold);
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance(content);
+        if (width > room && pixels > kSmallestText)
+            continue;
+        const QString shown =
+            width <= room ? content : metrics.elidedText(content, Qt::ElideMiddle, room);
+        const int shownWidth = metrics.horizontalAdvance(shown);
+        const int x = qRound(slot.at.x);
+        const int anchored = slot.anchor == Anchor::Start ? x
+                             : slot.anchor == Anchor::End ? x - shownWidth
+                                                          : x - shownWidth / 2;
+        const int left = std::max(from, std::min(anchored, to - shownWidth));
+        const int top = qRound(slot.at.y) - metrics.ascent();
+        return {content, shown, QRect(left, top, shownWidth, metrics.height()), font, slot.ink};
+    }
+}
+
+std::vector<PlacedText> placeTexts(const Drawing& drawing) {
+    std::vector<PlacedText> placed;
+    for (const Primitive& primitive : drawing.primitives)
+        if (const auto* slot = std::get_if<TextSlot>(&primitive))
+            placed.push_back(place(*slot));
+    return placed;
+}
+
+void paint(QPainter& painter, const Drawing& drawing) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Primitive& primitive : drawing.primitives)
+        std::visit(Painting{painter}, primitive);
+    painter.restore();
+}
+
+QPixmap pixmap(const Drawing& drawing, qreal devicePixelRatio) {
+    const QSize size(qCeil(drawing.width), qCeil(drawing.height));
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(colour(Ink::Ground));
+    QPainter painter(&pixmap);
+    paint(painter, drawing);
+    return pixmap;
+}
+
+} // namespace view::picture
+
+namespace view::circuit {
+namespace {
+
+void describe(QLabel* label, const calc::drawing::Drawing& drawing) {
+    label->setAccessibleName(qt(drawing.name));
+    label->setAccessibleDescription(qt(drawing.description));
+}
+
+} // namespace
+
+void show(QLabel* label, calc::CircuitShape shape, const calc::Circuit* numbers) {
+    const calc::drawing::Drawing drawing = calc::circuitDrawing(shape, numbers);
+    const QPixmap pixmap = picture::pixmap(drawing, label->devicePixelRatioF());
+    label->setPixmap(pixmap);
+    if (shape == calc::CircuitShape::Star) // the star grows with its branches
+        label->setFixedSize(pixmap.deviceIndependentSize().toSize());
+    describe(label, drawing);
+}
+
+void showPlain(QLabel* label) {
+    const calc::drawing::Drawing drawing = calc::circuitDrawing(calc::CircuitShape::Chain, nullptr);
+    QPicture recorded;
+    {
+        QPainter painter(&recorded);
+        picture::paint(painter, drawing);
+    }
+    label->setPicture(recorded);
+    describe(label, drawing);
+}
+
+} // namespace view::circuit

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calculation.h"
+#include "drawing.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QPainter;
+
+// The desktop's painter of the pictures the core lays out: it turns each
+// primitive into QPainter's calls, and fits each text in its room with the
+// font's own metrics.
+namespace view::picture {
+
+QColor colour(calc::drawing::Ink ink);
+
+// A text of the picture where it is drawn: inside its room, in a smaller size
+// when it is long, and with a visible "…" when even the smallest size is too
+// wide.
+struct PlacedText {
+    QString whole; // as the core gave it
+    QString text;  // as drawn
+    QRect box;     // in picture units
+    QFont font;
+    calc::drawing::Ink ink;
+};
+PlacedText place(const calc::drawing::TextSlot& slot);
+std::vector<PlacedText> placeTexts(const calc::drawing::Drawing& drawing);
+
+// Paints at (0, 0), drawing.width wide, in the painter's units.
+void paint(QPainter& painter, const calc::drawing::Drawing& drawing);
+
+QPixmap pixmap(const calc::drawing::Drawing& drawing, qreal devicePixelRatio);
+
+} // namespace view::picture
+
+namespace view::circuit {
+
+// Shows the circuit picture in `label`, crisp on its screen, with the name and
+// the description a screen reader reads: the chain of one device, or the star
+// of several devices on one sink, plain or with its numbers.
+void show(QLabel* label, calc::CircuitShape shape, const calc::Circuit* numbers);
+
+// The same for the plain chain of the main window, which never changes: kept
+// as the drawing itself, which the label replays when it paints, and not as
+// pixels held for the window's life.
+void showPlain(QLabel* label);
+
+} // namespace view::circuit

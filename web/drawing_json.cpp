@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawing_json.h"
+
+#include <string_view>
+#include <variant>
+
+namespace web {
+namespace {
+
+using namespace calc::drawing;
+
+std::string_view inkName(Ink ink) {
+    switch (ink) {
+    case Ink::Ground:
+        return "ground";
+    case Ink::Line:
+        return "line";
+    case Ink::Text:
+        return "text";
+    case Ink::Accent:
+        return "accent";
+    case Ink::Shade:
+        return "shade";
+    }
+    return "line";
+}
+
+std::string_view anchorName(Anchor anchor) {
+    return anchor == Anchor::Start ? "start" : anchor == Anchor::End ? "end" : "middle";
+}
+
+void point(JsonWriter& json, std::string_view key, const Point& p) {
+    json.key(key).beginArray().number(p.x).number(p.y).endArray();
+}
+
+struct Writing {
+    JsonWriter& json;
+
+    void operator()(const Line& l) const {
+        json.beginObject().key("kind").string("line");
+        point(json, "from", l.from);
+        point(json, "to", l.to);
+        json.key("ink").string(inkName(l.ink)).key("width").number(l.width);
+        json.key("dashed").boolean(l.dashed).endObject();
+    }
+    void operator()(const Box& b) const {
+        json.beginObject().key("kind").string("box");
+        json.key("left").number(b.left).key("top").number(b.top);
+        json.key("width").number(b.width).key("height").number(b.height);
+        json.key("fill").string(inkName(b.fill)).key("edge").string(inkName(b.edge));
+        json.key("edgeWidth").number(b.edgeWidth).endObject();
+    }
+    void operator()(const Dot& d) const {
+        json.beginObject().key("kind").string("dot");
+        point(json, "centre", d.centre);
+        json.key("radius").number(d.radius).key("ink").string(inkName(d.ink)).endObject();
+    }
+    void operator()(const Polyline& p) const {
+        json.beginObject().key("kind").string("polyline").key("points").beginArray();
+        for (const Point& each : p.points)
+            json.beginArray().number(each.x).number(each.y).endArray();
+        json.endArray().key("ink").string(inkName(p.ink)).key("width").number(p.width);
+        json.key("closed").boolean(p.closed).key("filled").boolean(p.filled).endObject();
+    }
+    void operator()(const Arrow& a) const {
+        json.beginObject().key("kind").string("arrow").key("shaft");
+        (*this)(a.shaft);
+        json.key("head");
+        (*this)(a.head);
+        json.endObject();
+    }
+    void operator()(const TextSlot& t) const {
+        json.beginObject().key("kind").string("text").key("text").string(t.text);
+        json.key("anchor").string(anchorName(t.anchor));
+        point(json, "at", t.at);
+        json.key("from").number(t.from).key("to").number(t.to);
+        json.key("largest").number(t.largest).key("bold").boolean(t.bold);
+        json.key("ink").string(inkName(t.ink)).endObject();
+    }
+};
+
+} // namespace
+
+void writeDrawing(JsonWriter& json, const Drawing& drawing) {
+    json.beginObject();
+    json.key("width").number(drawing.width).key("height").number(drawing.height);
+    json.key("name").string(drawing.name).key("description").string(drawing.description);
+    json.key("primitives").beginArray();
+    for (const Primitive& primitive : drawing.primitives)
+        std::visit(Writing{json}, primitive);
+    json.endArray().endObject();
+}
+
+} // namespace web

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A picture the core laid out, as the page paints it: its size, name and
+// description, and its primitives in painting order, each an object with its
+// "kind" ("line", "box", "dot", "polyline", "arrow", "text"), points as
+// [x, y] and inks by name.
+#include "drawing.h"
+#include "json_writer.h"
+
+namespace web {
+
+void writeDrawing(JsonWriter& json, const calc::drawing::Drawing& drawing);
+
+} // namespace web
