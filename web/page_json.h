@@ -40,17 +40,4 @@ class OperationsJson {
     JsonWriter json_;
 };
 
-// The window operations of one core call, each an object with its "op":
-// "field", "label" (name, text); "visible" (name, visible); "enabled" (name,
-// enabled); "notice" (text); "circuit" (withNumbers, drawing).
-std::string fieldOperationJson(std::string_view field, std::string_view text);
-std::string labelOperationJson(std::string_view label, std::string_view text);
-std::string visibleOperationJson(std::string_view label, bool visible);
-std::string enabledOperationJson(std::string_view command, bool enabled);
-std::string noticeOperationJson(std::string_view text);
-std::string circuitOperationJson(calc::CircuitShape shape, const calc::Circuit* numbers);
-
-// A JSON string.
-std::string quotedJson(std::string_view text);
-
 } // namespace web
