@@ -201,8 +201,9 @@ void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& 
     out.circuit(record.calculation.circuit);
     if (const calc::plot::Plot* plot = record.calculation.plot.get()) {
         out.heading(qt(text::kPlotHeading));
-        out.drawing(calc::plot::plotDrawing(*plot));
-        out.paragraph(qt(plot->description));
+        const calc::drawing::Drawing drawing = calc::plot::plotDrawing(*plot);
+        out.drawing(drawing);
+        out.paragraph(qt(drawing.description)); // every plot's, when they stand one under another
     }
     out.finish();
 }

@@ -20,6 +20,7 @@ inline constexpr Colour kViolet{0xC0, 0x80, 0xFF};
 // A pulsed load: a teal of its own, under black letters (contrast about 9:1).
 inline constexpr Colour kTeal{0x40, 0xC8, 0xC0};
 inline constexpr std::string_view kSeconds = "[s]";
+inline constexpr std::string_view kJoulesPerDegree = "[J / °C]";
 
 inline constexpr std::string_view kDegrees = "[°C]";
 inline constexpr std::string_view kDegreesPerWatt = "[°C / W]";

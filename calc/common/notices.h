@@ -123,7 +123,7 @@ inline constexpr Text kPpkNegative = "La potenza di picco Ppk non può essere ne
 inline constexpr Text kPpkZero = "La potenza di picco Ppk non può essere zero!";
 inline constexpr Text kTpNotPositive = "La durata dell'impulso tp deve essere maggiore di zero!";
 inline constexpr Text kPeriodNotAboveTp =
-    "Il periodo T deve essere maggiore della durata dell'impulso tp. Lascia T vuoto per un impulso singolo.";
+    "Il periodo T non può essere minore della durata dell'impulso tp. Lascia T vuoto per un impulso singolo.";
 inline constexpr Text kSinkPathNegative =
     "Le resistenze termiche Rcs e Rsa non possono essere negative!";
 // %1: how far the peak passes Tj max, in °C.
@@ -138,8 +138,22 @@ inline constexpr Text kNoSinkGoodEnough =
     "Nessun dissipatore è abbastanza buono: anche con il dissipatore alla temperatura ambiente, l'impulso porta la giunzione oltre Tj max di %1 °C. Diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
 inline constexpr Text kReachesTjMaxWithSinkAtTa =
     "Nessun dissipatore è abbastanza buono: anche con il dissipatore alla temperatura ambiente, l'impulso porta la giunzione a Tj max; servirebbe un dissipatore ideale, di Rsa zero.";
-inline constexpr Text kSinglePulseNoSink =
-    "Con un impulso singolo il dissipatore non conta: la giunzione si scalda prima che il calore arrivi al dissipatore. Usa \"Calcola Tj di picco\" o \"Calcola potenza di picco massima\".";
+inline constexpr Text kAnySink =
+    "Con questo impulso singolo la giunzione resta entro Tj max con qualunque dissipatore: Rsa non ha un massimo.";
+// The sink's heat capacity may be left empty: a sink without it.
+inline constexpr Text kMalformedCsa =
+    "Errore di inserimento dati per la capacità termica del dissipatore (Csa).";
+inline constexpr Text kCsaNegative =
+    "La capacità termica del dissipatore Csa non può essere negativa!";
+// %1: the network's fastest time constant, in s.
+inline constexpr Text kShortPulse =
+    "L'impulso è più breve della costante di tempo più piccola della rete (%1 s): sotto di essa la rete di Foster non descrive il chip. Tj picco è calcolata con un aumento che cresce con la radice quadrata del tempo, dal valore della rete a quella costante di tempo: un risultato cautelativo.";
+// The 200 °C notices where even a sink of Rsa 0 leaves the peak at or past
+// 200 °C: no sink helps.
+inline constexpr Text kPulsedTjAbove200 =
+    "Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C. Anche un dissipatore ideale, di Rsa zero, non basta: diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
+inline constexpr Text kPulsedTjAt200 =
+    "Temperature della giunzione uguali a 200 °C sono al limite di funzionamento. Anche un dissipatore ideale, di Rsa zero, non basta: diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
 inline constexpr Text kAmbientNetworkNoSink =
     "La rete di Foster arriva fino all'aria ambiente: non c'è un dissipatore da calcolare.";
 inline constexpr Text kPowerOutOfRange =

@@ -76,12 +76,12 @@ struct Plot {
     Table table;
     std::string separator = "."; // the decimal separator of the numbers on it
     // Further plots of the same calculation, each with its own axes, laid out
-    // under this one in one picture that bears this one's name.
+    // under this one in one picture.
     std::vector<Plot> below;
 };
 
 // The whole plot, laid out: its size grows with the lines of its legend and
-// the plots below it. Its description is each plot's, in order.
+// the plots below it. Its name and its description are each plot's, in order.
 drawing::Drawing plotDrawing(const Plot& plot);
 
 inline constexpr double kPlotWidth = 420;

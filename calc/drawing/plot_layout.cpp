@@ -408,6 +408,8 @@ Drawing plotDrawing(const Plot& plot) {
         for (const Primitive& primitive : under.primitives)
             drawing.primitives.push_back(movedDown(primitive, drawing.height));
         drawing.height += under.height;
+        // One picture, heard as each of its plots.
+        drawing.name += "; " + under.name;
         drawing.description += " " + under.description;
     }
     return drawing;

@@ -107,7 +107,7 @@ inline constexpr std::string_view kJunctionInTime = "Tj della giunzione";
 inline constexpr std::string_view kPeakPoint = "Tj picco %1";
 inline constexpr std::string_view kZthName = "Grafico dell'impedenza termica transitoria";
 inline constexpr std::string_view kZthDescription =
-    "L'impedenza termica Zth cresce con la durata dell'impulso, fino alla Rth della rete, %1, per impulsi lunghi. Punto di lavoro: tp %2, Zeff %3.";
+    "L'impedenza termica Zth, dalla giunzione all'aria, cresce con la durata dell'impulso, fino alla resistenza termica del percorso intero, %1, per impulsi lunghi. Punto di lavoro: tp %2, Zeff %3.";
 inline constexpr std::string_view kZthOnePulse = "Zth, impulso singolo";
 inline constexpr std::string_view kZthTrain = "Zeff, impulsi con D = %1";
 inline constexpr std::string_view kZthPoint = "Punto di lavoro: tp %1, Zeff %2";

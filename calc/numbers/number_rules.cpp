@@ -155,29 +155,31 @@ void dropTrailingZeros(std::string& digits) {
 std::string derivedNumber(double value, std::string_view separator) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "?" : (value > 0 ? "∞" : "-∞");
-    const double magnitude = std::fabs(value);
-    std::string text;
-    if (magnitude >= 1e-3 && magnitude < 1e9) {
-        const int wholeDigits = magnitude < 1 ? 1 : int(std::floor(std::log10(magnitude))) + 1;
-        const int decimals = std::max(0, 6 - wholeDigits);
-        text = fmt::format("{:.{}f}", value, decimals);
-        dropTrailingZeros(text);
-    } else if (magnitude != 0) {
-        text = fmt::format("{:.5e}", value);
-        const auto e = text.find('e');
-        std::string mantissa = text.substr(0, e);
-        std::string exponent = text.substr(e + 1);
+    if (value == 0)
+        return "0";
+    // Six significant digits first, so that the form follows the number shown:
+    // 0.0009999996 shows 0.001 and 999999999.6 shows 1E9.
+    const std::string rounded = fmt::format("{:.5e}", std::fabs(value));
+    const auto e = rounded.find('e');
+    const std::string digits = rounded.substr(0, 1) + rounded.substr(2, e - 2); // six of them
+    const int exponent = std::stoi(rounded.substr(e + 1));
+    std::string text = value < 0 ? "-" : "";
+    if (exponent >= -3 && exponent < 9) {
+        const int whole = exponent + 1; // digits before the point; 0 or less: leading zeros
+        std::string plain;
+        if (whole >= int(digits.size()))
+            plain = digits + std::string(size_t(whole) - digits.size(), '0');
+        else if (whole > 0)
+            plain = digits.substr(0, size_t(whole)) + "." + digits.substr(size_t(whole));
+        else
+            plain = "0." + std::string(size_t(-whole), '0') + digits;
+        dropTrailingZeros(plain);
+        text += plain;
+    } else {
+        std::string mantissa = digits.substr(0, 1) + "." + digits.substr(1);
         dropTrailingZeros(mantissa);
-        if (exponent[0] == '+')
-            exponent.erase(0, 1);
-        const bool negativeExponent = exponent[0] == '-';
-        if (negativeExponent)
-            exponent.erase(0, 1);
-        exponent.erase(0, std::min(exponent.find_first_not_of('0'), exponent.size() - 1));
-        text = mantissa + "E" + (negativeExponent ? "-" : "") + exponent;
+        text += mantissa + "E" + std::to_string(exponent);
     }
-    if (text.empty() || text == "-0")
-        text = "0";
     return withSeparator(text, separator);
 }
 

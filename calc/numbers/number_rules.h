@@ -26,10 +26,11 @@ std::optional<std::string> oneDecimalText(double value, std::string_view separat
 // part has no digit.
 std::string numberAsTyped(std::string_view text);
 
-// A number the program derived, for the formulas and the picture: at most six
-// significant digits, in plain form from 0.001 to below a billion, otherwise
-// in the exponent form the fields accept ("1.5E302"), with `separator` as the
-// decimal separator.
+// A number the program derived, for the formulas and the picture: rounded to
+// six significant digits, trailing zeros dropped ("0.0209373", "60.903",
+// "123457000"); in plain form when the rounded number lies from 0.001 to below
+// a billion, otherwise in the exponent form the fields accept ("1.5E302",
+// "9.99999E-4"), with `separator` as the decimal separator.
 std::string derivedNumber(double value, std::string_view separator = ".");
 
 // A derived Rsa: the one-decimal display where it is short enough to read,

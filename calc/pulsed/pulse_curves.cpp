@@ -17,13 +17,16 @@ struct Instant {
     bool pulseOn;
 };
 
-// The rise per watt of the whole network at an instant.
-double riseAt(Network network, const Pulse& pulse, const Instant& at) {
+// The rise per watt of the whole path at an instant; while a pulse shorter
+// than the network is on, its own rise by the short-pulse rule.
+double riseAt(const LoadPath& path, const Pulse& pulse, const Instant& at) {
     double sum = 0;
-    for (const Stage& stage : network) {
+    for (const Stage& stage : path.response.junction) {
         sum += pulse.period ? stageRiseInPeriod(stage, pulse.tp, *pulse.period, at.s, at.pulseOn)
                             : stageRiseAfterOnePulse(stage, pulse.tp, at.s, at.pulseOn);
     }
+    if (at.pulseOn && at.s > 0 && shorterThanNetwork(path, at.s))
+        sum += std::max(0.0, shortPulseRise(path, at.s) - zth(path.response.junction, at.s));
     return sum;
 }
 
@@ -49,8 +52,8 @@ std::vector<Instant> edges(const Pulse& pulse) {
 
 } // namespace
 
-std::vector<TimePoint> junctionSeries(Network network, const Pulse& pulse, double ppk, double tc,
-                                      int points) {
+std::vector<TimePoint> junctionSeries(const LoadPath& path, const Pulse& pulse, double ppk,
+                                      double ta, int points) {
     const double span = pulse.period ? 2 * *pulse.period : 2 * pulse.tp;
     std::vector<Instant> instants = edges(pulse);
     const auto isEdge = [&](double t) {
@@ -76,21 +79,21 @@ std::vector<TimePoint> junctionSeries(Network network, const Pulse& pulse, doubl
     std::vector<TimePoint> series;
     series.reserve(instants.size());
     for (const Instant& at : instants)
-        series.push_back({at.t, tc + ppk * riseAt(network, pulse, at)});
+        series.push_back({at.t, ta + ppk * riseAt(path, pulse, at)});
     return series;
 }
 
-std::vector<ZthPoint> zthCurve(Network network, std::optional<double> duty, double from, double to,
-                               int points) {
+std::vector<ZthPoint> zthCurve(const LoadPath& path, std::optional<double> duty, double from,
+                               double to, int points) {
     const int count = std::max(points, 2);
     std::vector<ZthPoint> curve;
     curve.reserve(count);
     for (int k = 0; k < count; ++k) {
         const double t =
             k == count - 1 ? to : from * std::pow(to / from, static_cast<double>(k) / (count - 1));
-        ZthPoint point{t, zth(network, t), std::nullopt};
+        ZthPoint point{t, peakRise(path, {t, std::nullopt}), std::nullopt};
         if (duty)
-            point.train = zeff(network, t, t / *duty);
+            point.train = peakRise(path, {t, t / *duty});
         curve.push_back(point);
     }
     return curve;
@@ -105,8 +108,11 @@ TimeSpan zthCurveSpan(Network network, double tp) {
             slowest = std::max(slowest, stage.tau);
         }
     }
-    return {std::pow(10.0, std::floor(std::log10(fastest)) - 1),
-            std::pow(10.0, std::ceil(std::log10(slowest)) + 1)};
+    const auto decade = [](double exponent) {
+        return std::pow(10.0, std::clamp(exponent, -300.0, 300.0));
+    };
+    return {decade(std::floor(std::log10(fastest)) - 1),
+            decade(std::ceil(std::log10(slowest)) + 1)};
 }
 
 } // namespace calc::pulsed

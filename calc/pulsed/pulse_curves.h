@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers behind the plots of a pulsed load: the junction's temperature
-// against time, and the transient impedance against the pulse width. Each
-// point is the closed form of every stage at its instant, so a plot shows the
-// very peak and lowest the calculation reports.
+// against time, and the transient impedance against the pulse width, on the
+// whole path (pulse_design.h). Each point is the closed form of every stage
+// of the path at its instant, with the short-pulse rule where it holds, so a
+// plot shows the very peak and lowest the calculation reports.
 #pragma once
 
 #include "foster_network.h"
@@ -23,10 +24,9 @@ struct TimePoint {
 // span, and at each edge of a pulse two points at the same instant, the
 // temperature just before and just after: a stage without capacitance draws
 // its step upright, and the peak and the lowest are always among the points.
-// tc is the case (or the ambient) the rises stand on, as pulseTemperatures()
-// gives it.
-std::vector<TimePoint> junctionSeries(Network network, const Pulse& pulse, double ppk, double tc,
-                                      int points);
+// ta is the ambient the rises stand on.
+std::vector<TimePoint> junctionSeries(const LoadPath& path, const Pulse& pulse, double ppk,
+                                      double ta, int points);
 
 struct ZthPoint {
     double t;                    // the pulse width, s
@@ -38,8 +38,8 @@ struct ZthPoint {
 // to `to` (0 < from < to): one single pulse, and with a duty cycle D
 // (0 < D < 1) the steady-state peak of a train of pulses t wide and t/D apart,
 // the family of curves a data sheet draws, here for the D in use.
-std::vector<ZthPoint> zthCurve(Network network, std::optional<double> duty, double from, double to,
-                               int points);
+std::vector<ZthPoint> zthCurve(const LoadPath& path, std::optional<double> duty, double from,
+                               double to, int points);
 
 struct TimeSpan {
     double from;
@@ -48,7 +48,7 @@ struct TimeSpan {
 
 // Whole decades that hold where Zth changes, a decade below the fastest
 // stage to a decade past the slowest, and the pulse width tp with a decade
-// on either side.
+// on either side; never past 1E-300 to 1E300, what a plot's numbers hold.
 TimeSpan zthCurveSpan(Network network, double tp);
 
 } // namespace calc::pulsed

@@ -82,12 +82,20 @@ bool readSinkPath(Window& window, Needs needs, PulseData& data) {
     if (!rcs)
         return false;
     data.rcs = *rcs;
+    // An empty Csa is a sink without heat capacity.
+    if (!window.fieldText(c::kCsa).empty()) {
+        const auto csa = checked(window, c::kCsa, text::kMalformedCsa, text::kMalformedCsa);
+        if (!csa)
+            return false;
+        data.csa = *csa;
+        data.csaGiven = true;
+    }
     if (!needs.sinkRsa)
         return true;
     const auto rsa = checked(window, checks::verification::kRsa.on(c::kRsa));
     if (!rsa)
         return false;
-    data.sink = pulsed::SinkPath{*rcs, *rsa};
+    data.sink = pulsed::SinkPath{*rcs, *rsa, data.csa};
     return true;
 }
 
@@ -115,10 +123,12 @@ bool passesRules(Window& window, Needs needs, const PulseData& data) {
         return refuse(text::kPpkNegative);
     if (!(data.pulse.tp > 0))
         return refuse(text::kTpNotPositive);
-    if (data.pulse.period && !(*data.pulse.period > data.pulse.tp))
+    if (data.pulse.period && !(*data.pulse.period >= data.pulse.tp))
         return refuse(text::kPeriodNotAboveTp);
     if (data.sinkMatters() && (data.rcs < 0 || (data.sink && data.sink->rsa < 0)))
         return refuse(text::kSinkPathNegative);
+    if (data.sinkMatters() && data.csa < 0)
+        return refuse(text::kCsaNegative);
     return true;
 }
 

@@ -27,13 +27,15 @@ struct PulseData {
     bool toAmbient = false;        // the network ends in the air, not at the case
     double tjMax = 0, ta = 0, ppk = 0;
     pulsed::Pulse pulse{};
-    // For a train on a network that ends at the case: the path on to the air.
+    // For a network that ends at the case: the path on to the air.
     std::optional<pulsed::SinkPath> sink;
-    double rcs = 0; // read for a train to the case even when Rsa is not
+    double rcs = 0; // read for a network to the case even when Rsa is not
+    double csa = 0; // 0: the sink's heat capacity left empty
+    bool csaGiven = false;
 
     bool train() const { return pulse.period.has_value(); }
-    // Where the sink matters: a train on a network that ends at the case.
-    bool sinkMatters() const { return train() && !toAmbient; }
+    // Where the sink matters: a network that ends at the case.
+    bool sinkMatters() const { return !toAmbient; }
 };
 
 // A stage row counts when its R or its τ holds a text.

@@ -15,7 +15,11 @@ namespace c = controls::pulsed;
 // 1.368218 °C/W with τi 13.68748, 7.21E-05, 0.001227, 0.007178 s, as the
 // table pairs them (ΣRi 2.33, RθJC 2.3 °C/W max; Tj up to 175 °C; RθCS
 // 0.5 °C/W typical on a flat greased surface). 1 ms pulses of 115 W every
-// 10 ms on a 2 °C/W sink in air at 40 °C: the peak comes near Tj max.
+// 10 ms on a 2 °C/W sink in air at 40 °C: the peak comes near Tj max. The
+// sink: an extruded aluminium profile of about 2 °C/W in still air weighs
+// some 100 g, so Csa = 100 g × 0.90 J/(g·°C) = 90 J/°C (aluminium's specific
+// heat 0.897 J/(g·K), copper's 0.385, at 25 °C: CRC Handbook of Chemistry and
+// Physics, the specific heat of the elements).
 inline constexpr std::string_view kMosfetCaption =
     "Inserisci, come esempio, il MOSFET IRLB8721 a impulsi su un dissipatore";
 inline constexpr int kMosfetStages = 4;
@@ -36,6 +40,7 @@ inline constexpr Write kMosfetWrites[] = {
     {c::kPeriod, "0.01"},
     {c::kRcs, "0.5"},
     {c::kRsa, "2"},
+    {c::kCsa, "90"},
 };
 
 // International Rectifier IRF6795MPbF, 25 V MOSFET in a DirectFET MX can
@@ -70,6 +75,7 @@ inline constexpr Write kBoardWrites[] = {
     {c::kPeriod, "1"},
     {c::kRcs, ""},
     {c::kRsa, ""},
+    {c::kCsa, ""},
 };
 
 } // namespace calc::pulse_examples

@@ -32,10 +32,30 @@ std::string temperatureText(double value, const std::string& separator) {
     return tenths ? tenthsText(*tenths, separator) : derivedNumber(value, separator);
 }
 
-plot::Plot junctionInTime(const PulseData& data, double ppk, double tc, const ShownPulse& shown,
-                          const std::string& sep) {
-    const pulsed::Network network = data.stages;
-    const auto series = pulsed::junctionSeries(network, data.pulse, ppk, tc, kTimePoints);
+// Rows of a plot's table: a row every few points, and each point the plot
+// marks, in the order of their x.
+struct TableRow {
+    double x;
+    std::vector<std::string> cells;
+};
+
+std::vector<std::vector<std::string>> tableRows(std::vector<TableRow> rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const TableRow& a, const TableRow& b) { return a.x < b.x; });
+    std::vector<std::vector<std::string>> out;
+    for (TableRow& row : rows)
+        if (out.empty() || out.back() != row.cells)
+            out.push_back(std::move(row.cells));
+    return out;
+}
+
+size_t tableStep(size_t points) {
+    return std::max<size_t>(1, points / (kTableRows - 1));
+}
+
+plot::Plot junctionInTime(const PulseData& data, const pulsed::LoadPath& path, double ppk,
+                          const ShownPulse& shown, const std::string& sep) {
+    const auto series = pulsed::junctionSeries(path, data.pulse, ppk, data.ta, kTimePoints);
     plot::Plot p;
     p.name = words::kPulseTimeName;
     p.separator = sep;
@@ -54,30 +74,36 @@ plot::Plot junctionInTime(const PulseData& data, double ppk, double tc, const Sh
         {fillFormula(words::kTjMaxLevel, {degrees(shown.tjMax)}), false, data.tjMax});
     // The peak of the steady state: at the end of the second pulse shown.
     const double peakAt = data.pulse.period ? *data.pulse.period + data.pulse.tp : data.pulse.tp;
-    const double peak = tc + ppk * pulsed::zeff(network, data.pulse.tp, data.pulse.period);
+    const double peak = data.ta + ppk * pulsed::peakRise(path, data.pulse);
     p.spots.push_back({fillFormula(words::kPeakPoint, {degrees(shown.tjPeak)}), {peakAt, peak}});
     p.description =
         data.pulse.period
             ? fillFormula(words::kPulseTimeTrain, {seconds(shown.period), degrees(shown.tjLowest),
                                                    degrees(shown.tjPeak), degrees(shown.tjMax)})
-            : fillFormula(words::kPulseTimeSingle, {seconds(shown.tp), degrees(shown.tc),
+            : fillFormula(words::kPulseTimeSingle, {seconds(shown.tp), degrees(shown.tjLowest),
                                                     degrees(shown.tjPeak), degrees(shown.tjMax)});
     p.table.header = {column("t", "s"), column("Tj", "°C")};
-    const size_t step = std::max<size_t>(1, series.size() / (kTableRows - 1));
-    for (size_t i = 0; i < series.size(); i += step)
-        p.table.rows.push_back(
-            {derivedNumber(series[i].t, sep), temperatureText(series[i].tj, sep)});
+    std::vector<TableRow> rows;
+    for (size_t i = 0; i < series.size(); i += tableStep(series.size()))
+        rows.push_back(
+            {series[i].t, {derivedNumber(series[i].t, sep), temperatureText(series[i].tj, sep)}});
+    // The peak, and the lowest just before the pulse that ends in it.
+    rows.push_back({peakAt, {derivedNumber(peakAt, sep), shown.tjPeak}});
+    if (data.pulse.period)
+        rows.push_back(
+            {*data.pulse.period, {derivedNumber(*data.pulse.period, sep), shown.tjLowest}});
+    p.table.rows = tableRows(std::move(rows));
     return p;
 }
 
-plot::Plot impedance(const PulseData& data, const ShownPulse& shown, const std::string& sep) {
-    const pulsed::Network network = data.stages;
-    const pulsed::TimeSpan span = pulsed::zthCurveSpan(network, data.pulse.tp);
+plot::Plot impedance(const PulseData& data, const pulsed::LoadPath& path, const ShownPulse& shown,
+                     const std::string& sep) {
+    const pulsed::TimeSpan span = pulsed::zthCurveSpan(path.response.junction, data.pulse.tp);
     const std::optional<double> duty =
         data.pulse.period ? std::optional(data.pulse.duty()) : std::nullopt;
-    const auto curve = pulsed::zthCurve(network, duty, span.from, span.to, kZthPoints);
-    const double rth = pulsed::steadyResistance(network);
-    const double zeff = pulsed::zeff(network, data.pulse.tp, data.pulse.period);
+    const auto curve = pulsed::zthCurve(path, duty, span.from, span.to, kZthPoints);
+    const double rth = pulsed::steadyResistance(path.response.junction);
+    const double zeff = pulsed::peakRise(path, data.pulse);
     plot::Plot p;
     p.name = words::kZthName;
     p.separator = sep;
@@ -88,16 +114,19 @@ plot::Plot impedance(const PulseData& data, const ShownPulse& shown, const std::
                       Ink::Curve2,
                       Dash::Solid,
                       plot::Marker::Diamond};
-    double lowest = rth;
+    double lowest = rth, highest = rth;
     for (const pulsed::ZthPoint& point : curve) {
         one.points.push_back({point.t, point.onePulse});
         if (point.onePulse > 0)
             lowest = std::min(lowest, point.onePulse);
-        if (point.train)
+        highest = std::max(highest, point.onePulse);
+        if (point.train) {
             train.points.push_back({point.t, *point.train});
+            highest = std::max(highest, *point.train);
+        }
     }
     p.x = {"tp", "s", span.from, span.to, plot::Scale::Logarithmic};
-    p.y = {"Zth", "°C/W", lowest, rth * 1.2, plot::Scale::Logarithmic};
+    p.y = {"Zth", "°C/W", lowest, highest * 1.2, plot::Scale::Logarithmic};
     p.curves.push_back(std::move(one));
     if (duty)
         p.curves.push_back(std::move(train));
@@ -110,23 +139,33 @@ plot::Plot impedance(const PulseData& data, const ShownPulse& shown, const std::
     p.table.header = {column("tp", "s"), column(words::kZthOnePulse, "°C/W")};
     if (duty)
         p.table.header.push_back(column(p.curves.back().name, "°C/W"));
-    const size_t step = std::max<size_t>(1, curve.size() / (kTableRows - 1));
-    for (size_t i = 0; i < curve.size(); i += step) {
+    std::vector<TableRow> rows;
+    for (size_t i = 0; i < curve.size(); i += tableStep(curve.size())) {
         std::vector<std::string> row = {derivedNumber(curve[i].t, sep),
                                         derivedNumber(curve[i].onePulse, sep)};
         if (duty)
             row.push_back(derivedNumber(curve[i].train.value_or(0), sep));
-        p.table.rows.push_back(std::move(row));
+        rows.push_back({curve[i].t, std::move(row)});
     }
+    // The operating point: the pulse in use, with its Zeff in its column.
+    std::vector<std::string> operating = {
+        derivedNumber(data.pulse.tp, sep),
+        duty ? derivedNumber(pulsed::peakRise(path, {data.pulse.tp, std::nullopt}), sep)
+             : shown.zeff};
+    if (duty)
+        operating.push_back(shown.zeff);
+    rows.push_back({data.pulse.tp, std::move(operating)});
+    p.table.rows = tableRows(std::move(rows));
     return p;
 }
 
 } // namespace
 
-std::optional<plot::Plot> pulsePlots(const PulseData& data, double ppk, double tc,
-                                     const ShownPulse& shown, const std::string& separator) {
-    plot::Plot figure = junctionInTime(data, ppk, tc, shown, separator);
-    figure.below.push_back(impedance(data, shown, separator));
+std::optional<plot::Plot> pulsePlots(const PulseData& data, const pulsed::LoadPath& path,
+                                     double ppk, const ShownPulse& shown,
+                                     const std::string& separator) {
+    plot::Plot figure = junctionInTime(data, path, ppk, shown, separator);
+    figure.below.push_back(impedance(data, path, shown, separator));
     auto finite = [](const plot::Plot& p) {
         return std::all_of(p.curves.begin(), p.curves.end(), [](const plot::Curve& c) {
             return std::all_of(c.points.begin(), c.points.end(), [](drawing::Point point) {

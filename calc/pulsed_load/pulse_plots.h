@@ -21,7 +21,8 @@ struct ShownPulse {
 // one pulse and for the duty cycle in use, with the operating point.
 // None when their times are beyond what a plot can hold (a width or a time
 // constant near the largest numbers, or decades too many apart).
-std::optional<plot::Plot> pulsePlots(const PulseData& data, double ppk, double tc,
-                                     const ShownPulse& shown, const std::string& separator);
+std::optional<plot::Plot> pulsePlots(const PulseData& data, const pulsed::LoadPath& path,
+                                     double ppk, const ShownPulse& shown,
+                                     const std::string& separator);
 
 } // namespace calc::pulsed_load

@@ -32,6 +32,14 @@ std::string typed(const Window& window, Name field) {
     return numberAsTyped(window.fieldText(field));
 }
 
+// The highest temperature a maximum may bring the junction to: Tj max down to
+// its tenth, so that no temperature shown, rounded up to the tenth, reads
+// above the Tj max typed (174.99 keeps the peak within 174.9).
+double tenthBelow(double tjMax) {
+    const auto tenths = tenthsDown(tjMax);
+    return tenths ? double(*tenths) / 10 : tjMax;
+}
+
 // The temperatures of the load on the path given, as the window shows them:
 // in tenths of a degree on the safe side, each temperature rounded up and the
 // margin down; nothing when one cannot be shown.
@@ -55,28 +63,50 @@ std::optional<ShownTemperatures> showable(const pulsed::PulseTemperatures& t, do
                              *margin};
 }
 
+// The path a command computes on: the network alone to the air, or with the
+// case's path on to it.
+pulsed::LoadPath pathOf(const PulseData& d, const std::optional<pulsed::SinkPath>& sink) {
+    return pulsed::loadPath(d.stages, d.toAmbient ? std::nullopt : sink);
+}
+
 // The peak against Tj max and against the program's 200 °C; the results are
-// shown all the same.
-// The 200 °C warning advises a larger sink: only where a sink matters.
-void warn(Window& window, const ShownTemperatures& shown, const PulseData& data) {
+// shown all the same. The 200 °C notice advises a larger sink only where one
+// would help: where a sink of Rsa 0 brings the peak below 200 °C.
+void warn(Window& window, const ShownTemperatures& shown, const PulseData& data,
+          const std::optional<pulsed::SinkPath>& sink) {
     if (shown.marginTenths < 0)
         window.showNotice(
             fillFormula(data.train() ? text::kPeakAboveTjMax : text::kPeakAboveTjMaxOnePulse,
                         {tenthsText(-shown.marginTenths, window.decimalSeparator())}));
     else if (shown.exact.tjPeak >= data.tjMax)
         window.showNotice(text::kPeakAtTjMax);
-    if (!data.sinkMatters())
+    if (!data.sinkMatters() || !sink || shown.exact.tjPeak < 200)
         return;
+    const pulsed::LoadPath ideal = pathOf(data, pulsed::SinkPath{sink->rcs, 0, sink->csa});
+    const bool sinkHelps = data.ta + data.ppk * pulsed::peakRise(ideal, data.pulse) < 200;
     if (shown.exact.tjPeak > 200)
-        window.showNotice(notice::kVerifiedTjAbove200);
-    else if (shown.exact.tjPeak == 200)
-        window.showNotice(notice::kVerifiedTjAt200);
+        window.showNotice(sinkHelps ? notice::kVerifiedTjAbove200 : text::kPulsedTjAbove200);
+    else
+        window.showNotice(sinkHelps ? notice::kVerifiedTjAt200 : text::kPulsedTjAt200);
 }
 
-// The formulas every command shares: the network's Rth, D, Zeff and Zmin,
-// Tc, the peak, the lowest and the margin, with the numbers computed.
-std::vector<std::string> formulas(const Window& window, const PulseData& d, double ppk,
-                                  const std::optional<pulsed::SinkPath>& sink,
+// The pairs of the path's own Foster network, for the record.
+std::string pathPairs(const pulsed::LoadPath& path, const std::string& sep) {
+    std::string pairs;
+    int i = 0;
+    for (const pulsed::Stage& stage : path.response.junction)
+        pairs += (pairs.empty() ? "" : "; ") +
+                 fillFormula(formula::kPathPair, {std::to_string(++i), derivedNumber(stage.r, sep),
+                                                  derivedNumber(stage.tau, sep)});
+    return pairs;
+}
+
+// The formulas every command shares: the network's Rth, D, the path, Zeff
+// and Zmin, Tc, the peak, the lowest and the margin, with the numbers
+// computed.
+std::vector<std::string> formulas(const Window& window, const PulseData& d,
+                                  const pulsed::LoadPath& path,
+                                  const std::optional<pulsed::SinkPath>& sink, double ppk,
                                   const ShownTemperatures& t) {
     const std::string sep = window.decimalSeparator();
     auto n = [&sep](double value) { return derivedNumber(value, sep); };
@@ -86,29 +116,43 @@ std::vector<std::string> formulas(const Window& window, const PulseData& d, doub
         sum += (sum.empty() ? "" : " + ") + typed(window, c::kStages[row - 1].r);
     std::vector<std::string> out = {
         fillFormula(formula::kNetworkRth, {sum, n(pulsed::steadyResistance(network))})};
-    const double zeff = pulsed::zeff(network, d.pulse.tp, d.pulse.period);
-    if (d.train()) {
+    if (d.train())
         out.push_back(fillFormula(
             formula::kDuty, {typed(window, c::kTp), typed(window, c::kPeriod), n(d.pulse.duty())}));
-        out.push_back(fillFormula(formula::kZeffTrain, {n(zeff)}));
-        out.push_back(fillFormula(formula::kLowestRise,
-                                  {n(pulsed::lowestRise(network, d.pulse.tp, d.pulse.period))}));
-    } else {
-        out.push_back(std::string(formula::kSinglePulse));
-        out.push_back(fillFormula(formula::kZthOnePulse, {n(zeff)}));
-    }
-    const std::string ta = typed(window, c::kTa), tc = n(t.exact.tc), ppkText = n(ppk);
-    if (sink)
-        out.push_back(fillFormula(
-            formula::kTcPulsed, {ta, n(d.pulse.duty()), ppkText, n(sink->rcs), n(sink->rsa), tc}));
     else
+        out.push_back(std::string(formula::kSinglePulse));
+    if (d.toAmbient || !sink)
+        out.push_back(std::string(formula::kPathToAmbient));
+    else if (d.csaGiven)
+        out.push_back(
+            fillFormula(formula::kPathToCase, {n(sink->rcs), n(sink->csa), n(sink->rsa)}));
+    else
+        out.push_back(fillFormula(formula::kPathNoCsa, {n(sink->rcs), n(sink->rsa)}));
+    out.push_back(fillFormula(formula::kPathNetwork, {pathPairs(path, sep)}));
+    const double zeff = pulsed::peakRise(path, d.pulse);
+    const double byPath = pulsed::pathPeakRise(path, d.pulse);
+    out.push_back(
+        fillFormula(d.train() ? formula::kZeffTrain : formula::kZthOnePulse, {n(byPath)}));
+    if (pulsed::shorterThanNetwork(path, d.pulse.tp))
+        out.push_back(fillFormula(
+            formula::kShortPulseRule,
+            {n(path.fastestTau), n(pulsed::zth(path.response.junction, path.fastestTau)),
+             typed(window, c::kTp), n(pulsed::shortPulseRise(path, d.pulse.tp)), n(zeff)}));
+    const std::string ta = typed(window, c::kTa), ppkText = n(ppk);
+    if (d.train())
+        out.push_back(fillFormula(formula::kLowestRise, {n(pulsed::lowestRise(path, d.pulse))}));
+    if (path.response.caseNode.empty()) {
         out.push_back(fillFormula(formula::kTcAtTa, {ta}));
-    out.push_back(fillFormula(formula::kTjPeak, {tc, ppkText, n(zeff), n(t.exact.tjPeak)}));
+    } else {
+        const double zc = pulsed::caseRise(path, d.pulse);
+        out.push_back(fillFormula(formula::kCaseRise, {n(zc)}));
+        out.push_back(fillFormula(formula::kTcPulsed, {ta, ppkText, n(zc), n(t.exact.tc)}));
+    }
+    out.push_back(fillFormula(formula::kTjPeak, {ta, ppkText, n(zeff), n(t.exact.tjPeak)}));
     if (d.train())
         out.push_back(
             fillFormula(formula::kTjLowest,
-                        {tc, ppkText, n(pulsed::lowestRise(network, d.pulse.tp, d.pulse.period)),
-                         n(t.exact.tjLowest)}));
+                        {ta, ppkText, n(pulsed::lowestRise(path, d.pulse)), n(t.exact.tjLowest)}));
     out.push_back(fillFormula(formula::kPulseMargin,
                               {typed(window, c::kTjMax), n(t.exact.tjPeak), n(t.exact.margin)}));
     return out;
@@ -121,41 +165,43 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk,
                    const std::optional<pulsed::SinkPath>& sink, bool warnings,
                    std::vector<std::string> first) {
     const std::string sep = window.decimalSeparator();
-    const pulsed::Network network = d.stages;
-    const auto t = showable(pulsed::pulseTemperatures(network, d.pulse, ppk, d.ta, d.tjMax, sink),
-                            d.tjMax, sep);
+    const pulsed::LoadPath path = pathOf(d, sink);
+    const auto t =
+        showable(pulsed::pulseTemperatures(path, d.pulse, ppk, d.ta, d.tjMax), d.tjMax, sep);
     if (!t) {
         window.showNotice(notice::kTemperatureOutOfRange);
         clearResults(window);
         return false;
     }
+    if (pulsed::shorterThanNetwork(path, d.pulse.tp))
+        window.showNotice(fillFormula(text::kShortPulse, {derivedNumber(path.fastestTau, sep)}));
     if (warnings)
-        warn(window, *t, d);
-    const double zeff = pulsed::zeff(network, d.pulse.tp, d.pulse.period);
-    const std::string zeffText = derivedNumber(zeff, sep);
-    window.setLabelText(c::kRth, derivedNumber(pulsed::steadyResistance(network), sep));
+        warn(window, *t, d, sink);
+    const std::string zeffText = derivedNumber(pulsed::peakRise(path, d.pulse), sep);
+    window.setLabelText(c::kRth, derivedNumber(pulsed::steadyResistance(d.stages), sep));
     window.setLabelText(c::kDuty, derivedNumber(d.pulse.duty(), sep));
     window.setLabelText(c::kZeff, zeffText);
     window.setLabelText(c::kTc, t->tc);
     window.setLabelText(c::kTjPeak, t->tjPeak);
-    window.setLabelText(c::kTjLowest, d.train() ? t->tjLowest : t->tc);
+    window.setLabelText(c::kTjLowest, t->tjLowest);
     window.setLabelText(c::kMargin, t->margin);
 
     Calculation done;
-    // The chain stands plain: its resistances carry the average power, the
-    // network the pulse, and no one number fits both.
+    // The chain stands plain: the path's resistances and capacities carry the
+    // pulse in time, and no one number fits each.
     done.circuit.numbered = false;
+    done.circuit.withSink = !d.toAmbient;
     done.formulas = std::move(first);
-    for (std::string& line : formulas(window, d, ppk, sink, *t))
+    for (std::string& line : formulas(window, d, path, sink, ppk, *t))
         done.formulas.push_back(std::move(line));
     const ShownPulse shown{typed(window, c::kTjMax),
                            typed(window, c::kTp),
                            typed(window, c::kPeriod),
                            t->tc,
                            t->tjPeak,
-                           d.train() ? t->tjLowest : t->tc,
+                           t->tjLowest,
                            zeffText};
-    if (auto plots = pulsePlots(d, ppk, t->exact.tc, shown, sep))
+    if (auto plots = pulsePlots(d, path, ppk, shown, sep))
         done.plot = std::make_shared<plot::Plot>(std::move(*plots));
     window.recordCalculation(done);
     return true;
@@ -165,12 +211,9 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk,
 
 void peakTemperature(Window& window) {
     const auto data = checkPulseData(window, {.ppk = true, .sinkRsa = true});
-    if (!data) {
-        clearResults(window);
-        return;
-    }
     clearResults(window);
-    showAndRecord(window, *data, data->ppk, data->sink, true, {});
+    if (data)
+        showAndRecord(window, *data, data->ppk, data->sink, true, {});
 }
 
 void peakPowerMax(Window& window) {
@@ -180,9 +223,9 @@ void peakPowerMax(Window& window) {
         return;
     }
     const std::string sep = window.decimalSeparator();
-    const pulsed::Network network = data->stages;
-    const double exact =
-        pulsed::peakPowerMax(network, data->pulse, data->ta, data->tjMax, data->sink);
+    const pulsed::LoadPath path = pathOf(*data, data->sink);
+    const double limit = tenthBelow(data->tjMax);
+    const double exact = pulsed::peakPowerMax(path, data->pulse, data->ta, limit);
     double ppk = 0; // the Ppk shown, never above Ppk max: the pulse the temperatures are of
     const auto shown = roundedDownText(exact, sep, &ppk);
     if (!shown) {
@@ -191,16 +234,10 @@ void peakPowerMax(Window& window) {
         clearResults(window);
         return;
     }
-    const double zeff = pulsed::zeff(network, data->pulse.tp, data->pulse.period);
-    const std::string tjMax = typed(window, c::kTjMax), ta = typed(window, c::kTa);
     std::string line =
-        data->sink
-            ? fillFormula(formula::kPpkMax,
-                          {tjMax, ta, derivedNumber(data->pulse.duty(), sep),
-                           derivedNumber(data->sink->rcs, sep), derivedNumber(data->sink->rsa, sep),
-                           derivedNumber(zeff, sep), derivedNumber(exact, sep), *shown})
-            : fillFormula(formula::kPpkMaxNoSink,
-                          {tjMax, ta, derivedNumber(zeff, sep), derivedNumber(exact, sep), *shown});
+        fillFormula(formula::kPpkMax, {derivedNumber(limit, sep), typed(window, c::kTa),
+                                       derivedNumber(pulsed::peakRise(path, data->pulse), sep),
+                                       derivedNumber(exact, sep), *shown});
     clearResults(window);
     if (showAndRecord(window, *data, ppk, data->sink, false, {std::move(line)}))
         window.setLabelText(c::kPpkMax, *shown);
@@ -218,37 +255,32 @@ void sizeSink(Window& window) {
     };
     if (data->toAmbient)
         return refuse(text::kAmbientNetworkNoSink);
-    if (!data->train())
-        return refuse(text::kSinglePulseNoSink);
     if (data->ppk == 0)
         return refuse(text::kPpkZero);
     const std::string sep = window.decimalSeparator();
-    const pulsed::Network network = data->stages;
+    const double limit = tenthBelow(data->tjMax);
     const pulsed::RsaMax found =
-        pulsed::rsaMax(network, data->pulse, data->ppk, data->ta, data->tjMax, data->rcs);
-    // An excess within the arithmetic's noise of 0, either way, just reaches
-    // Tj max: no Rsa of a few 1E-16 °C/W is a sink.
-    const auto tenths = tenthsUp(found.excess);
-    if (!tenths)
-        return refuse(notice::kTemperatureOutOfRange);
-    if (*tenths == 0 && std::fabs(found.excess) <= kArithmeticNoise * data->tjMax)
-        return refuse(text::kReachesTjMaxWithSinkAtTa);
-    if (found.outcome != pulsed::RsaMax::Outcome::Found)
+        pulsed::rsaMax(data->stages, data->pulse, data->ppk, data->ta, limit, data->rcs, data->csa);
+    if (found.outcome == pulsed::RsaMax::Outcome::AnySink)
+        return refuse(text::kAnySink);
+    if (found.outcome != pulsed::RsaMax::Outcome::Found) {
+        // How far past Tj max the pulse takes the junction even on a sink of
+        // Rsa 0; within a tenth, it just reaches it.
+        const auto tenths = tenthsUp(found.excess);
+        if (!tenths)
+            return refuse(notice::kTemperatureOutOfRange);
         return refuse(*tenths <= 0
                           ? text::kReachesTjMaxWithSinkAtTa
                           : fillFormula(text::kNoSinkGoodEnough, {tenthsText(*tenths, sep)}));
+    }
     double rsa = 0; // the Rsa shown, never above Rsa max: the sink the temperatures are on
     const auto shown = roundedDownText(found.rsa, sep, &rsa);
     if (!shown)
         return refuse(notice::kRsaOutOfRange);
-    const double zeff = pulsed::zeff(network, data->pulse.tp, data->pulse.period);
-    std::string line =
-        fillFormula(formula::kRsaMaxPulsed,
-                    {typed(window, c::kTjMax), typed(window, c::kTa), typed(window, c::kPpk),
-                     derivedNumber(zeff, sep), derivedNumber(data->pulse.duty(), sep),
-                     typed(window, c::kRcs), derivedNumber(found.rsa, sep), *shown});
+    std::string line = fillFormula(
+        formula::kRsaMaxPulsed, {derivedNumber(limit, sep), derivedNumber(found.rsa, sep), *shown});
     clearResults(window);
-    if (showAndRecord(window, *data, data->ppk, pulsed::SinkPath{data->rcs, rsa}, false,
+    if (showAndRecord(window, *data, data->ppk, pulsed::SinkPath{data->rcs, rsa, data->csa}, false,
                       {std::move(line)}))
         window.setLabelText(c::kRsaMax, *shown);
 }
@@ -291,6 +323,7 @@ void removeStage(Window& window) {
 
 void restoreStartRows(Window& window) {
     keepStageRows(window, c::kStagesAtStart);
+    window.setFieldText(c::kRcs, c::kRcsAtStart);
 }
 
 bool holdsData(Name field, const FieldTexts& texts) {

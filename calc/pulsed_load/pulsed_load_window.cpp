@@ -25,6 +25,7 @@ using common_rows::kBlack;
 using common_rows::kDegrees;
 using common_rows::kDegreesPerWatt;
 using common_rows::kGreen;
+using common_rows::kJoulesPerDegree;
 using common_rows::kSeconds;
 using common_rows::kTeal;
 using common_rows::kWatts;
@@ -54,7 +55,7 @@ const std::array<StageTexts, kStages> kStageTexts = [] {
 const std::vector<Caption> kCaptions = [] {
     std::vector<Caption> captions = {
         {c::kIntroduction,
-         "Un carico a impulsi scalda la giunzione a ogni impulso più di quanto direbbe la potenza media. Inserisci la rete di Foster dell'impedenza termica Zth(t) che il costruttore dà nel foglio tecnico (coppie R, τ), Tj max, Ta e l'impulso: potenza di picco Ppk, durata tp e periodo T (vuoto per un impulso singolo). Il dissipatore si scalda molto più lentamente di un periodo: segue la sola potenza media D × Ppk."},
+         "Un carico a impulsi scalda la giunzione a ogni impulso più di quanto direbbe la potenza media. Inserisci la rete di Foster dell'impedenza termica Zth(t) che il costruttore dà nel foglio tecnico (coppie R, τ), Tj max, Ta e l'impulso: potenza di picco Ppk, durata tp e periodo T (vuoto per un impulso singolo). Il calore attraversa la rete, il contenitore, Rcs e il dissipatore fino all'aria: dai anche la capacità termica del dissipatore Csa, senza la quale il dissipatore segue la potenza all'istante (un limite superiore)."},
         {c::kExampleMosfet, example::kMosfetCaption},
         {c::kExampleBoard, example::kBoardCaption},
         {c::kClear, "Azzera"},
@@ -83,9 +84,11 @@ const std::vector<Row> kInputs = [] {
         {Kind::Field, c::kPeriod, "T", kSeconds,
          "Periodo degli impulsi; lascia vuoto per un impulso singolo"},
         {Kind::Field, c::kRcs, "Rcs", kDegreesPerWatt,
-         "Resistenza termica contenitore-dissipatore ( circa 1 °C / W )", "1"},
+         "Resistenza termica contenitore-dissipatore ( circa 1 °C / W )", c::kRcsAtStart},
         {Kind::Field, c::kRsa, "Rsa", kDegreesPerWatt,
          "Resistenza termica del dissipatore, per Tj di picco e per la potenza di picco massima"},
+        {Kind::Field, c::kCsa, "Csa", kJoulesPerDegree,
+         "Capacità termica del dissipatore: la sua massa in grammi × 0.90 per l'alluminio, × 0.39 per il rame; vuota, il dissipatore segue la potenza all'istante (un limite superiore)"},
     };
     rows.insert(rows.end(), std::begin(after), std::end(after));
     for (int i = 0; i < kStages; ++i) {
@@ -112,9 +115,9 @@ constexpr Row kResults[] = {
      "Resistenza termica della rete: somma delle R"},
     {Kind::Display, c::kDuty, "D", "", "Rapporto tp / T; 0 per un impulso singolo"},
     {Kind::Display, c::kZeff, "Zeff", kDegreesPerWatt,
-     "Impedenza termica del carico: Zth(tp) per un impulso singolo, quella del treno di impulsi a regime per un periodo T"},
+     "Impedenza termica dalla giunzione all'aria alla fine di un impulso: impulso singolo, o treno di impulsi a regime"},
     {Kind::Display, c::kTc, "Tc", kDegrees,
-     "Temperatura del contenitore con la potenza media D × Ppk (l'aria, per una rete fino all'aria)"},
+     "Temperatura del contenitore alla fine di ogni impulso (l'aria, per una rete fino all'aria)"},
     {Kind::Display, c::kTjPeak, "Tj picco", kDegrees,
      "Temperatura della giunzione alla fine di ogni impulso"},
     {Kind::Display, c::kTjLowest, "Tj min", kDegrees,
@@ -139,7 +142,7 @@ const std::vector<Name> kClearedFields = [] {
         names.push_back(stage.r);
         names.push_back(stage.tau);
     }
-    for (Name field : {c::kTjMax, c::kTa, c::kPpk, c::kTp, c::kPeriod, c::kRcs, c::kRsa})
+    for (Name field : {c::kTjMax, c::kTa, c::kPpk, c::kTp, c::kPeriod, c::kRcs, c::kRsa, c::kCsa})
         names.push_back(field);
     return names;
 }();

@@ -32,10 +32,15 @@ Temperatures onSink(std::span<const Device> devices, double ta, double rsa) {
     return out;
 }
 
+double sizingTjMax(const Device& device) {
+    const auto tenths = tenthsDown(device.tjMax);
+    return tenths ? double(*tenths) / 10 : device.tjMax;
+}
+
 SinkSizing size(std::span<const Device> devices, double ta) {
     SinkSizing out{0, 0, std::nullopt, 0};
     for (std::size_t i = 0; i < devices.size(); ++i) {
-        const double tsMax = devices[i].tjMax - riseAboveSink(devices[i]);
+        const double tsMax = sizingTjMax(devices[i]) - riseAboveSink(devices[i]);
         if (i == 0 || tsMax < out.tsMax) { // strictly lower: the first one stays on a tie
             out.limiting = i;
             out.tsMax = tsMax;
@@ -51,8 +56,9 @@ SinkSizing size(std::span<const Device> devices, double ta) {
         // An Rsa max too small for a number is an ideal sink too.
         if (const double rsaMax = (out.tsMax - ta) / totalPower(devices); rsaMax > 0)
             out.rsaMax = rsaMax;
-    } else if (ta - out.tsMax > noise) {
-        out.excess = ta - out.tsMax;
+    } else if (const double excess = ta - (limiting.tjMax - riseAboveSink(limiting));
+               excess > noise) {
+        out.excess = excess; // against the Tj max typed, not its tenth
     }
     return out;
 }

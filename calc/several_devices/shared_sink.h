@@ -40,13 +40,20 @@ struct Temperatures {
 // at Ta whatever the power.
 Temperatures onSink(std::span<const Device> devices, double ta, double rsa);
 
-// The largest Rsa that keeps every junction at or below its Tj max: each
-// device allows the sink at most Ts max_i = Tj max_i - Pd_i × (Rjc_i + Rcs_i);
-// the lowest of them limits the sink (the first one on a tie), and
-// Rsa max = (Ts max - Ta) / P. With Rsa max <= 0 no sink is good enough: then
-// `excess` says by how many °C the limiting device's own path, from its
-// junction to the sink held at Ta, already exceeds its Tj max (0 when it just
-// reaches it).
+// The Tj max a sizing holds a junction to: Tj max taken down to its tenth of
+// a degree (174.99 gives 174.9, 175 stays 175), since the temperatures show
+// rounded up to the tenth and none may read above the Tj max typed. Tj max
+// itself when its tenths are beyond what a temperature shows.
+double sizingTjMax(const Device& device);
+
+// The largest Rsa that keeps every junction at or below its sizing Tj max:
+// each device allows the sink at most
+// Ts max_i = sizingTjMax_i - Pd_i × (Rjc_i + Rcs_i); the lowest of them limits
+// the sink (the first one on a tie), and Rsa max = (Ts max - Ta) / P. With
+// Rsa max <= 0 no sink is good enough: then `excess` says by how many °C the
+// limiting device's own path, from its junction to the sink held at Ta,
+// already exceeds its Tj max as typed (0 when it just reaches it, or stays
+// within the tenth below it).
 struct SinkSizing {
     std::size_t limiting;
     double tsMax;

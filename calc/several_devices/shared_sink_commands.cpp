@@ -240,11 +240,16 @@ void sizeSink(Window& window) {
     for (size_t k = 0; k < data->devices.size(); ++k) {
         const Device& d = data->devices[k];
         const TypedDevice& row = typed.devices[size_t(data->rowNumbers[k] - 1)];
+        // The Tj max the sizing held the junction to: as typed, or its tenth
+        // below when typed with more decimals.
+        const double tjMax = sizingTjMax(d);
+        const std::string tjMaxText =
+            tjMax == d.tjMax ? numberAsTyped(row.tjMax) : derivedNumber(tjMax, separator);
         done.formulas.push_back(
             fillFormula(formula::kTsMaxOfDevice,
-                        {std::to_string(data->rowNumbers[k]), numberAsTyped(row.tjMax),
-                         numberAsTyped(row.pd), numberAsTyped(row.rjc), numberAsTyped(row.rcs),
-                         derivedNumber(d.tjMax - riseAboveSink(d), separator)}));
+                        {std::to_string(data->rowNumbers[k]), tjMaxText, numberAsTyped(row.pd),
+                         numberAsTyped(row.rjc), numberAsTyped(row.rcs),
+                         derivedNumber(tjMax - riseAboveSink(d), separator)}));
     }
     const std::string tsMax = derivedNumber(sizing.tsMax, separator);
     done.formulas.push_back(

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "thermal_ladder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace calc::pulsed {
+namespace {
+
+// Extended precision for the conversion and the path's modes: time constants
+// from 1 µs to hours put eight or more decades between the fastest and the
+// slowest node, and each step of the Lanczos procedure and of the QL
+// iteration loses digits in proportion. A double would leave the slow nodes
+// with seven or eight good digits; this keeps more than ten.
+using Real = long double;
+
+// The network's capacitive pairs as poles λ = 1/τ and weights w = R/τ, the
+// impedance being Σ w / (s + λ); pairs of the same τ are one.
+struct Poles {
+    Real seriesR = 0; // pairs without capacitance
+    std::vector<Real> lambda, weight;
+};
+
+Poles polesOf(Network network) {
+    std::vector<Stage> stages(network.begin(), network.end());
+    std::sort(stages.begin(), stages.end(),
+              [](const Stage& a, const Stage& b) { return a.tau < b.tau; });
+    Poles poles;
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const Stage& stage = stages[i];
+        if (stage.tau == 0) {
+            poles.seriesR += stage.r;
+        } else if (i > 0 && stages[i - 1].tau == stage.tau) {
+            poles.weight.back() += Real(stage.r) / Real(stage.tau);
+        } else {
+            poles.lambda.push_back(1 / Real(stage.tau));
+            poles.weight.push_back(Real(stage.r) / Real(stage.tau));
+        }
+    }
+    return poles;
+}
+
+// The symmetric tridiagonal matrix C^(-1/2)·G·C^(-1/2) of a chain of nodes:
+// the decay rates of the ladder, diag[k] on node k, off[k] between k and k+1
+// (negative: heat flows from the warmer node).
+struct Chain {
+    std::vector<Real> diag, off;
+};
+
+// The Lanczos procedure on diag(λ) from the start vector √(w / Σw), with the
+// new vector orthogonalised twice against all the others: its Jacobi matrix
+// is the ladder's chain, node 1 at the junction.
+Chain lanczos(const Poles& poles) {
+    const size_t n = poles.lambda.size();
+    Real total = 0;
+    for (Real w : poles.weight)
+        total += w;
+    std::vector<std::vector<Real>> q;
+    std::vector<Real> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = std::sqrt(poles.weight[i] / total);
+    const Real largest = *std::max_element(poles.lambda.begin(), poles.lambda.end());
+    Chain chain;
+    Real beta = 1;
+    while (q.size() < n) {
+        for (Real& x : v)
+            x /= beta;
+        q.push_back(v);
+        const std::vector<Real>& qk = q.back();
+        for (size_t i = 0; i < n; ++i)
+            v[i] = poles.lambda[i] * qk[i];
+        Real alpha = 0;
+        for (size_t i = 0; i < n; ++i)
+            alpha += qk[i] * v[i];
+        chain.diag.push_back(alpha);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const std::vector<Real>& qj : q) {
+                Real dot = 0;
+                for (size_t i = 0; i < n; ++i)
+                    dot += qj[i] * v[i];
+                for (size_t i = 0; i < n; ++i)
+                    v[i] -= dot * qj[i];
+            }
+        }
+        beta = 0;
+        for (Real x : v)
+            beta += x * x;
+        beta = std::sqrt(beta);
+        // Poles too close to tell apart within the precision act as one.
+        if (q.size() == n || beta <= 64 * std::numeric_limits<Real>::epsilon() * largest)
+            break;
+        chain.off.push_back(-beta);
+    }
+    return chain;
+}
+
+// The device's ladder in the chain's own terms: node capacitances and the
+// conductance from each node on to the next (the last, to the case), by the
+// pivots of the chain: node k's rate splits into the part towards the
+// junction, known from node k − 1, and the part onwards.
+struct Nodes {
+    std::vector<Real> c, g;
+};
+
+Nodes nodesOf(const Chain& chain, Real firstC) {
+    Nodes nodes;
+    Real backwards = 0;
+    Real c = firstC;
+    for (size_t k = 0; k < chain.diag.size(); ++k) {
+        const Real onwards = chain.diag[k] - backwards;
+        nodes.c.push_back(c);
+        nodes.g.push_back(onwards * c);
+        if (k + 1 < chain.diag.size()) {
+            const Real beta2 = chain.off[k] * chain.off[k];
+            backwards = beta2 / onwards;
+            c = c * onwards * onwards / beta2;
+        }
+    }
+    return nodes;
+}
+
+Real sumOf(const std::vector<Real>& values) {
+    Real sum = 0;
+    for (Real v : values)
+        sum += v;
+    return sum;
+}
+
+// Eigenvalues and eigenvectors of a symmetric tridiagonal matrix by the
+// implicit QL iteration with Wilkinson's shift; vectors[k][i] is component k
+// of the eigenvector of values[i].
+struct Modes {
+    std::vector<Real> values;
+    std::vector<std::vector<Real>> vectors;
+};
+
+Modes modesOf(Chain chain) {
+    const int n = int(chain.diag.size());
+    std::vector<Real>& d = chain.diag;
+    std::vector<Real> e = chain.off;
+    e.resize(size_t(n), 0);
+    std::vector<std::vector<Real>> z(size_t(n), std::vector<Real>(size_t(n), 0));
+    for (int i = 0; i < n; ++i)
+        z[size_t(i)][size_t(i)] = 1;
+    const Real eps = std::numeric_limits<Real>::epsilon();
+    for (int l = 0; l < n; ++l) {
+        for (int iteration = 0; iteration < 100; ++iteration) {
+            int m = l;
+            while (m < n - 1 && std::fabs(e[size_t(m)]) >
+                                    eps * (std::fabs(d[size_t(m)]) + std::fabs(d[size_t(m) + 1])))
+                ++m;
+            if (m == l)
+                break;
+            Real g = (d[size_t(l) + 1] - d[size_t(l)]) / (2 * e[size_t(l)]);
+            Real r = std::hypot(g, Real(1));
+            g = d[size_t(m)] - d[size_t(l)] + e[size_t(l)] / (g + std::copysign(r, g));
+            Real s = 1, c = 1, p = 0;
+            bool underflow = false;
+            for (int i = m - 1; i >= l; --i) {
+                const auto ui = size_t(i);
+                Real f = s * e[ui];
+                const Real b = c * e[ui];
+                r = std::hypot(f, g);
+                e[ui + 1] = r;
+                if (r == 0) {
+                    d[ui + 1] -= p;
+                    e[size_t(m)] = 0;
+                    underflow = true;
+                    break;
+                }
+                s = f / r;
+                c = g / r;
+                g = d[ui + 1] - p;
+                r = (d[ui] - g) * s + 2 * c * b;
+                p = s * r;
+                d[ui + 1] = g + p;
+                g = c * r - b;
+                for (int k = 0; k < n; ++k) {
+                    std::vector<Real>& row = z[size_t(k)];
+                    f = row[ui + 1];
+                    row[ui + 1] = s * row[ui] + c * f;
+                    row[ui] = c * row[ui] - s * f;
+                }
+            }
+            if (underflow)
+                continue;
+            d[size_t(l)] -= p;
+            e[size_t(l)] = g;
+            e[size_t(m)] = 0;
+        }
+    }
+    return {d, z};
+}
+
+} // namespace
+
+Ladder cauerLadder(Network network) {
+    const Poles poles = polesOf(network);
+    Ladder ladder;
+    ladder.seriesR = double(poles.seriesR);
+    if (poles.lambda.empty())
+        return ladder;
+    const Nodes nodes = nodesOf(lanczos(poles), 1 / sumOf(poles.weight));
+    for (size_t k = 0; k < nodes.c.size(); ++k) {
+        ladder.c.push_back(double(nodes.c[k]));
+        ladder.r.push_back(double(1 / nodes.g[k]));
+    }
+    return ladder;
+}
+
+PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
+    const Poles poles = polesOf(network);
+    PathResponse path;
+    Real seriesR = poles.seriesR; // at the junction, no capacitance
+    Chain chain;
+    std::vector<Real> c;
+    // Where the case sits: between node `caseFrom` (none: the junction's
+    // series resistance) and the sink, at `towardsSink` of the resistance
+    // between them; sinkNode is the sink's own node, if it has capacity.
+    std::optional<size_t> caseFrom, sinkNode;
+    Real towardsSink = 0;
+    if (!poles.lambda.empty()) {
+        chain = lanczos(poles);
+        const Nodes nodes = nodesOf(chain, 1 / sumOf(poles.weight));
+        c = nodes.c;
+        const size_t last = c.size() - 1;
+        const Real lastG = nodes.g[last];
+        if (sink) {
+            const Real lastR = 1 / lastG, rcs = sink->rcs, rsa = sink->rsa;
+            const bool sinkHasNode = sink->csa > 0 && rsa > 0;
+            const Real onwardsR = lastR + rcs + (sinkHasNode ? 0 : rsa);
+            chain.diag[last] += (1 / onwardsR - lastG) / c[last];
+            caseFrom = last;
+            towardsSink = lastR / onwardsR;
+            if (sinkHasNode) {
+                const Real csa = sink->csa;
+                chain.off.push_back(-(1 / onwardsR) / std::sqrt(c[last] * csa));
+                chain.diag.push_back((1 / onwardsR + 1 / rsa) / csa);
+                c.push_back(csa);
+                sinkNode = c.size() - 1;
+            }
+        }
+    } else if (sink) {
+        // A network without capacitance: the sink is the only node.
+        seriesR += sink->rcs;
+        if (sink->csa > 0 && sink->rsa > 0) {
+            chain.diag.push_back(1 / (Real(sink->rsa) * sink->csa));
+            c.push_back(sink->csa);
+            sinkNode = 0;
+        } else {
+            seriesR += sink->rsa;
+            path.caseNode.push_back({sink->rsa, 0});
+        }
+        if (sink->rcs > 0)
+            path.caseNode.push_back({sink->rcs, 0});
+    }
+    if (seriesR > 0)
+        path.junction.push_back({double(seriesR), 0});
+    if (chain.diag.empty())
+        return path;
+
+    const Modes modes = modesOf(chain);
+    const Real entry = std::sqrt(c[0]);
+    for (size_t i = 0; i < modes.values.size(); ++i) {
+        const Real lambda = modes.values[i];
+        const Real atJunction = modes.vectors[0][i] / entry;
+        const double tau = double(1 / lambda);
+        path.junction.push_back({double(atJunction * atJunction / lambda), tau});
+        if (!sink)
+            continue;
+        // The node's temperature per watt at the junction, in this mode.
+        auto share = [&](size_t node) {
+            return atJunction * modes.vectors[node][i] / std::sqrt(c[node]) / lambda;
+        };
+        Real atCase = 0;
+        if (caseFrom) {
+            const Real from = share(*caseFrom);
+            const Real to = sinkNode ? share(*sinkNode) : 0;
+            atCase = from + (to - from) * towardsSink;
+        } else {
+            atCase = share(*sinkNode);
+        }
+        path.caseNode.push_back({double(atCase), tau});
+    }
+    return path;
+}
+
+} // namespace calc::pulsed
