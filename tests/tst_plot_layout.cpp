@@ -124,18 +124,21 @@ void addPlots() {
     board.tjMax = 150;
     board.ta = 40;
     board.pulse = {0.1, 1.0};
-    QTest::newRow("a pulse train, eight pairs")
-        << *calc::pulsed_load::pulsePlots(board, 12, 40, shown, ",");
+    QTest::newRow("a pulse train, eight pairs") << *calc::pulsed_load::pulsePlots(
+        board, calc::pulsed::loadPath(board.stages, std::nullopt), 12, shown, ",");
     PulseData single = board;
     single.pulse = {1e-3, std::nullopt};
-    QTest::newRow("one single pulse") << *calc::pulsed_load::pulsePlots(single, 30, 40, shown, ".");
+    QTest::newRow("one single pulse") << *calc::pulsed_load::pulsePlots(
+        single, calc::pulsed::loadPath(single.stages, std::nullopt), 30, shown, ".");
     PulseData instant;
     instant.stages = {{1, 0}, {2, 10}};
     instant.tjMax = 175;
     instant.ta = 25;
     instant.pulse = {0.9, 1.0};
+    const calc::pulsed::LoadPath onSink =
+        calc::pulsed::loadPath(instant.stages, calc::pulsed::SinkPath{0.5, 2, 0});
     QTest::newRow("a pair of no time constant, D 0.9")
-        << *calc::pulsed_load::pulsePlots(instant, 20, 60, shown, ".");
+        << *calc::pulsed_load::pulsePlots(instant, onSink, 20, shown, ".");
 }
 
 // A step of 1, 2 or 5 times a power of ten.
@@ -252,9 +255,11 @@ void TestPlotLayout::describedWithItsNumbers() {
     QFETCH(Plot, plot);
     QVERIFY(!plot.name.empty());
     const Drawing drawing = plotDrawing(plot);
-    QCOMPARE(drawing.name, plot.name);
+    QVERIFY(drawing.name.starts_with(plot.name));
     QVERIFY(drawing.description.starts_with(plot.description));
+    // Heard as each of its plots: every name and every description.
     for (const Plot& below : plot.below) {
+        QVERIFY(drawing.name.find(below.name) != std::string::npos);
         QVERIFY(drawing.description.find(below.description) != std::string::npos);
         QVERIFY(plotText(plot).find(below.table.header.front()) != std::string::npos);
     }

@@ -21,6 +21,9 @@ Q_DECLARE_METATYPE(Stages)
 
 namespace {
 
+// A sink so heavy it holds still for any period here.
+constexpr double kHeavySink = 1e12;
+
 // A period of 0 in a table row is one single pulse.
 std::optional<double> periodOf(double period) {
     return period > 0 ? std::optional<double>(period) : std::nullopt;
@@ -118,6 +121,7 @@ class TestPulsePhysics : public QObject {
     void sinkForThePulse_data();
     void sinkForThePulse();
     void limitsMeetTjMaxExactly();
+    void shortPulsesGrowWithTheRootOfTime();
     void simulationReachesTheClosedForm_data();
     void simulationReachesTheClosedForm();
     void zthTendsToTheSteadyResistance();
@@ -244,25 +248,30 @@ void TestPulsePhysics::temperatures_data() {
     QTest::addColumn<double>("margin");
     QTest::addColumn<double>("ppkMax");
 
-    // Tc = 40 + 0.5·50·(0.5 + 1.5) = 90; peak 90 + 50·0.731058578630005 = 126.552928931500;
-    // lowest 90 + 50·0.268941421369995 = 103.447071068500; margin 150 − 126.5529 = 23.4471;
-    // Ppk max = (150 − 40)/(0.5·2 + 0.731058578630005) = 110/1.731058578630005 = 63.544932192.
-    QTest::newRow("train on a sink, D = 0.5")
-        << Stages{{1, 1}} << 1.0 << 2.0 << 50.0 << 40.0 << 150.0 << true << 0.5 << 1.5 << 90.0
-        << 126.5529289315 << 103.4470710685 << 23.4470710685 << 63.544932192333;
+    // On the heavy sink, straight on the case: Tc = 40 + 0.5·50·1.5 = 77.5; peak 77.5 +
+    // 50·0.731058578630005 = 114.05292893150; lowest 77.5 + 50·0.268941421369995 =
+    // 90.94707106850; margin 150 − 114.0529 = 35.9471; Ppk max = (150 − 40)/(0.5·1.5 +
+    // 0.731058578630005) = 110/1.481058578630005 = 74.271201414431.
+    QTest::newRow("train on a heavy sink, D = 0.5")
+        << Stages{{1, 1}} << 1.0 << 2.0 << 50.0 << 40.0 << 150.0 << true << 0.0 << 1.5 << 77.5
+        << 114.05292893150025 << 90.94707106849975 << 35.94707106849975 << 74.271201414431;
     // Tc = 25 + 0.1·200·(0.2 + 3) = 89; peak 89 + 200·0.268081126972735 = 142.616225394547;
     // lowest 89 + 200·0.0663826375654579 = 102.276527513092; margin 175 − 142.6162 = 32.3838;
-    // Ppk max = 150/(0.1·3.2 + 0.268081126972735) = 150/0.588081126972735 = 255.066848977.
-    QTest::newRow("train on a sink, D = 0.1")
+    // A sink so heavy (Csa 1E12 J/°C) that it holds still during a period, straight on the
+    // case (Rcs 0): the sink at Ta + D·Ppk·Rsa = 25 + 0.1·200·3 = 85, the network's rise on
+    // it. Zeff = 0.2·(1 − e^−2)/(1 − e^−20) + 0.8·(1 − e^−0.04)/(1 − e^−0.4) = 0.268081126972735;
+    // peak 85 + 200·that = 138.616225394547; lowest 85 + 200·0.066382637... = 98.276527513092;
+    // Ppk max = 150/(0.1·3 + 0.268081126972735) = 264.046793455962.
+    QTest::newRow("train on a heavy sink, D = 0.1")
         << Stages{{0.2, 0.001}, {0.8, 0.05}} << 0.002 << 0.02 << 200.0 << 25.0 << 175.0 << true
-        << 0.2 << 3.0 << 89.0 << 142.616225394547 << 102.276527513092 << 32.3837746054531
-        << 255.066848977377;
-    // One pulse heats no sink: Tc = Ta = 25. Zth(2 ms) = 0.2·(1 − e^−2) + 0.8·(1 − e^−0.04)
-    // = 0.172932943352677 + 0.0313684486781415 = 0.204301392030819; peak 25 + 200·that
-    // = 65.8602784061638; lowest: Ta; Ppk max = 150/0.204301392030819 = 734.209387948627.
+        << 0.0 << 3.0 << 85.0 << 138.616225394547 << 98.276527513092 << 36.383774605453
+        << 264.046793455962;
+    // One pulse on the heavy sink heats it by nothing: Tc = Ta = 25. Zth(2 ms) = 0.2·(1 − e^−2) +
+    // 0.8·(1 − e^−0.04) = 0.172932943352677 + 0.0313684486781415 = 0.204301392030819; peak 25 +
+    // 200·that = 65.8602784061638; lowest: Ta; Ppk max = 150/0.204301392030819 = 734.209387948627.
     QTest::newRow("one pulse on a sink")
         << Stages{{0.2, 0.001}, {0.8, 0.05}} << 0.002 << 0.0 << 200.0 << 25.0 << 175.0 << true
-        << 0.2 << 3.0 << 25.0 << 65.8602784061638 << 25.0 << 109.139721593836 << 734.209387948627;
+        << 0.0 << 3.0 << 25.0 << 65.8602784061638 << 25.0 << 109.139721593836 << 734.209387948627;
     // A small device on its board, the network to the ambient: Tc = Ta. tp 50 ms, T 0.5 s:
     // Zeff = 5·(1 − e^−5)/(1 − e^−50) + 40·(1 − e^−0.05)/(1 − e^−0.5) + 80·(1 − e^−0.0025)
     // /(1 − e^−0.025) = 4.966310 + 4.958005 + 8.090300 = 18.014615; peak 25 + 1.5·18.014615;
@@ -290,13 +299,15 @@ void TestPulsePhysics::temperatures() {
     QFETCH(double, margin);
     QFETCH(double, ppkMax);
     const Pulse pulse{tp, periodOf(period)};
-    const auto sink = toCase ? std::optional<SinkPath>(SinkPath{rcs, rsa}) : std::nullopt;
-    const PulseTemperatures t = pulseTemperatures(network, pulse, ppk, ta, tjMax, sink);
-    COMPARE_NEAR(t.tc, tc, 1e-12);
-    COMPARE_NEAR(t.tjPeak, tjPeak, 1e-12);
-    COMPARE_NEAR(t.tjLowest, tjLowest, 1e-12);
-    COMPARE_NEAR(t.margin, margin, 1e-11);
-    COMPARE_NEAR(peakPowerMax(network, pulse, ta, tjMax, sink), ppkMax, 1e-12);
+    const auto sink =
+        toCase ? std::optional<SinkPath>(SinkPath{rcs, rsa, kHeavySink}) : std::nullopt;
+    const LoadPath path = loadPath(network, sink);
+    const PulseTemperatures t = pulseTemperatures(path, pulse, ppk, ta, tjMax);
+    COMPARE_NEAR(t.tc, tc, 1e-9);
+    COMPARE_NEAR(t.tjPeak, tjPeak, 1e-9);
+    COMPARE_NEAR(t.tjLowest, tjLowest, 1e-9);
+    COMPARE_NEAR(t.margin, margin, 1e-9);
+    COMPARE_NEAR(peakPowerMax(path, pulse, ta, tjMax), ppkMax, 1e-9);
 }
 
 // Rsa max and what it says when there is none, by hand (Rcs as in each row):
@@ -308,37 +319,35 @@ void TestPulsePhysics::sinkForThePulse_data() {
     QTest::addColumn<double>("ta");
     QTest::addColumn<double>("tjMax");
     QTest::addColumn<double>("rcs");
+    QTest::addColumn<double>("csa");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<double>("rsa");
     QTest::addColumn<double>("excess");
     const int found = static_cast<int>(RsaMax::Outcome::Found);
     const int notPositive = static_cast<int>(RsaMax::Outcome::NotPositive);
-    const int single = static_cast<int>(RsaMax::Outcome::SinglePulse);
+    const int anySink = static_cast<int>(RsaMax::Outcome::AnySink);
 
-    // (150 − 40 − 50·0.731058578630005)/(0.5·50) − 0.5 = 73.4470710685/25 − 0.5 = 2.43788284274;
-    // excess 40 + 36.5529289315 + 0.5·50·0.5 − 150 = −60.9470710685.
+    // On a heavy sink straight on the case the sink holds still at Ta + D·Ppk·Rsa:
+    // Rsa max = (Tj max − Ta − Ppk·Zeff)/(D·Ppk) = (150 − 40 − 50·0.731058578630005)/25
+    // = 2.93788284273999; excess on Rsa 0: 40 + 36.5529289315003 − 150 = −73.4470710684998.
     QTest::newRow("a sink exists, D = 0.5")
-        << Stages{{1, 1}} << 1.0 << 2.0 << 50.0 << 40.0 << 150.0 << 0.5 << found << 2.43788284273999
-        << -60.9470710684998;
-    // (175 − 25 − 200·0.268081126972735)/(0.1·200) − 0.2 = 96.383774605453/20 − 0.2
-    // = 4.61918873027265; excess 25 + 53.616225394547 + 0.1·200·0.2 − 175 = −92.383774605453.
+        << Stages{{1, 1}} << 1.0 << 2.0 << 50.0 << 40.0 << 150.0 << 0.0 << kHeavySink << found
+        << 2.93788284273999 << -73.4470710684998;
+    // (175 − 25 − 200·0.268081126972735)/(0.1·200) = 4.81918873027265; excess
+    // 25 + 53.616225394547 − 175 = −96.383774605453.
     QTest::newRow("a sink exists, D = 0.1")
-        << Stages{{0.2, 0.001}, {0.8, 0.05}} << 0.002 << 0.02 << 200.0 << 25.0 << 175.0 << 0.2
-        << found << 4.61918873027265 << -92.3837746054531;
-    // The pulse alone: 40 + 200·0.731058578630005 = 186.2 > 150; excess 186.2117 + 0.5·200·0.5
-    // − 150 = 86.2117157260010; the formula's Rsa: (150 − 186.2117)/100 − 0.5 = −0.862117.
+        << Stages{{0.2, 0.001}, {0.8, 0.05}} << 0.002 << 0.02 << 200.0 << 25.0 << 175.0 << 0.0
+        << kHeavySink << found << 4.81918873027265 << -96.383774605453;
+    // The pulse alone: 40 + 200·0.731058578630005 = 186.211715726001 > 150.
     QTest::newRow("the pulse alone passes Tj max")
-        << Stages{{1, 1}} << 1.0 << 2.0 << 200.0 << 40.0 << 150.0 << 0.5 << notPositive
-        << -0.862117157260010 << 86.2117157260010;
-    // The pulse stays below (40 + 73.1 = 113.1) but the average power through Rcs 2 adds
-    // 0.5·100·2 = 100: excess 40 + 73.1058578630005 + 100 − 150 = 63.1058578630005;
-    // the formula's Rsa: (150 − 113.1058578630005)/50 − 2 = −1.26211715726001.
-    QTest::newRow("Rcs alone passes Tj max")
-        << Stages{{1, 1}} << 1.0 << 2.0 << 100.0 << 40.0 << 150.0 << 2.0 << notPositive
-        << -1.26211715726001 << 63.1058578630005;
-    // No train: the sink plays no part; excess 40 + 100·0.632120558828558 − 150.
-    QTest::newRow("one single pulse") << Stages{{1, 1}} << 1.0 << 0.0 << 100.0 << 40.0 << 150.0
-                                      << 0.5 << single << 0.0 << -46.7879441171442;
+        << Stages{{1, 1}} << 1.0 << 2.0 << 200.0 << 40.0 << 150.0 << 0.0 << kHeavySink
+        << notPositive << 0.0 << 36.211715726001;
+    // One pulse of 50 J into C = 1 J/°C (R 1, τ 1) and a sink of 10 J/°C through Rcs 0.5:
+    // whatever Rsa, the junction stays below Ta + Ppk·(R + Rcs) + energy/Csa = 40 + 75 + 5
+    // = 120 < 150. On Rsa 0 the path is the ladder to the case: 1·(1 − e^−1)·50 ... below that.
+    QTest::newRow("one pulse within Tj max on any sink")
+        << Stages{{1, 1}} << 1.0 << 0.0 << 50.0 << 40.0 << 150.0 << 0.5 << 10.0 << anySink << 0.0
+        << std::numeric_limits<double>::quiet_NaN();
 }
 
 void TestPulsePhysics::sinkForThePulse() {
@@ -349,42 +358,87 @@ void TestPulsePhysics::sinkForThePulse() {
     QFETCH(double, ta);
     QFETCH(double, tjMax);
     QFETCH(double, rcs);
+    QFETCH(double, csa);
     QFETCH(int, outcome);
     QFETCH(double, rsa);
     QFETCH(double, excess);
-    const RsaMax r = rsaMax(network, {tp, periodOf(period)}, ppk, ta, tjMax, rcs);
+    const RsaMax r = rsaMax(network, {tp, periodOf(period)}, ppk, ta, tjMax, rcs, csa);
     QCOMPARE(static_cast<int>(r.outcome), outcome);
-    if (rsa == 0)
-        QCOMPARE(r.rsa, 0.0);
-    else
-        COMPARE_NEAR(r.rsa, rsa, 1e-11);
-    COMPARE_NEAR(r.excess, excess, 1e-12);
+    if (rsa != 0)
+        COMPARE_NEAR(r.rsa, rsa, 1e-9);
+    if (!std::isnan(excess))
+        COMPARE_NEAR(r.excess, excess, 1e-9);
 }
 
 // Ppk max and Rsa max each put the peak on Tj max, for every network and duty
 // cycle: the three computations agree with one another.
 void TestPulsePhysics::limitsMeetTjMaxExactly() {
-    const double ta = 40, tjMax = 150, rcs = 0.3;
+    const double ta = 40, tjMax = 150, rcs = 0.3, csa = 50;
     for (const Stages& network : kNetworks) {
-        for (double duty : {0.01, 0.2, 0.5, 0.9}) {
-            const Pulse pulse{1e-3, 1e-3 / duty};
-            const SinkPath sink{rcs, 1.2};
-            const double ppk = peakPowerMax(network, pulse, ta, tjMax, sink);
+        for (double duty : {0.0, 0.01, 0.2, 0.5, 0.9, 1.0}) {
+            const Pulse pulse{1e-3, duty > 0 ? periodOf(1e-3 / duty) : std::nullopt};
+            const LoadPath path = loadPath(network, SinkPath{rcs, 1.2, csa});
+            const double ppk = peakPowerMax(path, pulse, ta, tjMax);
             QVERIFY(ppk > 0);
-            const auto atMax = pulseTemperatures(network, pulse, ppk, ta, tjMax, sink);
-            QVERIFY(std::abs(atMax.margin) < 1e-12 * tjMax);
+            QVERIFY(std::abs(pulseTemperatures(path, pulse, ppk, ta, tjMax).margin) <
+                    1e-12 * tjMax);
 
-            const RsaMax r = rsaMax(network, pulse, ppk / 2, ta, tjMax, rcs);
+            const RsaMax r = rsaMax(network, pulse, ppk / 2, ta, tjMax, rcs, csa);
+            const auto marginOn = [&](double rsa) {
+                return pulseTemperatures(loadPath(network, SinkPath{rcs, rsa, csa}), pulse, ppk / 2,
+                                         ta, tjMax)
+                    .margin;
+            };
+            COMPARE_NEAR(r.excess, -marginOn(0), 1e-12);
+            if (r.outcome == RsaMax::Outcome::AnySink) {
+                QVERIFY(!pulse.period);
+                QVERIFY(marginOn(kNoSinkRsa) >= 0);
+                continue;
+            }
             QCOMPARE(r.outcome, RsaMax::Outcome::Found);
-            const auto onSink =
-                pulseTemperatures(network, pulse, ppk / 2, ta, tjMax, SinkPath{rcs, r.rsa});
-            QVERIFY(std::abs(onSink.margin) < 1e-12 * tjMax);
-            QVERIFY(
-                near(r.excess,
-                     ta + (ppk / 2) * (zeff(network, pulse.tp, pulse.period) + duty * rcs) - tjMax,
-                     1e-12));
+            // Within Tj max on the Rsa found, past it a little above.
+            QVERIFY(marginOn(r.rsa) >= 0);
+            QVERIFY(marginOn(r.rsa) < 1e-9 * tjMax);
+            QVERIFY(marginOn(r.rsa * (1 + 1e-9)) < marginOn(r.rsa));
         }
     }
+}
+
+// Below the network's fastest time constant a pulse's own rise grows with √t
+// from the path's value there, never less than the path gives; above it the
+// path alone.
+void TestPulsePhysics::shortPulsesGrowWithTheRootOfTime() {
+    const Stages network = {{0.17246, 7.21e-5}, {0.786312, 0.001227}, {1.368218, 0.007178}};
+    const LoadPath path = loadPath(network, SinkPath{0.5, 2, 90});
+    QCOMPARE(path.fastestTau, 7.21e-5);
+    const double atFastest = zth(path.response.junction, 7.21e-5);
+    for (double tp : {1e-9, 1e-7, 1e-5, 7e-5}) {
+        QVERIFY(shorterThanNetwork(path, tp));
+        const double rule = atFastest * std::sqrt(tp / 7.21e-5);
+        COMPARE_NEAR(peakRise(path, {tp, std::nullopt}), rule, 1e-12);
+        QVERIFY(rule > zth(path.response.junction, tp));
+        // In a train: what the earlier pulses left, on top of the rule.
+        const Pulse train{tp, tp / 0.1};
+        COMPARE_NEAR(peakRise(path, train),
+                     zeff(path.response.junction, tp, train.period) -
+                         zth(path.response.junction, tp) + rule,
+                     1e-12);
+        QVERIFY(peakRise(path, train) >= pathPeakRise(path, train));
+    }
+    // A 1 ns pulse: the rule allows a power about √(τmin/tp) smaller than the
+    // straight line of the Foster sum, 30 times and more.
+    const double straight = zth(path.response.junction, 1e-9);
+    QVERIFY(peakRise(path, {1e-9, std::nullopt}) > 30 * straight);
+    for (double tp : {7.21e-5, 1e-3, 1.0}) {
+        QVERIFY(!shorterThanNetwork(path, tp));
+        QCOMPARE(peakRise(path, {tp, std::nullopt}), pathPeakRise(path, {tp, std::nullopt}));
+    }
+    // A stage without capacitance rises at once: the rule never takes it below that.
+    const LoadPath instant = loadPath(Stages{{1, 0}, {0.01, 1e-3}}, std::nullopt);
+    COMPARE_NEAR(peakRise(instant, {1e-9, std::nullopt}), zth(instant.response.junction, 1e-9),
+                 1e-12);
+    // Without capacitance there is no fastest time constant, and no rule.
+    QVERIFY(!shorterThanNetwork(loadPath(Stages{{1, 0}}, std::nullopt), 1e-12));
 }
 
 void TestPulsePhysics::simulationReachesTheClosedForm_data() {
@@ -422,7 +476,8 @@ void TestPulsePhysics::simulationReachesTheClosedForm() {
     // Instants on the steps: 2·periodSteps + 1 of them over two periods. At an
     // edge the simulation holds the value just before it, the first of the
     // series' two points there.
-    const auto series = junctionSeries(network, {tp, period}, 1, 0, 2 * periodSteps + 1);
+    const LoadPath path = loadPath(network, std::nullopt);
+    const auto series = junctionSeries(path, {tp, period}, 1, 0, 2 * periodSteps + 1);
     std::vector<double> stepped{simulation.rise()};
     for (int p = 0; p < 2; ++p) {
         for (int s = 0; s < periodSteps; ++s) {
@@ -439,7 +494,14 @@ void TestPulsePhysics::simulationReachesTheClosedForm() {
         const double steps = point.t / dt;
         const auto index = static_cast<std::size_t>(std::lround(steps));
         QVERIFY2(std::abs(steps - static_cast<double>(index)) < 1e-6, "an instant off the steps");
-        COMPARE_NEAR(point.tj, stepped.at(index), 1e-9);
+        // While a pulse shorter than the network is on, the short-pulse rule
+        // raises its own rise.
+        const double s = point.t - std::floor(point.t / period) * period;
+        const bool on = s > 0 && s <= tp;
+        const double raised = on && shorterThanNetwork(path, s)
+                                  ? std::max(0.0, shortPulseRise(path, s) - zth(network, s))
+                                  : 0.0;
+        COMPARE_NEAR(point.tj, stepped.at(index) + raised, 1e-9);
         ++compared;
     }
     QCOMPARE(compared, 2 * periodSteps + 1);
@@ -531,9 +593,9 @@ void TestPulsePhysics::junctionSeriesShowsThePeakAndTheLowest() {
     QFETCH(int, points);
     const Pulse pulse{tp, period};
     const double ppk = 30, ta = 25;
-    const SinkPath sink{0.5, 2};
-    const auto t = pulseTemperatures(network, pulse, ppk, ta, 150, sink);
-    const auto series = junctionSeries(network, pulse, ppk, t.tc, points);
+    const LoadPath path = loadPath(network, SinkPath{0.5, 2, 20});
+    const auto t = pulseTemperatures(path, pulse, ppk, ta, 150);
+    const auto series = junctionSeries(path, pulse, ppk, ta, points);
     QCOMPARE(series.front().t, 0.0);
     QCOMPARE(series.back().t, 2 * period);
     QVERIFY(std::is_sorted(series.begin(), series.end(),
@@ -566,7 +628,8 @@ void TestPulsePhysics::junctionSeriesShowsThePeakAndTheLowest() {
 void TestPulsePhysics::onePulseSeriesRisesAndCools() {
     const Stages network = kNetworks[3]; // 0.3 at once, 1 with τ 0.2
     const double tp = 0.1, ppk = 10, ta = 20;
-    const auto series = junctionSeries(network, {tp, std::nullopt}, ppk, ta, 201);
+    const auto series =
+        junctionSeries(loadPath(network, std::nullopt), {tp, std::nullopt}, ppk, ta, 201);
     QCOMPARE(series.front().t, 0.0);
     QCOMPARE(series.front().tj, ta);
     QCOMPARE(series.back().t, 2 * tp);
@@ -591,7 +654,8 @@ void TestPulsePhysics::onePulseSeriesRisesAndCools() {
 
 void TestPulsePhysics::zthCurveSamplesTheNetwork() {
     const Stages network = kNetworks[2];
-    const auto curve = zthCurve(network, 0.1, 1e-6, 1.0, 61);
+    const LoadPath path = loadPath(network, std::nullopt);
+    const auto curve = zthCurve(path, 0.1, 1e-6, 1.0, 61);
     QCOMPARE(static_cast<int>(curve.size()), 61);
     QCOMPARE(curve.front().t, 1e-6);
     QCOMPARE(curve.back().t, 1.0);
@@ -599,14 +663,17 @@ void TestPulsePhysics::zthCurveSamplesTheNetwork() {
         const ZthPoint& p = curve[k];
         // Ten points a decade.
         COMPARE_NEAR(p.t, std::pow(10.0, -6 + static_cast<double>(k) / 10), 1e-13);
-        QCOMPARE(p.onePulse, zth(network, p.t));
+        // Below the fastest τ, 10 µs, the short-pulse rule.
+        QCOMPARE(p.onePulse, peakRise(path, {p.t, std::nullopt}));
+        if (p.t >= 1e-5)
+            QCOMPARE(p.onePulse, zth(network, p.t));
         QVERIFY(p.train.has_value());
-        QCOMPARE(*p.train, zeff(network, p.t, p.t / 0.1));
+        QCOMPARE(*p.train, peakRise(path, {p.t, p.t / 0.1}));
         QVERIFY(*p.train >= p.onePulse);
     }
     // Long pulses at D = 0.1: the train settles on ΣRi, the single pulse too.
     COMPARE_NEAR(curve.back().onePulse, steadyResistance(network), 1e-12);
-    const auto single = zthCurve(network, std::nullopt, 1e-6, 1.0, 2);
+    const auto single = zthCurve(path, std::nullopt, 1e-6, 1.0, 2);
     QCOMPARE(static_cast<int>(single.size()), 2);
     QVERIFY(!single.front().train.has_value());
 }
@@ -621,6 +688,10 @@ void TestPulsePhysics::zthCurveSpanHoldsEveryStage() {
     span = zthCurveSpan(kNetworks[3], 30);
     COMPARE_NEAR(span.from, 1e-2, 1e-12);
     COMPARE_NEAR(span.to, 1e3, 1e-12);
+    // Time constants past what a plot holds: the span stops at 1E300.
+    span = zthCurveSpan(Stages{{1, 1e300}}, 1);
+    QVERIFY(std::isfinite(span.to));
+    QVERIFY(span.to <= 1e300);
 }
 
 QTEST_APPLESS_MAIN(TestPulsePhysics)

@@ -24,18 +24,19 @@ Q_DECLARE_METATYPE(Fields)
 namespace {
 
 // One stage, R 1 °C/W and τ 1 s; Tj max 200 °C, Ta 25 °C; pulses of 100 W,
-// 1 s wide every 2 s (D = 0.5); Rcs 0.5 and Rsa 1.5 °C/W. By hand:
-//   Zeff = (1 − e^−1) / (1 − e^−2) = 0.632121 / 0.864665 = 0.731059 °C/W,
-//   shown with six figures, 0.73106
+// 1 s wide every 2 s (D = 0.5); the case straight on (Rcs 0) a sink of Rsa
+// 2 °C/W so heavy (Csa 1E15 J/°C) that it holds still at the average, as
+// hand computations take it. By hand:
+//   Zeff = (1 − e^−1) / (1 − e^−2) = 0.632121 / 0.864665 = 0.731059 °C/W
 //   Zmin = Zeff × e^−1 = 0.268941 °C/W
-//   Tc = 25 + 0.5 × 100 × (0.5 + 1.5) = 125 °C
+//   Tc = 25 + 0.5 × 100 × 2 = 125 °C
 //   Tj peak = 125 + 100 × 0.731059 = 198.1059 °C, shown 198.2 (up)
 //   Tj min = 125 + 26.8941 = 151.8941 °C, shown 151.9
 //   margin = 200 − 198.1059 = 1.8941 °C, shown 1.8 (down)
 Fields oneStageTrain() {
-    return {{"Stage1R", "1"},     {"Stage1Tau", "1"},  {"TjMaxField", "200"},
-            {"TaField", "25"},    {"PpkField", "100"}, {"TpField", "1"},
-            {"PeriodField", "2"}, {"RcsField", "0.5"}, {"RsaField", "1.5"}};
+    return {{"Stage1R", "1"},    {"Stage1Tau", "1"},  {"TjMaxField", "200"}, {"TaField", "25"},
+            {"PpkField", "100"}, {"TpField", "1"},    {"PeriodField", "2"},  {"RcsField", "0"},
+            {"RsaField", "2"},   {"CsaField", "1E15"}};
 }
 
 Fields with(Fields fields, const Fields& changes) {
@@ -64,6 +65,7 @@ class TestPulsedLoad : public QObject {
     void refusalsSayWhy();
     void examplesFillTheirRows();
     void rowsComeAndGoWithTheirData();
+    void clearPutsRcsBack();
     void recordAndPlotsAgreeWithTheWindow();
 };
 
@@ -74,7 +76,7 @@ void TestPulsedLoad::commandsShowWhatTheHandGives_data() {
     QTest::addColumn<QStringList>("notices");
     QTest::newRow("a train at D = 0.5 on a sink")
         << oneStageTrain() << "PeakTemperature"
-        << Shown{{"RthDisplay", "1"},      {"DutyDisplay", "0.5"},     {"ZeffDisplay", "0.73106"},
+        << Shown{{"RthDisplay", "1"},      {"DutyDisplay", "0.5"},     {"ZeffDisplay", "1.73106"},
                  {"TcDisplay", "125.0"},   {"TjPeakDisplay", "198.2"}, {"TjLowestDisplay", "151.9"},
                  {"MarginDisplay", "1.8"}, {"PpkMaxDisplay", ""},      {"RsaMaxDisplay", ""}}
         << QStringList{};
@@ -82,7 +84,7 @@ void TestPulsedLoad::commandsShowWhatTheHandGives_data() {
     //   Tj = 25 + 63.2121 = 88.2121, shown 88.3; margin 111.7879, shown 111.7.
     QTest::newRow("one single pulse")
         << with(oneStageTrain(), {{"PeriodField", ""}}) << "PeakTemperature"
-        << Shown{{"DutyDisplay", "0"},      {"ZeffDisplay", "0.63212"},  {"TcDisplay", "25.0"},
+        << Shown{{"DutyDisplay", "0"},      {"ZeffDisplay", "0.632121"}, {"TcDisplay", "25.0"},
                  {"TjPeakDisplay", "88.3"}, {"TjLowestDisplay", "25.0"}, {"MarginDisplay", "111.7"}}
         << QStringList{};
     // A network to the air: no sink path, Tc = Ta; Tj = 25 + 73.1059 = 98.1059.
@@ -97,7 +99,7 @@ void TestPulsedLoad::commandsShowWhatTheHandGives_data() {
     QTest::newRow("two stages at D = 0.1")
         << with(oneStageTrain(), {{"Stage2R", "2"}, {"Stage2Tau", "10"}, {"PeriodField", "10"}})
         << "PeakTemperature"
-        << Shown{{"RthDisplay", "3"},   {"DutyDisplay", "0.1"},     {"ZeffDisplay", "0.93324"},
+        << Shown{{"RthDisplay", "3"},   {"DutyDisplay", "0.1"},     {"ZeffDisplay", "1.13324"},
                  {"TcDisplay", "45.0"}, {"TjPeakDisplay", "138.4"}, {"MarginDisplay", "61.6"}}
         << QStringList{};
     // Ppk max = (200 − 25) / (0.5 × 2 + 0.731059) = 175 / 1.731059 = 101.094 W,
@@ -108,10 +110,10 @@ void TestPulsedLoad::commandsShowWhatTheHandGives_data() {
                                       {"TjPeakDisplay", "199.9"},
                                       {"MarginDisplay", "0.1"}}
                              << QStringList{};
-    // Rsa max = (200 − 25 − 73.1059) / (0.5 × 100) − 0.5 = 1.53788 °C/W,
-    // shown 1.53; Tc = 25 + 50 × 2.03 = 126.5; Tj = 126.5 + 73.1059 = 199.6059.
+    // Rsa max = (200 − 25 − 73.1059) / (0.5 × 100) = 2.03788 °C/W, shown
+    // 2.03; Tc = 25 + 50 × 2.03 = 126.5; Tj = 126.5 + 73.1059 = 199.6059.
     QTest::newRow("Rsa max") << oneStageTrain() << "SizeSink"
-                             << Shown{{"RsaMaxDisplay", "1.53"},
+                             << Shown{{"RsaMaxDisplay", "2.03"},
                                       {"TcDisplay", "126.5"},
                                       {"TjPeakDisplay", "199.7"},
                                       {"MarginDisplay", "0.3"}}
@@ -139,6 +141,44 @@ void TestPulsedLoad::commandsShowWhatTheHandGives_data() {
         << QStringList{
                "La temperatura di picco della giunzione supera Tj max di 44.4 °C: "
                "diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T."};
+    // Tj max typed to the hundredth: the maxima keep the peak within 174.9, so
+    // that no temperature shown reads above 174.99.
+    //   Ppk max = (174.9 − 25) / 1.731059 = 86.595, shown 86.5; Tc = 25 + 86.5
+    //   = 111.5; Tj = 111.5 + 86.5 × 0.731059 = 174.7366, shown 174.8.
+    QTest::newRow("Ppk max under a Tj max of 174.99")
+        << with(oneStageTrain(), {{"TjMaxField", "174.99"}}) << "PeakPowerMax"
+        << Shown{{"PpkMaxDisplay", "86.5"},
+                 {"TcDisplay", "111.5"},
+                 {"TjPeakDisplay", "174.8"},
+                 {"MarginDisplay", "0.2"}}
+        << QStringList{};
+    //   Rsa max = (174.9 − 25 − 73.1059) / 50 = 1.53588, shown 1.53; Tj =
+    //   25 + 50 × 1.53 + 73.1059 = 174.6059, shown 174.7; margin 0.3843.
+    QTest::newRow("Rsa max under a Tj max of 174.99")
+        << with(oneStageTrain(), {{"TjMaxField", "174.99"}}) << "SizeSink"
+        << Shown{{"RsaMaxDisplay", "1.53"}, {"TjPeakDisplay", "174.7"}, {"MarginDisplay", "0.3"}}
+        << QStringList{};
+    // T = tp: a load that never stops, D = 1; at 50 W, Tc = 25 + 50 × 2 = 125,
+    // Tj = 125 + 50 × 1 = 175, the lowest the same.
+    QTest::newRow("a continuous load")
+        << with(oneStageTrain(), {{"PeriodField", "1"}, {"PpkField", "50"}}) << "PeakTemperature"
+        << Shown{{"DutyDisplay", "1"},
+                 {"ZeffDisplay", "3"},
+                 {"TcDisplay", "125.0"},
+                 {"TjPeakDisplay", "175.0"},
+                 {"TjLowestDisplay", "175.0"}}
+        << QStringList{};
+    // A pulse of 10 ms, shorter than the only τ, 1 s: its rise by √t from
+    // Zth(1 s) = 0.632121, 0.632121 × √0.01 = 0.0632121 (the Foster sum's own,
+    // 0.00995, is far lower); Tj = 25 + 6.32121 = 31.32121, shown 31.4.
+    QTest::newRow("a pulse shorter than the network")
+        << with(oneStageTrain(), {{"PeriodField", ""}, {"TpField", "0.01"}}) << "PeakTemperature"
+        << Shown{{"TjPeakDisplay", "31.4"}}
+        << QStringList{
+               "L'impulso è più breve della costante di tempo più piccola della rete (1 s): sotto "
+               "di essa la rete di Foster non descrive il chip. Tj picco è calcolata con un "
+               "aumento che cresce con la radice quadrata del tempo, dal valore della rete a "
+               "quella costante di tempo: un risultato cautelativo."};
     // 150 W: Tc = 25 + 150 = 175, Tj = 175 + 109.659 = 284.659 > 200.
     QTest::newRow("the peak past 200 °C")
         << with(oneStageTrain(), {{"PpkField", "150"}}) << "PeakTemperature"
@@ -147,6 +187,16 @@ void TestPulsedLoad::commandsShowWhatTheHandGives_data() {
                "La temperatura di picco della giunzione supera Tj max di 84.7 °C: diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.",
                QString::fromUtf8(calc::notice::kVerifiedTjAbove200.data(),
                                  int(calc::notice::kVerifiedTjAbove200.size()))};
+    // 300 W: even on a sink of Rsa 0 the peak is 25 + 300 × 0.731059 = 244.3 °C:
+    // no sink helps, and the advice says what does. On Rsa 2: 25 + 300 +
+    // 219.3176 = 544.3176, past Tj max by 344.4.
+    QTest::newRow("past 200 °C on any sink")
+        << with(oneStageTrain(), {{"PpkField", "300"}}) << "PeakTemperature"
+        << Shown{{"TjPeakDisplay", "544.4"}}
+        << QStringList{
+               "La temperatura di picco della giunzione supera Tj max di 344.4 °C: diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.",
+               QString::fromUtf8(text::kPulsedTjAbove200.data(),
+                                 int(text::kPulsedTjAbove200.size()))};
 }
 
 void TestPulsedLoad::commandsShowWhatTheHandGives() {
@@ -180,9 +230,6 @@ void TestPulsedLoad::refusalsSayWhy_data() {
     QTest::newRow("a negative time constant")
         << with(oneStageTrain(), {{"Stage1Tau", "-1"}}) << "PeakTemperature"
         << "La costante di tempo τ1 della rete di Foster non può essere negativa!";
-    QTest::newRow("a period no longer than the pulse")
-        << with(oneStageTrain(), {{"PeriodField", "1"}}) << "PeakTemperature"
-        << q(text::kPeriodNotAboveTp);
     QTest::newRow("a pulse of no width") << with(oneStageTrain(), {{"TpField", "0"}})
                                          << "PeakTemperature" << q(text::kTpNotPositive);
     QTest::newRow("Ta not below Tj max")
@@ -194,22 +241,31 @@ void TestPulsedLoad::refusalsSayWhy_data() {
     QTest::newRow("a malformed period")
         << with(oneStageTrain(), {{"PeriodField", "2 s"}}) << "PeakTemperature"
         << q(text::kMalformedPeriod) + q(calc::kMalformedSuffix);
-    QTest::newRow("a sink for one single pulse") << with(oneStageTrain(), {{"PeriodField", ""}})
-                                                 << "SizeSink" << q(text::kSinglePulseNoSink);
+    QTest::newRow("a negative Csa") << with(oneStageTrain(), {{"CsaField", "-1"}})
+                                    << "PeakTemperature" << q(text::kCsaNegative);
+    QTest::newRow("a malformed Csa")
+        << with(oneStageTrain(), {{"CsaField", "90 g"}}) << "PeakTemperature"
+        << q(text::kMalformedCsa) + q(calc::kMalformedSuffix);
+    QTest::newRow("a period shorter than the pulse")
+        << with(oneStageTrain(), {{"PeriodField", "0.5"}}) << "PeakTemperature"
+        << q(text::kPeriodNotAboveTp);
+    // One pulse of 50 J into the stage's 1 J/°C and a sink of 10 J/°C: below
+    // 25 + 50 × 1 + 50/10 = 80 °C on any sink.
+    QTest::newRow("one pulse within Tj max on any sink")
+        << with(oneStageTrain(), {{"PeriodField", ""}, {"PpkField", "50"}, {"CsaField", "10"}})
+        << "SizeSink" << q(text::kAnySink);
     QTest::newRow("a sink for a network to the air")
         << with(oneStageTrain(), {{"ToAmbientToggle", "1"}}) << "SizeSink"
         << q(text::kAmbientNetworkNoSink);
-    // 1000 W: 25 + 731.059 + 0.5 × 1000 × 0.5 − 200 = 806.059 past Tj max.
+    // 1000 W: 25 + 731.059 − 200 = 556.059 past Tj max even on Rsa 0.
     QTest::newRow("no sink good enough")
         << with(oneStageTrain(), {{"PpkField", "1000"}}) << "SizeSink"
-        << "Nessun dissipatore è abbastanza buono: anche con il dissipatore alla temperatura ambiente, l'impulso porta la giunzione oltre Tj max di 806.1 °C. Diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
-    // τ 0: the stage follows the power at once. 40 + 68 × 1.1 + 0.5 × 68 ×
-    // 0.3 = 125 exactly: Tj max is reached with the sink at Ta, whatever the
-    // noise of the arithmetic (1.4E-14 either way).
+        << "Nessun dissipatore è abbastanza buono: anche con il dissipatore alla temperatura ambiente, l'impulso porta la giunzione oltre Tj max di 556.1 °C. Diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
+    // τ 0: the stage follows the power at once. 40 + 68 × 1.25 = 125 exactly:
+    // Tj max is reached with the sink at Ta.
     QTest::newRow("the pulse just reaching Tj max")
-        << Fields{{"Stage1R", "1.1"},   {"Stage1Tau", "0"}, {"TjMaxField", "125"},
-                  {"TaField", "40"},    {"PpkField", "68"}, {"TpField", "1"},
-                  {"PeriodField", "2"}, {"RcsField", "0.3"}}
+        << Fields{{"Stage1R", "1.25"}, {"Stage1Tau", "0"}, {"TjMaxField", "125"}, {"TaField", "40"},
+                  {"PpkField", "68"},  {"TpField", "1"},   {"PeriodField", "2"},  {"RcsField", "0"}}
         << "SizeSink" << q(text::kReachesTjMaxWithSinkAtTa);
     QTest::newRow("a network too large to sum")
         << with(oneStageTrain(), {{"Stage1R", "1E308"}, {"Stage2R", "1E308"}, {"Stage2Tau", "1"}})
@@ -264,17 +320,48 @@ void TestPulsedLoad::rowsComeAndGoWithTheirData() {
     QCOMPARE(face.enabled[std::string(c::kRemoveStage)], false);
 }
 
+// "Azzera" empties every field but Rcs, which starts at 1 as when the window
+// opens.
+void TestPulsedLoad::clearPutsRcsBack() {
+    FakeFace face(calc::kPulsedLoad);
+    QCOMPARE(face.fields["RcsField"], std::string("1"));
+    face.calculator.optionActivated(c::kExampleMosfet);
+    QCOMPARE(face.fields["RcsField"], std::string("0.5"));
+    QCOMPARE(face.fields["CsaField"], std::string("90"));
+    face.calculator.optionActivated(c::kClear);
+    QCOMPARE(face.fields["RcsField"], std::string("1"));
+    QCOMPARE(face.fields["CsaField"], std::string());
+    QCOMPARE(face.fields["Stage1R"], std::string());
+}
+
 void TestPulsedLoad::recordAndPlotsAgreeWithTheWindow() {
     std::unique_ptr<FakeFace> face(run(oneStageTrain(), c::kPeak));
     const auto record = face->calculator.currentRecord();
     QVERIFY(record);
     const std::string copied = calc::copiedText(*record);
     QVERIFY2(copied.find("Tj picco 198.2 [°C]") != std::string::npos, copied.c_str());
-    QVERIFY(std::find(record->calculation.formulas.begin(), record->calculation.formulas.end(),
-                      "Tj picco = Tc + Ppk × Zeff = 125 + 100 × 0.73106 = 198.106 °C") !=
-            record->calculation.formulas.end());
+    const auto& formulas = record->calculation.formulas;
+    const auto line = [&formulas](std::string_view start) {
+        const auto it =
+            std::find_if(formulas.begin(), formulas.end(),
+                         [start](const std::string& f) { return f.rfind(start, 0) == 0; });
+        return it == formulas.end() ? std::string() : *it;
+    };
+    QCOMPARE(QString::fromStdString(line("Tj picco =")),
+             QStringLiteral("Tj picco = Ta + Ppk × Zeff = 25 + 100 × 1.73106 = 198.106 °C"));
+    QVERIFY(line("Percorso giunzione-aria").find("Csa = 1E15 J/°C") != std::string::npos);
+    // Csa left empty: the record says the sink was taken without heat capacity.
+    std::unique_ptr<FakeFace> light(run(with(oneStageTrain(), {{"CsaField", ""}}), c::kPeak));
+    const auto lightRecord = light->calculator.currentRecord();
+    QVERIFY(lightRecord);
+    const auto& lightFormulas = lightRecord->calculation.formulas;
+    QVERIFY(std::any_of(lightFormulas.begin(), lightFormulas.end(), [](const std::string& f) {
+        return f.find("Csa non data: il dissipatore segue la potenza all'istante") !=
+               std::string::npos;
+    }));
     // Two plots in one picture: the junction in time with its peak where the
-    // display puts it, and the impedance with the operating point (tp, Zeff).
+    // display puts it, and the whole path's impedance with the operating
+    // point (tp, Zeff).
     QVERIFY(face->plot);
     QCOMPARE(face->plot->below.size(), size_t(1));
     const calc::plot::Spot& peak = face->plot->spots.front();
@@ -283,7 +370,20 @@ void TestPulsedLoad::recordAndPlotsAgreeWithTheWindow() {
     const calc::plot::Plot& zth = face->plot->below.front();
     QCOMPARE(zth.x.scale, calc::plot::Scale::Logarithmic);
     QCOMPARE(zth.spots.front().at.x, 1.0);
-    QVERIFY(std::fabs(zth.spots.front().at.y - 0.731059) < 1e-6);
+    QVERIFY(std::fabs(zth.spots.front().at.y - 1.731059) < 1e-6); // the network's and D × Rsa
+    // The tables hold what the plots mark: the peak and the lowest as shown,
+    // the operating point.
+    const auto holds = [](const calc::plot::Table& table, const std::vector<std::string>& row) {
+        return std::find(table.rows.begin(), table.rows.end(), row) != table.rows.end();
+    };
+    QVERIFY(holds(face->plot->table, {"3", "198.2"}));
+    QVERIFY(holds(face->plot->table, {"2", "151.9"}));
+    QVERIFY(holds(zth.table, {"1", "0.632121", "1.73106"}));
+    // One picture, named and described as both its plots.
+    const calc::drawing::Drawing both = calc::plot::plotDrawing(*face->plot);
+    QVERIFY(both.name.find(face->plot->name) != std::string::npos);
+    QVERIFY(both.name.find(zth.name) != std::string::npos);
+    QVERIFY(both.description.find(zth.description) != std::string::npos);
     // Laid out inside its bounds with no two texts on each other, also with
     // eight stages.
     FakeFace board(calc::kPulsedLoad);

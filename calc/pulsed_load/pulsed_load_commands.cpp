@@ -263,6 +263,10 @@ void sizeSink(Window& window) {
         pulsed::rsaMax(data->stages, data->pulse, data->ppk, data->ta, limit, data->rcs, data->csa);
     if (found.outcome == pulsed::RsaMax::Outcome::AnySink)
         return refuse(text::kAnySink);
+    // An excess within the arithmetic's noise of 0, either way, just reaches
+    // Tj max: no Rsa of a few 1E-16 °C/W is a sink.
+    if (std::fabs(found.excess) <= kArithmeticNoise * data->tjMax)
+        return refuse(text::kReachesTjMaxWithSinkAtTa);
     if (found.outcome != pulsed::RsaMax::Outcome::Found) {
         // How far past Tj max the pulse takes the junction even on a sink of
         // Rsa 0; within a tenth, it just reaches it.
