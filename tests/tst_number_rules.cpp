@@ -27,6 +27,8 @@ class TestNumberRules : public QObject {
     void oneDecimal_data();
     void oneDecimal();
     void oneDecimalRefusesNonFinite();
+    void derivedNumber_data();
+    void derivedNumber();
     void roundedDown_data();
     void roundedDown();
     void roundedDownNeverExceedsItsValue();
@@ -206,6 +208,72 @@ void TestNumberRules::oneDecimalRefusesNonFinite() {
     QVERIFY(largest.has_value());
     QCOMPARE(largest->size(), size_t(311));
     QVERIFY(largest->ends_with(".0"));
+}
+
+// Derived numbers to six significant digits, below one as above it; the
+// form follows the number after its rounding.
+void TestNumberRules::derivedNumber_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("hundredths") << 0.0209373456 << "."
+                                << "0.0209373";
+    QTest::newRow("hundredths, comma") << 0.0209373456 << ","
+                                       << "0,0209373";
+    QTest::newRow("tenths") << 0.123456789 << "."
+                            << "0.123457";
+    QTest::newRow("thousandths") << 0.00123456789 << "."
+                                 << "0.00123457";
+    QTest::newRow("a thousandth") << 0.001 << "."
+                                  << "0.001";
+    QTest::newRow("carries up to a thousandth") << 0.0009999996 << "."
+                                                << "0.001";
+    QTest::newRow("just below a thousandth") << 0.000999999 << "."
+                                             << "9.99999E-4";
+    QTest::newRow("negative below one") << -0.0456789123 << "."
+                                        << "-0.0456789";
+    QTest::newRow("carries up to one") << 0.9999996 << "."
+                                       << "1";
+    QTest::newRow("trailing zeros dropped") << 0.25 << "."
+                                            << "0.25";
+    QTest::newRow("decimals and their binary noise") << 59.599999999999994 << "."
+                                                     << "59.6";
+    QTest::newRow("tens") << 60.90312 << "."
+                          << "60.9031";
+    QTest::newRow("six whole digits") << 123456.7 << "."
+                                      << "123457";
+    QTest::newRow("more whole digits than six") << 123456789.0 << "."
+                                                << "123457000";
+    QTest::newRow("just below a billion") << 999999400.0 << "."
+                                          << "999999000";
+    QTest::newRow("carries up to a billion") << 999999999.6 << "."
+                                             << "1E9";
+    QTest::newRow("huge") << 1.5e302 << ","
+                          << "1,5E302";
+    QTest::newRow("small negative") << -1.23e-5 << "."
+                                    << "-1.23E-5";
+    QTest::newRow("subnormal") << 5e-324 << "."
+                               << "4.94066E-324";
+    QTest::newRow("multi-byte separator") << 1.5 << "٫"
+                                          << "1٫5";
+    QTest::newRow("zero") << 0.0 << "."
+                          << "0";
+    QTest::newRow("negative zero") << -0.0 << "."
+                                   << "0";
+    QTest::newRow("infinite") << infinity << "."
+                              << "∞";
+    QTest::newRow("minus infinite") << -infinity << "."
+                                    << "-∞";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "."
+                                  << "?";
+}
+
+void TestNumberRules::derivedNumber() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(calc::derivedNumber(value, separator.toStdString())), expected);
 }
 
 // A largest allowed value, three figures, never above it.

@@ -67,6 +67,21 @@ void TestSharedSink::sizing_data() {
     QTest::newRow("the limit is the device with the least room")
         << std::vector<Device>{{20, 0.5, 0.5, 200}, {1, 30, 1, 100}} << 30.0 << 1 << 39.0 / 21
         << QList<double>{89, 100} << QList<double>{111, 0};
+    // Temperatures show rounded up to the tenth: a Tj max with more decimals
+    // holds the junction to its tenth below, 174.9 for 174.99 and 174.999,
+    // and the margin is that of the Tj max typed.
+    QTest::newRow("a Tj max of hundredths held to its tenth")
+        << std::vector<Device>{{1, 129, 1, 174.99}} << 40.0 << 0 << 4.9 << QList<double>{174.9}
+        << QList<double>{0.09};
+    QTest::newRow("a Tj max of thousandths held to its tenth")
+        << std::vector<Device>{{1, 129, 1, 174.999}} << 40.0 << 0 << 4.9 << QList<double>{174.9}
+        << QList<double>{0.099};
+    // By their Tj max typed the second would limit (Ts max 50.06 against
+    // 50.09), by their tenths the first does (50 against 50.06): Rsa max
+    // 10 / 2, on which Ts is 50.
+    QTest::newRow("the tenths decide which device limits")
+        << std::vector<Device>{{1, 100, 0, 150.09}, {1, 100.04, 0, 150.1}} << 40.0 << 0 << 5.0
+        << QList<double>{150, 150.04} << QList<double>{0.09, 0.06};
 }
 
 void TestSharedSink::sizing() {
@@ -108,6 +123,16 @@ void TestSharedSink::noSinkIsGoodEnough() {
         const auto sized = calc::shared_sink::size(one, ta);
         QVERIFY(!sized.rsaMax);
         QCOMPARE(sized.excess, 0.0);
+    }
+    // No sink keeps the junction at the tenth below its Tj max: with the sink
+    // at Ta it stands at 40.02, under the 40.05 typed (an excess of 0), or at
+    // 41, over the 40.95 typed by 0.05 (not by 0.1, from the tenth 40.9).
+    for (const auto& [device, excess] :
+         {std::pair{Device{1, 0.01, 0.01, 40.05}, 0.0}, std::pair{Device{1, 1, 0, 40.95}, 0.05}}) {
+        const std::vector<Device> one = {device};
+        const auto sized = calc::shared_sink::size(one, 40);
+        QVERIFY(!sized.rsaMax);
+        QVERIFY2(qAbs(sized.excess - excess) < 1e-9, qPrintable(QString::number(sized.excess)));
     }
 }
 

@@ -57,6 +57,8 @@ class TestSharedSinkWindow : public QObject {
     void aSmallExcessIsVisible();
     void decimalsNotTheirBinaryNoise_data();
     void decimalsNotTheirBinaryNoise();
+    void noTemperatureReadsAboveTjMax_data();
+    void noTemperatureReadsAboveTjMax();
     void rowOrderAndOverflow_data();
     void rowOrderAndOverflow();
     void aChangedFieldClearsTheMarks();
@@ -403,8 +405,11 @@ void TestSharedSinkWindow::decimalsNotTheirBinaryNoise_data() {
                           << QStringList{"2.98", "150.0", "0.0"};
     QTest::newRow("2.08") << "25" << QStringList{"20", "1.92", "1", "125"}
                           << QStringList{"2.08", "125.0", "0.0"};
-    QTest::newRow("a Tj max with two decimals")
-        << "40" << QStringList{"1", "0.01", "0.01", "40.05"} << QStringList{"0.03", "40.1", "0.0"};
+    QTest::newRow("a hundredth but for the arithmetic")
+        << "40" << QStringList{"1", "0.01", "0.01", "40.1"} << QStringList{"0.08", "40.1", "0.0"};
+    // Tj 40.02 at least, shown 40.1: above the 40.05 typed, whatever the sink.
+    QTest::newRow("a Tj max with two decimals, no room below its tenth")
+        << "40" << QStringList{"1", "0.01", "0.01", "40.05"} << QStringList{"", "", ""};
     QTest::newRow("just reaches, 40.00000000000001")
         << "40" << QStringList{"0.7", "3.3", "1.92", "43.654"} << QStringList{"", "", ""};
     QTest::newRow("just reaches, 24.999999999999996")
@@ -430,6 +435,69 @@ void TestSharedSinkWindow::decimalsNotTheirBinaryNoise() {
         QVERIFY(!shown.isEmpty());
         QVERIFY2(shown.last().contains("raggiunge la sua Tj max"), qPrintable(shown.join('\n')));
     }
+}
+
+// Temperatures show rounded up to the tenth, so the sizing holds each
+// junction to the tenth at or below its Tj max: after "Calcola Rsa massima" no
+// Tj reads above the Tj max typed and no margin below zero, and the record's
+// Ts max of the limiting device starts from that tenth. On 174.99 or 174.999
+// without it: Rsa max 4.99, Tj 174.99, shown 175.0. Three devices at P 3:
+// the first limits at 165 for 165.05, Rsa max 25 / 3, shown 8.33 (Tj 164.99,
+// 114.99, 145.49), not 25.05 / 3 = 8.35 (Tj1 165.05, shown 165.1). At P 1 the
+// second limits at 99 for 99.025: Rsa max 4, not 4.02 (Tj2 99.02, shown
+// 99.1). A Tj max of tenths is its own limit.
+void TestSharedSinkWindow::noTemperatureReadsAboveTjMax_data() {
+    QTest::addColumn<QString>("ta");
+    QTest::addColumn<QStringList>("rows"); // "Pd Rjc Rcs TjMax"
+    QTest::addColumn<QString>("rsaMax");
+    QTest::addColumn<QString>("tsMaxFormula"); // of the limiting device
+    QTest::newRow("hundredths, one device")
+        << "40" << QStringList{"1 129 1 174.99"} << "4.9"
+        << "Ts max1 = Tj max1 − Pd1 × (Rjc1 + Rcs1) = 174.9 − 1 × (129 + 1) = 44.9 °C";
+    QTest::newRow("thousandths, one device")
+        << "40" << QStringList{"1 129 1 174.999"} << "4.9"
+        << "Ts max1 = Tj max1 − Pd1 × (Rjc1 + Rcs1) = 174.9 − 1 × (129 + 1) = 44.9 °C";
+    QTest::newRow("hundredths, three devices")
+        << "40" << QStringList{"1 100 0 165.05", "1 50 0 140", "1 80 0.5 160.07"} << "8.33"
+        << "Ts max1 = Tj max1 − Pd1 × (Rjc1 + Rcs1) = 165 − 1 × (100 + 0) = 65 °C";
+    QTest::newRow("thousandths, three devices")
+        << "40" << QStringList{"0.5 100 0 150", "0.25 200 20 99.025", "0.25 40 0 125.5"} << "4"
+        << "Ts max2 = Tj max2 − Pd2 × (Rjc2 + Rcs2) = 99 − 0.25 × (200 + 20) = 44 °C";
+    QTest::newRow("tenths, their own limit")
+        << "40" << QStringList{"1 129 1 175.0"} << "5"
+        << "Ts max1 = Tj max1 − Pd1 × (Rjc1 + Rcs1) = 175.0 − 1 × (129 + 1) = 45 °C";
+}
+
+void TestSharedSinkWindow::noTemperatureReadsAboveTjMax() {
+    QFETCH(QString, ta);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, rsaMax);
+    QFETCH(QString, tsMaxFormula);
+    FakeFace face(calc::kSharedSink);
+    face.type(c::kTa, ta.toStdString());
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList f = rows[i].split(' ');
+        for (int k = 0; k < 4; ++k)
+            face.type(std::array{c::kDevices[i].pd, c::kDevices[i].rjc, c::kDevices[i].rcs,
+                                 c::kDevices[i].tjMax}[size_t(k)],
+                      f[k].toStdString());
+    }
+    face.calculator.commandPressed(c::kSize);
+    QCOMPARE(notices(face), QStringList());
+    for (int i = 0; i < rows.size(); ++i) {
+        const double tjMax = rows[i].section(' ', 3).toDouble();
+        const QString tj = label(face, c::kDevices[i].tj);
+        const QString margin = label(face, c::kDevices[i].margin);
+        QVERIFY2(!tj.isEmpty() && tj.toDouble() <= tjMax, qPrintable(tj + " > " + rows[i]));
+        QVERIFY2(!margin.isEmpty() && margin.toDouble() >= 0, qPrintable(margin));
+    }
+    QCOMPARE(label(face, c::kRsaMax), rsaMax);
+    const auto record = face.calculator.recordOrNotice();
+    QVERIFY(record);
+    QStringList formulas;
+    for (const std::string& f : record->calculation.formulas)
+        formulas << QString::fromStdString(f);
+    QVERIFY2(formulas.contains(tsMaxFormula), qPrintable(formulas.join('\n')));
 }
 
 // Rows in either order give the same answer; sums beyond a number get a

@@ -117,6 +117,57 @@ void freeAir(Layout& l, const Circuit& n) {
     l.text(n.ta, 348, kNodeValueBaseline, 266, W);
 }
 
+// The whole path of a pulsed load, plain: Tj, the ladder C1 R1 … Cn Rn, then
+// Tc, Rcs, Ts with Csa, Rsa and Ta; or the ladder straight to Ta. The
+// capacitances stand on the ambient's line under the wire.
+constexpr int kAmbientY = 100;
+
+void capacitor(Layout& l, int x, const std::string& name) {
+    l.wire({double(x), kWireY}, {double(x), 66});
+    l.wire({x - 8.0, 66}, {x + 8.0, 66});
+    l.wire({x - 8.0, 72}, {x + 8.0, 72});
+    l.wire({double(x), 72}, {double(x), kAmbientY});
+    l.text(name, x + 16, 84, x + 6, x + 34);
+}
+
+void ladder(Layout& l, bool toCase, bool sinkCapacity) {
+    l.arrow();
+    l.node(18, kWireY);
+    l.text("Tj", 18, kLabelBaseline, 0, 34);
+    capacitor(l, 40, "C1");
+    l.resistor(72, kWireY);
+    l.text("R1", 92, kSymbolBaseline, 72, 112);
+    l.text("…", 122, kWireY - 4, 112, 132);
+    capacitor(l, 140, "Cn");
+    l.resistor(150, kWireY);
+    l.text("Rn", 170, kSymbolBaseline, 150, 190);
+    l.wire({18, kWireY}, {72, kWireY});
+    l.wire({112, kWireY}, {116, kWireY});
+    l.wire({128, kWireY}, {150, kWireY});
+    const int end = 348;
+    if (toCase) {
+        l.wire({190, kWireY}, {214, kWireY});
+        l.node(204, kWireY);
+        l.text("Tc", 204, kLabelBaseline, 192, 216);
+        l.resistor(214, kWireY);
+        l.text("Rcs", 234, kSymbolBaseline, 216, 252);
+        l.wire({254, kWireY}, {284, kWireY});
+        l.node(268, kWireY);
+        l.text("Ts", 268, kSymbolBaseline, 254, 284);
+        if (sinkCapacity)
+            capacitor(l, 268, "Csa");
+        l.resistor(284, kWireY);
+        l.text("Rsa", 304, kSymbolBaseline, 286, 324);
+        l.wire({324, kWireY}, {double(end), kWireY});
+    } else {
+        l.wire({190, kWireY}, {double(end), kWireY});
+    }
+    l.node(end, kWireY);
+    l.wire({double(end), kWireY}, {double(end), kAmbientY});
+    l.wire({40, kAmbientY}, {double(end), kAmbientY});
+    l.text("Ta", 350, kSymbolBaseline, 326, W);
+}
+
 // The star's rows: each branch's wire, and where the sink joins them.
 constexpr int kStarTop = 30, kBus = 220;
 constexpr int kPlainPitch = 46, kNumbersPitch = 64; // numbers take two more lines
@@ -183,6 +234,12 @@ Drawing star(const Circuit* numbers) {
 } // namespace
 
 Drawing circuitDrawing(CircuitShape shape, const Circuit* numbers) {
+    if (shape == CircuitShape::Ladder) {
+        // Always plain: the path carries the pulse in time, no one number a part.
+        Layout l(W, kChainNumbersHeight);
+        ladder(l, !numbers || numbers->withSink, !numbers || numbers->sinkCapacity);
+        return l.take(shape, numbers);
+    }
     if (numbers && !numbers->numbered)
         numbers = nullptr;
     if (shape == CircuitShape::Star)
@@ -199,6 +256,12 @@ Drawing circuitDrawing(CircuitShape shape, const Circuit* numbers) {
 }
 
 std::string circuitDescription(CircuitShape shape, const Circuit* n) {
+    if (shape == CircuitShape::Ladder) {
+        if (n && !n->withSink)
+            return std::string(text::kLadderToAmbientDescription);
+        return std::string(n && !n->sinkCapacity ? text::kLadderNoCsaDescription
+                                                 : text::kLadderDescription);
+    }
     if (n && !n->numbered)
         n = nullptr;
     const bool star = shape == CircuitShape::Star;

@@ -21,9 +21,11 @@ struct Plot; // laid out by the pictures, which build on the engine
 // Several devices on one sink make a star: a branch for each device, from
 // its junction through its Rjc and Rcs to the common sink; `pd` is then the
 // total power through Rsa, and tj, tc, rjc and rcs stay empty.
-// The picture's shape: one device's chain, or the star of several devices on
-// one sink. The window's blueprint decides it, for every picture it shows.
-enum class CircuitShape { Chain, Star };
+// The picture's shape: one device's chain, the star of several devices on
+// one sink, or the whole path of a pulsed load: the device's ladder of
+// resistances and capacitances, then the case, Rcs and the sink with its heat
+// capacity. The window's blueprint decides it, for every picture it shows.
+enum class CircuitShape { Chain, Star, Ladder };
 
 struct Branch {
     std::string device; // its number, with its name when given
@@ -32,7 +34,8 @@ struct Branch {
 struct Circuit {
     CircuitShape shape = CircuitShape::Chain;
     bool withSink = true;
-    bool numbered = true; // false: the calculation's picture is the plain one
+    bool sinkCapacity = true; // the ladder's sink holds heat (Csa given)
+    bool numbered = true;     // false: the calculation's picture is the plain one
     std::string pd, tj, tc, ta;
     std::string rjc, rcs, rsa, ts; // with a sink
     std::string rja;               // without

@@ -20,6 +20,15 @@ inline constexpr std::string_view kCircuitName = "Circuito termico equivalente";
 inline constexpr std::string_view kCircuitDescription =
     "La potenza Pd scorre dalla giunzione, a temperatura Tj, attraverso la resistenza termica giunzione-contenitore Rjc al contenitore, a temperatura Tc; poi attraverso la resistenza contenitore-dissipatore Rcs al dissipatore, a temperatura Ts; infine attraverso la resistenza dissipatore-ambiente Rsa all'aria ambiente, a temperatura Ta.";
 
+// The whole path of a pulsed load: with a sink that holds heat, with one
+// that does not (Csa not given), or a network that ends in the air.
+inline constexpr std::string_view kLadderDescription =
+    "La potenza Pd scorre dalla giunzione, a temperatura Tj, attraverso la rete del dispositivo in forma di Cauer, le resistenze R1 … Rn con le capacità termiche C1 … Cn verso l'ambiente, fino al contenitore, a temperatura Tc; poi attraverso Rcs al dissipatore, a temperatura Ts, con la sua capacità termica Csa verso l'ambiente; infine attraverso Rsa all'aria ambiente, a temperatura Ta.";
+inline constexpr std::string_view kLadderNoCsaDescription =
+    "La potenza Pd scorre dalla giunzione, a temperatura Tj, attraverso la rete del dispositivo in forma di Cauer, le resistenze R1 … Rn con le capacità termiche C1 … Cn verso l'ambiente, fino al contenitore, a temperatura Tc; poi attraverso Rcs al dissipatore, a temperatura Ts, senza capacità termica; infine attraverso Rsa all'aria ambiente, a temperatura Ta.";
+inline constexpr std::string_view kLadderToAmbientDescription =
+    "La potenza Pd scorre dalla giunzione, a temperatura Tj, attraverso la rete del dispositivo in forma di Cauer, le resistenze R1 … Rn con le capacità termiche C1 … Cn verso l'ambiente, fino all'aria ambiente, a temperatura Ta.";
+
 // The circuit picture after a calculation.
 inline constexpr std::string_view kCircuitFreeAir = "senza dissipatore";
 inline constexpr std::string_view kCircuitNumbers =

@@ -187,10 +187,11 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk,
     window.setLabelText(c::kMargin, t->margin);
 
     Calculation done;
-    // The chain stands plain: the path's resistances and capacities carry the
-    // pulse in time, and no one number fits each.
+    // The path as computed: the ladder to the case and the sink, or to the air.
     done.circuit.numbered = false;
+    done.circuit.shape = CircuitShape::Ladder;
     done.circuit.withSink = !d.toAmbient;
+    done.circuit.sinkCapacity = d.csaGiven && d.csa > 0;
     done.formulas = std::move(first);
     for (std::string& line : formulas(window, d, path, sink, ppk, *t))
         done.formulas.push_back(std::move(line));
