@@ -108,6 +108,12 @@ def main():
     print("IRLB8721 example, 115 W, 1 ms every 10 ms, Csa 90: Tj peak",
           mp.nstr(40 + 115 * peak(example, 1e-3, 1e-2), 8), "°C; Ppk max",
           mp.nstr(135 / peak(example, 1e-3, 1e-2), 8), "W")
+    low, high = mp.mpf(0), mp.mpf(10)
+    for _ in range(40):
+        middle = (low + high) / 2
+        hot = 40 + 115 * peak(junction_network(irlb, 0.5, middle, 90), 1e-3, 1e-2) > 175
+        low, high = (low, middle) if hot else (middle, high)
+    print("  Rsa max:", mp.nstr(low, 8), "°C/W")
     cut = junction_network(irlb[1:], 0.5, 2, 90)
     print("IRLB8721 without its 13.7 s pair, one 10 s pulse of 50 W, Csa 90: Tj peak",
           mp.nstr(40 + 50 * peak(cut, 10), 8), "°C; without Csa:",
