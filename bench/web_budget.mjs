@@ -54,12 +54,25 @@ async function load(browser, url, ready) {
 // One calculation, from the click to the last write on the page, many times
 // over: a calculator's command on its example's data, with a new power each
 // time so that each run computes afresh.
-async function calculationTime(page, calculator, example, commandName, powerField, power) {
+// `typed`: fields, [control, text], set after the example; a check box is
+// ticked by a text and cleared by ''.
+async function calculationTime(page, calculator, example, commandName, powerField, power,
+                               typed = []) {
     await page.click(`.main-view [data-control=${calculator}]`);
     await page.waitForSelector('.calculator[aria-busy=false]');
     await page.click(`.calculator [data-control=${example}]`);
-    return page.evaluate(async ([commandName, powerField, power]) => {
+    return page.evaluate(async ([commandName, powerField, power, typed]) => {
         const view = document.querySelector('.calculator');
+        for (const [control, text] of typed) {
+            const input = view.querySelector(`[data-control=${control}]`);
+            if (input.type === 'checkbox') {
+                if (input.checked !== (text !== ''))
+                    input.click();
+            } else {
+                input.value = text;
+                input.dispatchEvent(new Event('input'));
+            }
+        }
         const command = view.querySelector(`[data-control=${commandName}]`);
         const field = view.querySelector(`[data-control=${powerField}]`);
         const settled = () => new Promise((resolve) => {
@@ -80,7 +93,7 @@ async function calculationTime(page, calculator, example, commandName, powerFiel
         }
         times.sort((a, b) => a - b);
         return {median: times[150], worst: times[299]};
-    }, [commandName, powerField, power]);
+    }, [commandName, powerField, power, typed]);
 }
 
 const run = await startBrowser(site, 8099);
@@ -98,12 +111,15 @@ for (let i = 0; i < loads; ++i) {
         results[name].push(loaded);
         if (name === 'site' && i === 0) {
             // The verification on the 2N3055, with its plot; the pulsed load on
-            // the eight pairs of its second example, with both its plots.
+            // the eight pairs of its second example, here on a sink (Rcs, Rsa
+            // and Csa: the whole path of nine nodes), with both its plots.
             results.calculation =
                 await calculationTime(loaded.page, 'Option3', 'Option1', 'Command1', 'Text2', 10);
             await loaded.page.click('.calculator button.close');
             results.pulsed = await calculationTime(
-                loaded.page, 'Option5', 'ExampleBoard', 'PeakTemperature', 'PpkField', 5);
+                loaded.page, 'Option5', 'ExampleBoard', 'PeakTemperature', 'PpkField', 5,
+                [['ToAmbientToggle', ''], ['RcsField', '0.5'], ['RsaField', '2'],
+                 ['CsaField', '90']]);
         }
         await loaded.context.close();
     }
@@ -129,7 +145,7 @@ row('first view usable', times(siteUsable), ms(minimalPaint), goal);
 row('core loaded, its own view in place', times(siteLive), '', '');
 row('one calculation (median / worst of 300)',
     `${ms(results.calculation.median)} / ${ms(results.calculation.worst)}`, '', 'under 5 ms');
-row('one pulsed-load calculation, 8 pairs, both plots (median / worst of 300)',
+row('one pulsed-load calculation, 8 pairs on a sink, both plots (median / worst of 300)',
     `${ms(results.pulsed.median)} / ${ms(results.pulsed.worst)}`, '', 'under 5 ms');
 await run.stop();
 plain.close();

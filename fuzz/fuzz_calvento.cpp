@@ -246,8 +246,8 @@ void checkSharedSink(ShownState& sink) {
 }
 
 void fuzzCommand(int which, std::string_view data) {
-    static const char* const fields[] = {"Text1", "Text2", "Text3", "Text4", "Text5",
-                                         "Text6", "Text7", "Text8", "Text9", "Text10"};
+    static const char* const fields[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
+                                         "Text7", "Text8", "Text9", "Text10", "Text11"};
     std::map<std::string, std::string, std::less<>> typed;
     const std::string separator = (which & 8) ? "," : ".";
     size_t field = 0;
@@ -276,8 +276,8 @@ void fuzzCommand(int which, std::string_view data) {
         FakeFace pulsed(calc::kPulsedLoad);
         pulsed.separator = separator;
         const calc::Name pulseFields[] = {
-            p::kToAmbient, p::kStages[0].r, p::kStages[0].tau, p::kTjMax, p::kTa,
-            p::kPpk,       p::kTp,          p::kPeriod,        p::kRcs,   p::kRsa};
+            p::kToAmbient, p::kStages[0].r, p::kStages[0].tau, p::kTjMax, p::kTa, p::kPpk,
+            p::kTp,        p::kPeriod,      p::kRcs,           p::kRsa,   p::kCsa};
         for (size_t i = 0; i < std::size(pulseFields); ++i)
             pulsed.type(pulseFields[i], typed[fields[i]]);
         pulsed.log.clear();
@@ -297,6 +297,13 @@ void fuzzCommand(int which, std::string_view data) {
             if (const auto tjMaxTenths = calc::tenthsDown(*tjMax))
                 require(*margin <= *tjMaxTenths - *peak + 1, "a pulse's margin on the safe side",
                         pulsed.labels[std::string(p::kMargin)]);
+        // A maximum shown keeps every temperature shown within the Tj max typed.
+        const bool maximum = !pulsed.labels[std::string(p::kPpkMax)].empty() ||
+                             !pulsed.labels[std::string(p::kRsaMax)].empty();
+        if (maximum && peak && tjMax)
+            require(double(*peak) <= *tjMax * 10 * (1 + 1e-12) + 1e-9,
+                    "no peak shown above Tj max after a maximum",
+                    pulsed.labels[std::string(p::kTjPeak)]);
         if (const auto record = pulsed.calculator.recordOrNotice())
             require(calc::copiedText(*record).find(record->caption) == 0,
                     "the copied text starts with the caption", record->caption);
