@@ -66,6 +66,7 @@ class TestPulsedLoad : public QObject {
     void examplesFillTheirRows();
     void rowsComeAndGoWithTheirData();
     void clearPutsRcsBack();
+    void extremeTimeConstantsKeepTheirPlots();
     void recordAndPlotsAgreeWithTheWindow();
 };
 
@@ -177,6 +178,16 @@ void TestPulsedLoad::commandsShowWhatTheHandGives_data() {
         << QStringList{
                "L'impulso è più breve della costante di tempo più piccola della rete (1 s): sotto "
                "di essa la rete di Foster non descrive il chip. Tj picco è calcolata con un "
+               "aumento che cresce con la radice quadrata del tempo, dal valore della rete a "
+               "quella costante di tempo: un risultato cautelativo."};
+    // τ 1E300 s: a capacity so large the train's steady state is its average,
+    // 25 + 0.5 × 100 × (1 + 2) = 175, and its lowest the same.
+    QTest::newRow("a time constant near the largest numbers")
+        << with(oneStageTrain(), {{"Stage1Tau", "1E300"}, {"CsaField", "50"}}) << "PeakTemperature"
+        << Shown{{"ZeffDisplay", "1.5"}, {"TjPeakDisplay", "175.0"}, {"TjLowestDisplay", "175.0"}}
+        << QStringList{
+               "L'impulso è più breve della costante di tempo più piccola della rete (1E300 s): "
+               "sotto di essa la rete di Foster non descrive il chip. Tj picco è calcolata con un "
                "aumento che cresce con la radice quadrata del tempo, dal valore della rete a "
                "quella costante di tempo: un risultato cautelativo."};
     // 150 W: Tc = 25 + 150 = 175, Tj = 175 + 109.659 = 284.659 > 200.
@@ -332,6 +343,17 @@ void TestPulsedLoad::clearPutsRcsBack() {
     QCOMPARE(face.fields["RcsField"], std::string("1"));
     QCOMPARE(face.fields["CsaField"], std::string());
     QCOMPARE(face.fields["Stage1R"], std::string());
+}
+
+// Time constants near the largest numbers still give both plots, each axis
+// with finite numbers.
+void TestPulsedLoad::extremeTimeConstantsKeepTheirPlots() {
+    std::unique_ptr<FakeFace> face(run(with(oneStageTrain(), {{"Stage1Tau", "1E300"}}), c::kPeak));
+    QVERIFY(face->plot);
+    QCOMPARE(face->plot->below.size(), size_t(1));
+    QVERIFY(!face->plot->below.front().curves.front().points.empty());
+    for (const auto& slot : textSlotsOf(calc::plot::plotDrawing(*face->plot)))
+        QVERIFY2(slot.text.find("∞") == std::string::npos, slot.text.c_str());
 }
 
 void TestPulsedLoad::recordAndPlotsAgreeWithTheWindow() {

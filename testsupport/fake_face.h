@@ -69,8 +69,9 @@ class FakeFace : public calc::Face, public ShownState {
             log.push_back("plot none");
             return;
         }
-        const std::size_t primitives = calc::plot::plotDrawing(*shown).primitives.size();
-        log.push_back("plot " + shown->name + " (" + std::to_string(primitives) + " primitives)");
+        const calc::drawing::Drawing drawing = calc::plot::plotDrawing(*shown);
+        log.push_back("plot " + drawing.name + " (" + std::to_string(drawing.primitives.size()) +
+                      " primitives)");
     }
 
   private:

@@ -77,6 +77,10 @@ AxisLayout logarithmicAxis(double least, double most) {
     const double every = std::ceil((high - low) / kMostTicks);
     low = std::floor(low / every) * every;
     high = std::ceil(high / every) * every;
+    // Decades a few at a time may step past the largest double: the last
+    // tick stays the largest power of ten that is a number.
+    while (high - every > low && !std::isfinite(std::pow(10, high)))
+        high -= every;
     AxisLayout axis{std::pow(10, low), std::pow(10, high), 0, 0, Scale::Logarithmic, {}};
     for (double decade = low; decade <= high; decade += every)
         axis.ticks.push_back(std::pow(10, decade));

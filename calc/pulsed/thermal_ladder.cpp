@@ -147,8 +147,12 @@ Modes modesOf(Chain chain) {
     for (int l = 0; l < n; ++l) {
         for (int iteration = 0; iteration < 100; ++iteration) {
             int m = l;
-            while (m < n - 1 && std::fabs(e[size_t(m)]) >
-                                    eps * (std::fabs(d[size_t(m)]) + std::fabs(d[size_t(m) + 1])))
+            // Split off a mode only where the coupling is negligible against
+            // both neighbours' own rates (their geometric mean), so that a
+            // mode thousands of times slower than the others keeps its digits.
+            while (m < n - 1 &&
+                   std::fabs(e[size_t(m)]) > eps * std::sqrt(std::fabs(d[size_t(m)])) *
+                                                 std::sqrt(std::fabs(d[size_t(m) + 1])))
                 ++m;
             if (m == l)
                 break;
