@@ -306,7 +306,9 @@ test('each calculator\'s plot has a name, a description and its numbers as a tab
             assert.equal(plot.role, 'img');
             assert.ok(plot.name.startsWith('Grafico'), plot.name);
             assert.equal(plot.title, plot.name);
-            assert.equal(plot.caption, plot.name);
+            // One table for each plot of the picture, captioned with that
+            // plot's own name; the picture is named as all of them.
+            assert.ok(plot.name.startsWith(plot.caption), `${plot.caption} / ${plot.name}`);
             // The description says where the design stands in words.
             assert.match(plot.description, calculator === 3 ? /Rsa max \d/ : /Punto di lavoro: /);
             assert.ok(plot.rows.length >= 2, JSON.stringify(plot.rows));
