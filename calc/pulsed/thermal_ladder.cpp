@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "thermal_ladder.h"
 
+#include "double_double.h"
+
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace calc::pulsed {
 namespace {
 
-// Extended precision for the conversion and the path's modes: time constants
-// from 1 µs to hours put eight or more decades between the fastest and the
-// slowest node, and each step of the Lanczos procedure and of the QL
-// iteration loses digits in proportion. A double would leave the slow nodes
-// with seven or eight good digits; this keeps more than ten.
-using Real = long double;
+// Twice a double's digits for the conversion and the path's modes: time
+// constants from 1 µs to hours put eight or more decades between the fastest
+// and the slowest node, and each step of the Lanczos procedure and of the QL
+// iteration loses digits in proportion; pairs of close time constants lose
+// more. A double would leave the slow nodes with seven or eight good digits;
+// this keeps well over ten.
+using Real = DoubleDouble;
 
 // The network's capacitive pairs as poles λ = 1/τ and weights w = R/τ, the
 // impedance being Σ w / (s + λ); pairs of the same τ are one.
@@ -59,7 +60,7 @@ Chain lanczos(const Poles& poles) {
     std::vector<std::vector<Real>> q;
     std::vector<Real> v(n);
     for (size_t i = 0; i < n; ++i)
-        v[i] = std::sqrt(poles.weight[i] / total);
+        v[i] = sqrt(poles.weight[i] / total);
     const Real largest = *std::max_element(poles.lambda.begin(), poles.lambda.end());
     Chain chain;
     Real beta = 1;
@@ -86,9 +87,9 @@ Chain lanczos(const Poles& poles) {
         beta = 0;
         for (Real x : v)
             beta += x * x;
-        beta = std::sqrt(beta);
+        beta = sqrt(beta);
         // Poles too close to tell apart within the precision act as one.
-        if (q.size() == n || beta <= 64 * std::numeric_limits<Real>::epsilon() * largest)
+        if (q.size() == n || beta <= 64 * Real::epsilon * largest)
             break;
         chain.off.push_back(-beta);
     }
@@ -143,29 +144,28 @@ Modes modesOf(Chain chain) {
     std::vector<std::vector<Real>> z(size_t(n), std::vector<Real>(size_t(n), 0));
     for (int i = 0; i < n; ++i)
         z[size_t(i)][size_t(i)] = 1;
-    const Real eps = std::numeric_limits<Real>::epsilon();
+    const Real eps = Real::epsilon;
     for (int l = 0; l < n; ++l) {
         for (int iteration = 0; iteration < 100; ++iteration) {
             int m = l;
             // Split off a mode only where the coupling is negligible against
             // both neighbours' own rates (their geometric mean), so that a
             // mode thousands of times slower than the others keeps its digits.
-            while (m < n - 1 &&
-                   std::fabs(e[size_t(m)]) > eps * std::sqrt(std::fabs(d[size_t(m)])) *
-                                                 std::sqrt(std::fabs(d[size_t(m) + 1])))
+            while (m < n - 1 && fabs(e[size_t(m)]) >
+                                    eps * sqrt(fabs(d[size_t(m)])) * sqrt(fabs(d[size_t(m) + 1])))
                 ++m;
             if (m == l)
                 break;
             Real g = (d[size_t(l) + 1] - d[size_t(l)]) / (2 * e[size_t(l)]);
-            Real r = std::hypot(g, Real(1));
-            g = d[size_t(m)] - d[size_t(l)] + e[size_t(l)] / (g + std::copysign(r, g));
+            Real r = hypot(g, Real(1));
+            g = d[size_t(m)] - d[size_t(l)] + e[size_t(l)] / (g + copysign(r, g));
             Real s = 1, c = 1, p = 0;
             bool underflow = false;
             for (int i = m - 1; i >= l; --i) {
                 const auto ui = size_t(i);
                 Real f = s * e[ui];
                 const Real b = c * e[ui];
-                r = std::hypot(f, g);
+                r = hypot(f, g);
                 e[ui + 1] = r;
                 if (r == 0) {
                     d[ui + 1] -= p;
@@ -239,7 +239,7 @@ PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
             towardsSink = lastR / onwardsR;
             if (sinkHasNode) {
                 const Real csa = sink->csa;
-                chain.off.push_back(-(1 / onwardsR) / std::sqrt(c[last] * csa));
+                chain.off.push_back(-(1 / onwardsR) / sqrt(c[last] * csa));
                 chain.diag.push_back((1 / onwardsR + 1 / rsa) / csa);
                 c.push_back(csa);
                 sinkNode = c.size() - 1;
@@ -265,7 +265,7 @@ PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
         return path;
 
     const Modes modes = modesOf(chain);
-    const Real entry = std::sqrt(c[0]);
+    const Real entry = sqrt(c[0]);
     for (size_t i = 0; i < modes.values.size(); ++i) {
         const Real lambda = modes.values[i];
         const Real atJunction = modes.vectors[0][i] / entry;
@@ -275,7 +275,7 @@ PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
             continue;
         // The node's temperature per watt at the junction, in this mode.
         auto share = [&](size_t node) {
-            return atJunction * modes.vectors[node][i] / std::sqrt(c[node]) / lambda;
+            return atJunction * modes.vectors[node][i] / sqrt(c[node]) / lambda;
         };
         Real atCase = 0;
         if (caseFrom) {
