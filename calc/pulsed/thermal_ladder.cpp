@@ -128,22 +128,23 @@ Real sumOf(const std::vector<Real>& values) {
     return sum;
 }
 
-// Eigenvalues and eigenvectors of a symmetric tridiagonal matrix by the
-// implicit QL iteration with Wilkinson's shift; vectors[k][i] is component k
-// of the eigenvector of values[i].
+// Eigenvalues of a symmetric tridiagonal matrix by the implicit QL iteration
+// with Wilkinson's shift, with the components of their eigenvectors at the
+// nodes asked for, and only those: vectors[j][i] is component nodes[j] of the
+// eigenvector of values[i].
 struct Modes {
     std::vector<Real> values;
     std::vector<std::vector<Real>> vectors;
 };
 
-Modes modesOf(Chain chain) {
+Modes modesOf(Chain chain, const std::vector<size_t>& nodes) {
     const int n = int(chain.diag.size());
     std::vector<Real>& d = chain.diag;
     std::vector<Real> e = chain.off;
     e.resize(size_t(n), 0);
-    std::vector<std::vector<Real>> z(size_t(n), std::vector<Real>(size_t(n), 0));
-    for (int i = 0; i < n; ++i)
-        z[size_t(i)][size_t(i)] = 1;
+    std::vector<std::vector<Real>> z(nodes.size(), std::vector<Real>(size_t(n), 0));
+    for (size_t j = 0; j < nodes.size(); ++j)
+        z[j][nodes[j]] = 1;
     const Real eps = Real::epsilon;
     for (int l = 0; l < n; ++l) {
         for (int iteration = 0; iteration < 100; ++iteration) {
@@ -180,8 +181,7 @@ Modes modesOf(Chain chain) {
                 p = s * r;
                 d[ui + 1] = g + p;
                 g = c * r - b;
-                for (int k = 0; k < n; ++k) {
-                    std::vector<Real>& row = z[size_t(k)];
+                for (std::vector<Real>& row : z) {
                     f = row[ui + 1];
                     row[ui + 1] = s * row[ui] + c * f;
                     row[ui] = c * row[ui] - s * f;
@@ -264,18 +264,27 @@ PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
     if (chain.diag.empty())
         return path;
 
-    const Modes modes = modesOf(chain);
+    // The junction, then where the case sits.
+    std::vector<size_t> nodes = {0};
+    for (const auto& node : {caseFrom, sinkNode})
+        if (node)
+            nodes.push_back(*node);
+    const Modes modes = modesOf(chain, nodes);
+    const auto component = [&](size_t node, size_t mode) {
+        const auto j = size_t(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
+        return modes.vectors[j][mode];
+    };
     const Real entry = sqrt(c[0]);
     for (size_t i = 0; i < modes.values.size(); ++i) {
         const Real lambda = modes.values[i];
-        const Real atJunction = modes.vectors[0][i] / entry;
+        const Real atJunction = component(0, i) / entry;
         const double tau = double(1 / lambda);
         path.junction.push_back({double(atJunction * atJunction / lambda), tau});
         if (!sink)
             continue;
         // The node's temperature per watt at the junction, in this mode.
         auto share = [&](size_t node) {
-            return atJunction * modes.vectors[node][i] / sqrt(c[node]) / lambda;
+            return atJunction * component(node, i) / sqrt(c[node]) / lambda;
         };
         Real atCase = 0;
         if (caseFrom) {
