@@ -24,9 +24,14 @@ struct Poles {
 };
 
 Poles polesOf(Network network) {
-    std::vector<Stage> stages(network.begin(), network.end());
-    std::sort(stages.begin(), stages.end(),
-              [](const Stage& a, const Stage& b) { return a.tau < b.tau; });
+    // By τ, so that equal τ stand together: a few pairs, each put in place.
+    std::vector<Stage> stages;
+    for (const Stage& stage : network) {
+        auto at = stages.end();
+        while (at != stages.begin() && (at - 1)->tau > stage.tau)
+            --at;
+        stages.insert(at, stage);
+    }
     Poles poles;
     for (size_t i = 0; i < stages.size(); ++i) {
         const Stage& stage = stages[i];

@@ -40,10 +40,17 @@ struct TableRow {
 };
 
 std::vector<std::vector<std::string>> tableRows(std::vector<TableRow> rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const TableRow& a, const TableRow& b) { return a.x < b.x; });
+    // A few rows, each put after those of no larger x: a marked point after
+    // the sampled row at its x, and only once.
+    std::vector<TableRow> sorted;
+    for (TableRow& row : rows) {
+        auto at = sorted.end();
+        while (at != sorted.begin() && (at - 1)->x > row.x)
+            --at;
+        sorted.insert(at, std::move(row));
+    }
     std::vector<std::vector<std::string>> out;
-    for (TableRow& row : rows)
+    for (TableRow& row : sorted)
         if (out.empty() || out.back() != row.cells)
             out.push_back(std::move(row.cells));
     return out;
