@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace calc::pulsed {
 
@@ -71,10 +72,13 @@ std::vector<TimePoint> junctionSeries(const LoadPath& path, const Pulse& pulse, 
             s = std::clamp(t - std::floor(t / *pulse.period) * *pulse.period, 0.0, *pulse.period);
         even.push_back({t, s, s < pulse.tp});
     }
-    instants.insert(instants.end(), even.begin(), even.end());
-    // Stable: the two sides of an edge keep their order.
-    std::stable_sort(instants.begin(), instants.end(),
-                     [](const Instant& a, const Instant& b) { return a.t < b.t; });
+    // Both lists are in time order and share no instant: merged, the two
+    // sides of an edge keep their order.
+    std::vector<Instant> edgesInOrder = std::move(instants);
+    instants.clear();
+    std::merge(edgesInOrder.begin(), edgesInOrder.end(), even.begin(), even.end(),
+               std::back_inserter(instants),
+               [](const Instant& a, const Instant& b) { return a.t < b.t; });
 
     std::vector<TimePoint> series;
     series.reserve(instants.size());
