@@ -29,6 +29,7 @@ class TestNumberRules : public QObject {
     void oneDecimalRefusesNonFinite();
     void derivedNumber_data();
     void derivedNumber();
+    void derivedNumberInExponentForm();
     void roundedDown_data();
     void roundedDown();
     void roundedDownNeverExceedsItsValue();
@@ -274,6 +275,16 @@ void TestNumberRules::derivedNumber() {
     QFETCH(QString, separator);
     QFETCH(QString, expected);
     QCOMPARE(QString::fromStdString(calc::derivedNumber(value, separator.toStdString())), expected);
+}
+
+// The exponent form asked for, whatever the size: as the numbers of one axis
+// stand beside each other.
+void TestNumberRules::derivedNumberInExponentForm() {
+    QCOMPARE(calc::derivedNumber(1e6, ".", true), std::string("1E6"));
+    QCOMPARE(calc::derivedNumber(0.01, ",", true), std::string("1E-2"));
+    QCOMPARE(calc::derivedNumber(1, ".", true), std::string("1E0"));
+    QCOMPARE(calc::derivedNumber(-1234.5678, ",", true), std::string("-1,23457E3"));
+    QCOMPARE(calc::derivedNumber(1e6, ".", false), std::string("1000000"));
 }
 
 // A largest allowed value, three figures, never above it.

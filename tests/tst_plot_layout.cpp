@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "design_plots.h"
 #include "fake_face.h"
+#include "number_rules.h"
 #include "pulse_plots.h"
 #include "texts.h"
 
@@ -126,6 +127,12 @@ void addPlots() {
     board.pulse = {0.1, 1.0};
     QTest::newRow("a pulse train, eight pairs") << *calc::pulsed_load::pulsePlots(
         board, calc::pulsed::loadPath(board.stages, std::nullopt), 12, shown, ",");
+    // On a sink: the path's slowest time constant takes the Zth plot to 1E6 s.
+    QTest::newRow("a pulse train on a sink")
+        << calc::pulsed_load::pulsePlots(
+               board, calc::pulsed::loadPath(board.stages, calc::pulsed::SinkPath{0.5, 2, 90}), 5,
+               shown, ",")
+               ->below.front();
     PulseData single = board;
     single.pulse = {1e-3, std::nullopt};
     QTest::newRow("one single pulse") << *calc::pulsed_load::pulsePlots(
@@ -183,6 +190,8 @@ class TestPlotLayout : public QObject {
     void curvesDifferByMoreThanColour_data() { addPlots(); }
     void curvesDifferByMoreThanColour();
     void describedWithItsNumbers_data() { addPlots(); }
+    void eachAxisInOneForm_data() { addPlots(); }
+    void eachAxisInOneForm();
     void describedWithItsNumbers();
     void operatingPointWhereTheFormulaPutsIt();
     void marginNeverShownAboveItsValue();
@@ -248,6 +257,37 @@ void TestPlotLayout::curvesDifferByMoreThanColour() {
         QVERIFY(curve.marker != Marker::None);
         QVERIFY2(looks.insert({curve.marker, curve.dash}).second,
                  qPrintable(QString::fromStdString(curve.name)));
+    }
+}
+
+// The numbers of an axis are all plain or all in the exponent form: never
+// "0.001" beside "1E-4", nor "1000000" where the others are "1E-6".
+void TestPlotLayout::eachAxisInOneForm() {
+    QFETCH(Plot, plot);
+    const PlotFrame frame = plotFrame(plot);
+    const auto texts = textSlotsOf(plotDrawing(plot));
+    // A tick's number: the text standing at the tick's place on its axis.
+    const auto shownAt = [&texts](const std::string& text, bool horizontal, double place) {
+        return std::any_of(texts.begin(), texts.end(), [&](const auto& slot) {
+            const double at = horizontal ? slot.at.x : slot.at.y - 4;
+            return slot.text == text && std::fabs(at - place) < 0.01;
+        });
+    };
+    for (const bool horizontal : {true, false}) {
+        const calc::plot::AxisLayout& axis = horizontal ? frame.x : frame.y;
+        int plain = 0, exponent = 0;
+        for (double tick : axis.ticks) {
+            if (tick == 0)
+                continue;
+            const std::string asPlain = calc::derivedNumber(tick, plot.separator);
+            const std::string asExponent = calc::derivedNumber(tick, plot.separator, true);
+            if (asPlain != asExponent && shownAt(asPlain, horizontal, axis.place(tick)))
+                ++plain;
+            else if (shownAt(asExponent, horizontal, axis.place(tick)))
+                ++exponent;
+        }
+        QVERIFY2(plain == 0 || exponent == 0,
+                 qPrintable(QStringLiteral("%1 plain, %2 with exponent").arg(plain).arg(exponent)));
     }
 }
 

@@ -316,25 +316,40 @@ class PlotLayout {
                          true});
     }
 
+    // The numbers of an axis, all in one form: the exponent form for every
+    // tick when one needs it, or when a logarithmic axis reaches 1E5, whose
+    // plain numbers grow too long for their room.
+    std::vector<std::string> tickTexts(const AxisLayout& axis) const {
+        bool exponent = false;
+        for (double tick : axis.ticks)
+            exponent = exponent ||
+                       derivedNumber(tick, plot_.separator).find('E') != std::string::npos ||
+                       (axis.scale == Scale::Logarithmic && std::fabs(tick) >= 1e5);
+        std::vector<std::string> texts;
+        for (double tick : axis.ticks)
+            texts.push_back(tick == 0 ? "0" : derivedNumber(tick, plot_.separator, exponent));
+        return texts;
+    }
+
     void axes() {
         add(Line{{kLeft, kTop}, {kLeft, kBottom}});
         add(Line{{kLeft, kBottom}, {kRight, kBottom}});
         const std::vector<double>& xs = frame_.x.ticks;
+        const std::vector<std::string> xTexts = tickTexts(frame_.x), yTexts = tickTexts(frame_.y);
         for (size_t i = 0; i < xs.size(); ++i) {
             const double x = frame_.x.place(xs[i]);
             const double half = (i + 1 < xs.size() ? frame_.x.place(xs[i + 1]) - x
                                                    : x - frame_.x.place(xs[i - 1])) /
                                 2;
             add(Line{{x, kBottom}, {x, kBottom + 4}});
-            text(derivedNumber(xs[i], plot_.separator), Anchor::Middle, {x, kXTicksBaseline},
+            text(xTexts[i], Anchor::Middle, {x, kXTicksBaseline},
                  std::max(0.0, x - half + kGap / 2), std::min(kPlotWidth, x + half - kGap / 2),
                  kTickText);
         }
-        for (double tick : frame_.y.ticks) {
-            const double y = frame_.y.place(tick);
+        for (size_t i = 0; i < frame_.y.ticks.size(); ++i) {
+            const double y = frame_.y.place(frame_.y.ticks[i]);
             add(Line{{kLeft - 4, y}, {kLeft, y}});
-            text(derivedNumber(tick, plot_.separator), Anchor::End, {kLeft - 7, y + 4}, kGap,
-                 kLeft - 6, kTickText);
+            text(yTexts[i], Anchor::End, {kLeft - 7, y + 4}, kGap, kLeft - 6, kTickText);
         }
         text(axisName(plot_.y), Anchor::Start, {kGap + 2, kYNameBaseline}, kGap, kRight);
         text(axisName(plot_.x), Anchor::Middle, {(kLeft + kRight) / 2, kXNameBaseline}, kLeft,

@@ -152,7 +152,7 @@ void dropTrailingZeros(std::string& digits) {
 
 } // namespace
 
-std::string derivedNumber(double value, std::string_view separator) {
+std::string derivedNumber(double value, std::string_view separator, bool exponentForm) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "?" : (value > 0 ? "∞" : "-∞");
     if (value == 0)
@@ -164,7 +164,7 @@ std::string derivedNumber(double value, std::string_view separator) {
     const std::string digits = rounded.substr(0, 1) + rounded.substr(2, e - 2); // six of them
     const int exponent = std::stoi(rounded.substr(e + 1));
     std::string text = value < 0 ? "-" : "";
-    if (exponent >= -3 && exponent < 9) {
+    if (!exponentForm && exponent >= -3 && exponent < 9) {
         const int whole = exponent + 1; // digits before the point; 0 or less: leading zeros
         std::string plain;
         if (whole >= int(digits.size()))

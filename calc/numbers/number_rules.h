@@ -30,8 +30,11 @@ std::string numberAsTyped(std::string_view text);
 // six significant digits, trailing zeros dropped ("0.0209373", "60.903",
 // "123457000"); in plain form when the rounded number lies from 0.001 to below
 // a billion, otherwise in the exponent form the fields accept ("1.5E302",
-// "9.99999E-4"), with `separator` as the decimal separator.
-std::string derivedNumber(double value, std::string_view separator = ".");
+// "9.99999E-4"), with `separator` as the decimal separator. exponentForm:
+// always the exponent form ("1E6", "1E-2", "1.5E0"), for numbers that stand
+// beside others in that form.
+std::string derivedNumber(double value, std::string_view separator = ".",
+                          bool exponentForm = false);
 
 // A derived Rsa: the one-decimal display where it is short enough to read,
 // otherwise derivedNumber.
