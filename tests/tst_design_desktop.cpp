@@ -12,6 +12,7 @@
 #include "windows.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -106,6 +107,35 @@ class TestDesignDesktop : public QObject {
         QVERIFY(watchdog.take().isEmpty()); // nothing runs on opening
         clickOn(control(opened, calculator->actions[0].command));
         QCOMPARE(watchdog.takeTexts(), noticesOfRun);
+    }
+
+    // Ctrl+O on the main window opens a design as on any calculator, and a
+    // file that holds none says why over the main window.
+    void mainWindowOpensADesign() {
+        QTemporaryDir folder;
+        const QString bad = folder.filePath("nulla.calvento");
+        writeFile(bad, QByteArray("%PDF-1.4\n"));
+        const QString path = folder.filePath("verifica.calvento");
+        writeFile(path, QByteArray(R"({"format": "calvento-design", "version": 1,
+                                       "calculator": "Form4", "fields": {"Text1": "5"}})"));
+        QWidget* main = createWindow(QString::fromUtf8(calc::kMainWindow.form));
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        watchdog.answerFileDialog(bad);
+        pressKeys(main, QKeyCombination(Qt::CTRL, Qt::Key_O));
+        QTRY_VERIFY(!watchdog.leftOver().isEmpty());
+        QCOMPARE(watchdog.takeTexts(),
+                 QStringList{QString::fromUtf8(calc::text::design::kNotJson)});
+        QVERIFY(!view::openCalculator(calc::kVerification));
+
+        watchdog.answerFileDialog(path);
+        pressKeys(main, QKeyCombination(Qt::CTRL, Qt::Key_O));
+        QTRY_VERIFY(view::openCalculator(calc::kVerification));
+        QCOMPARE(view::openCalculator(calc::kVerification)
+                     ->findChild<QLineEdit*>(QStringLiteral("Text1"))
+                     ->text(),
+                 QStringLiteral("5"));
+        main->close();
     }
 
     // A file that holds no design: the core's notice, and the window, its

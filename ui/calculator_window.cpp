@@ -50,15 +50,6 @@ class DialogOpen {
     int& count_;
 };
 
-// Where the save and open dialogs start: the documents folder, or the home
-// folder where there is none.
-QString documentsFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return folder;
-}
-
 } // namespace
 
 CalculatorWindow::CalculatorWindow(const calc::Blueprint& blueprint)
@@ -353,21 +344,13 @@ bool CalculatorWindow::saveDesignTo(const QString& path) {
 void CalculatorWindow::openDesign() {
     if (calculator_.busy())
         return;
-    QString path;
+    std::optional<QString> path;
     {
         const DialogOpen open(dialogsOpen_);
-        useItalianQtTexts();
-        QFileDialog dialog(this, qt(calc::text::design::kOpenDialogTitle), documentsFolder(),
-                           qt(calc::text::design::kDialogFilter) + QStringLiteral(";;") +
-                               qt(calc::text::design::kAllFilesFilter));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
-        path = dialog.selectedFiles().first();
+        path = askDesignToOpen(this);
     }
-    openDesignFrom(path);
+    if (path)
+        openDesignFrom(*path);
 }
 
 // A design of another calculator opens that calculator's window, as the main

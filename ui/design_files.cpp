@@ -13,8 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace view {
 namespace {
@@ -37,6 +39,25 @@ void showNoticeOver(QWidget* parent, std::string_view text) {
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+QString documentsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return folder;
+}
+
+std::optional<QString> askDesignToOpen(QWidget* parent) {
+    useItalianQtTexts();
+    QFileDialog dialog(parent, qt(t::kOpenDialogTitle), documentsFolder(),
+                       qt(t::kDialogFilter) + QStringLiteral(";;") + qt(t::kAllFilesFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
 }
 
 bool openDesignFile(const QString& path, const ShowNotice& notice) {

@@ -23,6 +23,14 @@ void showNoticeOver(QWidget* parent, std::string_view text);
 // `notice` says why and no window changes. Returns whether it opened.
 bool openDesignFile(const QString& path, const ShowNotice& notice);
 
+// Where the save and open dialogs start: the documents folder, or the home
+// folder where there is none.
+QString documentsFolder();
+
+// The file dialog that picks a design to open, over `parent`; nothing when
+// the user cancels it.
+std::optional<QString> askDesignToOpen(QWidget* parent);
+
 // Writes a design's file to `path`, whole or not at all; returns the reason,
 // in Italian, when it could not.
 std::optional<QString> writeDesignFile(const calc::Blueprint& calculator,

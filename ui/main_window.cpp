@@ -4,12 +4,15 @@
 #include "appearance.h"
 #include "artwork.h"
 #include "calculators.h"
-#include "picture_painter.h"
+#include "design_files.h"
 #include "option_button.h"
+#include "picture_painter.h"
 #include "press_on_enter.h"
 #include "qt_desktop.h"
 #include "qt_text.h"
 #include "texts.h"
+
+#include <QAction>
 
 namespace view {
 
@@ -40,6 +43,14 @@ MainWindow::MainWindow() : QWidget(nullptr) {
                           qt(calc::text::kOpenCalculatorHowTo));
     }
     findChild<QWidget*>(qt(b.choices.front().option))->setFocus();
+    // Ctrl+O opens a design from here too, as from every calculator.
+    auto* openDesign = new QAction(qt(calc::text::design::kOpen), this);
+    openDesign->setShortcut(QKeySequence::Open);
+    connect(openDesign, &QAction::triggered, this, [this] {
+        if (const auto path = askDesignToOpen(this))
+            openDesignFile(*path, [this](std::string_view text) { showNoticeOver(this, text); });
+    });
+    addAction(openDesign);
     auto* close = findChild<QPushButton*>(qt(b.close));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     pressOnEnter(close);
