@@ -4,7 +4,9 @@
 #include "artwork.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -43,12 +45,28 @@ class QtTextsWhenNeeded final : public QObject, public QAccessible::ActivationOb
     }
 };
 
+// The program's own top-level windows are plain widgets, which Qt reports
+// to screen readers as fillers; reported as windows (frames over AT-SPI), a
+// screen reader announces each by its title as it opens.
+QAccessibleInterface* topLevelWindow(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->isWindow() || qobject_cast<QDialog*>(widget) ||
+        !widget->inherits("QWidget") ||
+        widget->metaObject()->className() == QStringLiteral("QWidget"))
+        return nullptr;
+    const QString name = QString::fromLatin1(widget->metaObject()->className());
+    if (!name.startsWith(QStringLiteral("view::")))
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 } // namespace
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Calvento"));
     QApplication::setWindowIcon(applicationIcon());
     new QtTextsWhenNeeded(qApp);
+    QAccessible::installFactory(topLevelWindow);
     // The style keys the pixmaps it caches (button bevels, frames, option
     // marks) by the palette of the window that drew them, and each calculator
     // window opened has a palette of its own: the cache would only fill with

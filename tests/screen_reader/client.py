@@ -188,6 +188,10 @@ def main():
     main_window = wait_for("the main window", lambda: window("Calvento"))
     for case in CASES:
         calculator = open_calculator(main_window, case["option"], case["caption"])
+        # A window, so that a screen reader announces it by its title.
+        for top in (main_window, calculator):
+            if top.getRoleName() != "frame":
+                fail(f"{top.name!r} is a {top.getRoleName()!r}, not a frame")
         for name, value in case["fields"]:
             type_into(calculator, name, value)
         command = control(calculator, "push button", "Calcola")
