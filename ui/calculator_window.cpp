@@ -33,7 +33,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 namespace view {
 namespace {
@@ -59,6 +62,7 @@ CalculatorWindow::CalculatorWindow(const calc::Blueprint& blueprint)
 
 void CalculatorWindow::setUp() {
     const calc::Blueprint& b = blueprint();
+    scrollContent();
     setWindowIcon(applicationIcon());
     setTexts();
     setColours(this, colour(b.background), colour(b.text));
@@ -94,6 +98,60 @@ void CalculatorWindow::setUp() {
     calculator_.start();
     control<QWidget>(b.inputs.front().control)->setFocus();
     placeWindow(this, b.placement);
+    fitToContent();
+}
+
+// A window laid out by its form has its layout moved into a scrolled
+// content; one laid out from its blueprint scrolls already.
+void CalculatorWindow::scrollContent() {
+    scroll_ = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (scroll_)
+        return;
+    QLayout* designed = layout();
+    if (!designed)
+        return;
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    content->setLayout(designed); // takes the layout and its widgets from the window
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus); // Tab passes it by; it follows the focus
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(content);
+    content->setAutoFillBackground(false);
+    scroll_->viewport()->setAutoFillBackground(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
+}
+
+// After a calculation its results come into view, the first at the top of
+// what can be seen when they do not all fit.
+void CalculatorWindow::showResults() {
+    const calc::Blueprint& b = blueprint();
+    if (!scroll_ || b.results.empty())
+        return;
+    scroll_->ensureWidgetVisible(control<QWidget>(b.results.back().control), 0, 0);
+    scroll_->ensureWidgetVisible(control<QWidget>(b.results.front().control), 0, 8);
+}
+
+// As tall as the content wants, never taller than the screen's room: past
+// that the content scrolls. Only grows, so that nothing moves under the user.
+void CalculatorWindow::fitToContent() {
+    if (!scroll_ || !scroll_->widget() || !scroll_->widget()->layout())
+        return;
+    QLayout* content = scroll_->widget()->layout();
+    const int width = scroll_->viewport()->width();
+    int needed = content->hasHeightForWidth() ? content->totalHeightForWidth(width)
+                                              : content->totalMinimumSize().height();
+    needed += height() - scroll_->viewport()->height();
+    // The frame and caption the window manager adds, as placeWindow takes them.
+    const QRect room = screen()->availableGeometry();
+    const int most = room.height() - 34;
+    const int wanted = qMin(qMax(height(), needed), most);
+    const int widest = room.width() - 8;
+    if (wanted != height() || width > widest)
+        resize(qMin(this->width(), widest), wanted);
 }
 
 void CalculatorWindow::setTexts() {
@@ -134,7 +192,11 @@ void CalculatorWindow::connectEvents() {
                     qt(calc::text::kClearHowTo));
     for (const calc::Action& action : b.actions)
         connect(control<QAbstractButton>(action.command), &QAbstractButton::clicked, this,
-                [this, command = action.command] { calculator_.commandPressed(command); });
+                [this, command = action.command, calculates = action.calculates] {
+                    calculator_.commandPressed(command);
+                    if (calculates)
+                        showResults();
+                });
     connect(control<QAbstractButton>(b.close), &QAbstractButton::clicked, this, &QWidget::close);
     for (QPushButton* button : findChildren<QPushButton*>())
         pressOnEnter(button);
@@ -206,12 +268,8 @@ void CalculatorWindow::showPlot(const calc::plot::Plot* plot) {
     if (!plot_)
         return;
     plot::show(plot_, plot);
-    if (!plot || !layout())
-        return;
-    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
-                                                     : layout()->totalMinimumSize().height();
-    if (height() < needed)
-        resize(width(), needed);
+    if (plot)
+        fitToContent();
 }
 
 void CalculatorWindow::addRecordActions() {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QLabel;
+class QScrollArea;
 
 namespace view {
 
@@ -76,8 +77,15 @@ class CalculatorWindow : public QWidget, public calc::Face {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     calc::Calculator calculator_;
+    // The window's content scrolls where it is taller than the screen allows.
+    void scrollContent();
+    // Grows the window to show its whole content, within the screen.
+    void fitToContent();
+    void showResults();
+
     QLabel* picture_ = nullptr;
     QLabel* plot_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     int dialogsOpen_ = 0;
     bool writing_ = false; // the core is writing into a field
 };
