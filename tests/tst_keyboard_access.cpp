@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 
 #include <QPointer>
+#include <QScrollArea>
 
 #include <functional>
 
@@ -337,11 +338,19 @@ void TestKeyboardAccess::plotIsReachedAndDescribed() {
     // The numbers, line by line, each with its column's name.
     QVERIFY2(description.count('\n') >= 2 && description.contains(" [°C] "),
              qPrintable(description));
-    // Nothing of the window moves out of the screen's reach: the plot is
-    // inside the window.
-    QVERIFY(window->rect().contains(
-                plot->geometry().translated(plot->parentWidget()->mapTo(window, QPoint(0, 0)))) ||
-            form == "Form5" || form == "Form6");
+    // Nothing of the window moves out of the screen's reach: Tab reaches the
+    // plot, and the window scrolls it into view.
+    window->activateWindow(); // again, after the notices the run showed
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (int presses = 0; presses < 100 && !plot->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                        Qt::Key_Tab);
+    QVERIFY(plot->hasFocus());
+    QApplication::processEvents();
+    auto* scroll = window->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    const QPoint top = plot->mapTo(scroll->viewport(), QPoint(0, 0));
+    QVERIFY(top.y() < scroll->viewport()->height() && top.y() + plot->height() > 0);
     typeInto(control<QLineEdit>(window, qPrintable(field)), "7");
     QVERIFY(!plot->isVisible());
 }

@@ -317,6 +317,7 @@ void TestSizingWindows::noSinkHidesRsaRowWithoutMovingAnything() {
     releaseOn(control(window, sizing::kExample2N3055));
     clickOn(control(window, sizing::kCalculate)); // the heat-sink branch shows the row
     watchdog.take();
+    QApplication::processEvents(); // the window grown for its plot
     const QRect tjPlace = control(window, sizing::kTj)->geometry();
     const QRect hintPlace = control(window, sizing::kHint)->geometry();
 

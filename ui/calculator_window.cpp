@@ -98,7 +98,7 @@ void CalculatorWindow::setUp() {
     calculator_.start();
     control<QWidget>(b.inputs.front().control)->setFocus();
     placeWindow(this, b.placement);
-    fitToContent();
+    fitToContent(false);
 }
 
 // A window laid out by its form has its layout moved into a scrolled
@@ -135,9 +135,10 @@ void CalculatorWindow::showResults() {
     scroll_->ensureWidgetVisible(control<QWidget>(b.results.front().control), 0, 8);
 }
 
-// As tall as the content wants, never taller than the screen's room: past
-// that the content scrolls. Only grows, so that nothing moves under the user.
-void CalculatorWindow::fitToContent() {
+// As tall as the content wants (grow), or as the window is, never taller
+// than the screen's room: past that the content scrolls. Only grows, so that
+// nothing moves under the user.
+void CalculatorWindow::fitToContent(bool grow) {
     if (!scroll_ || !scroll_->widget() || !scroll_->widget()->layout())
         return;
     QLayout* content = scroll_->widget()->layout();
@@ -148,7 +149,7 @@ void CalculatorWindow::fitToContent() {
     // The frame and caption the window manager adds, as placeWindow takes them.
     const QRect room = screen()->availableGeometry();
     const int most = room.height() - 34;
-    const int wanted = qMin(qMax(height(), needed), most);
+    const int wanted = qMin(grow ? qMax(height(), needed) : height(), most);
     const int widest = room.width() - 8;
     if (wanted != height() || width > widest)
         resize(qMin(this->width(), widest), wanted);
@@ -269,7 +270,7 @@ void CalculatorWindow::showPlot(const calc::plot::Plot* plot) {
         return;
     plot::show(plot_, plot);
     if (plot)
-        fitToContent();
+        fitToContent(true);
 }
 
 void CalculatorWindow::addRecordActions() {

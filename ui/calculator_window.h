@@ -79,8 +79,9 @@ class CalculatorWindow : public QWidget, public calc::Face {
     calc::Calculator calculator_;
     // The window's content scrolls where it is taller than the screen allows.
     void scrollContent();
-    // Grows the window to show its whole content, within the screen.
-    void fitToContent();
+    // Keeps the window within the screen, grown to show its whole content
+    // where it can.
+    void fitToContent(bool grow);
     void showResults();
 
     QLabel* picture_ = nullptr;

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every calculator window fits the screen it opens on, whatever it shows:
+// after its first example and its first command it is no taller or wider than
+// the screen's room, its first result is in view, and its plot can be
+// scrolled to, whole. Run on a 1366 × 768 screen, and on one of 1440 × 900 at
+// twice the scale (tests/screens).
+#include "calculators.h"
+#include "gui_fixture.h"
+#include "windows.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+Q_DECLARE_METATYPE(const calc::Blueprint*)
+
+class TestWindowFits : public QObject {
+    Q_OBJECT
+    ModalWatchdog watchdog;
+
+  private slots:
+    void initTestCase() { quietOffscreenWarnings(); }
+    void cleanup() { GUI_TEST_CLEANUP(watchdog); }
+
+    void fitsAfterItsFirstCalculation_data() {
+        QTest::addColumn<const calc::Blueprint*>("calculator");
+        for (const calc::Choice& choice : calc::kMainWindow.choices)
+            QTest::newRow(choice.opens->form.data()) << choice.opens;
+    }
+
+    void fitsAfterItsFirstCalculation() {
+        QFETCH(const calc::Blueprint*, calculator);
+        QWidget* window = createWindow(QString::fromUtf8(calculator->form));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        releaseOn(control(window, calculator->examples[0].option));
+        clickOn(control(window, calculator->actions[0].command));
+        watchdog.take();
+        QApplication::processEvents();
+
+        const QRect room = window->screen()->availableGeometry();
+        QVERIFY2(window->height() <= room.height() && window->width() <= room.width(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        auto* scroll = window->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        const auto inView = [scroll](QWidget* widget, bool whole) {
+            const QRect place(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size());
+            return whole ? scroll->viewport()->rect().contains(place)
+                         : scroll->viewport()->rect().intersects(place);
+        };
+        QWidget* first = control(window, calculator->results.front().control);
+        QVERIFY2(inView(first, true), calculator->results.front().control.data());
+
+        // The plot, scrolled to: its top in view, and all of it where it fits.
+        auto* plot = window->findChild<QLabel*>(QStringLiteral("plot"));
+        QVERIFY(plot && plot->isVisible());
+        scroll->ensureWidgetVisible(plot, 0, 0);
+        QApplication::processEvents();
+        const QPoint top = plot->mapTo(scroll->viewport(), QPoint(0, 0));
+        QVERIFY(top.y() >= 0 && top.y() < scroll->viewport()->height());
+        if (plot->height() <= scroll->viewport()->height())
+            QVERIFY(inView(plot, true));
+        // And its bottom, by scrolling on.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const int bottom = plot->mapTo(scroll->viewport(), QPoint(0, plot->height())).y();
+        QVERIFY(bottom <= scroll->viewport()->height());
+    }
+};
+
+GUI_TEST_MAIN(TestWindowFits)
+#include "tst_window_fits.moc"
