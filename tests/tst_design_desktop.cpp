@@ -153,6 +153,15 @@ class TestDesignDesktop : public QObject {
                                      {"Text77", std::string(calc::kResistanceSizing.caption)}));
         QTest::newRow("many megabytes")
             << QByteArray(5 << 20, ' ') << text(calc::text::design::kTooLarge);
+        // Encodings, decided by the core from the file's bytes as on the page.
+        const QString design =
+            R"({"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {}})";
+        QByteArray utf16("\xFF\xFE");
+        utf16 += QByteArray(reinterpret_cast<const char*>(design.utf16()), design.size() * 2);
+        QTest::newRow("UTF-16") << utf16 << text(calc::text::design::kNotUtf8);
+        QByteArray latin1 = design.toUtf8();
+        latin1.replace("{}", "{\"Text2\": \"5\xB0\"}");
+        QTest::newRow("an invalid byte") << latin1 << text(calc::text::design::kNotUtf8);
     }
     void badFileChangesNothing() {
         QFETCH(QByteArray, bytes);

@@ -243,6 +243,38 @@ class TestDesignFile : public QObject {
         QTest::newRow("many megabytes")
             << design("Form4", "\"Text1\": \"" + std::string(3 << 20, '1') + "\"")
             << notice(t::kTooLarge);
+        // Encodings: what is not UTF-8 is said to be so, wherever it is.
+        const std::string plain = design("Form4", R"("Text1": "5")");
+        std::string utf16le = "\xFF\xFE", utf16be = "\xFE\xFF";
+        for (char c : plain) {
+            utf16le += std::string{c, '\0'};
+            utf16be += std::string{'\0', c};
+        }
+        QTest::newRow("UTF-16, little end first") << utf16le << notice(t::kNotUtf8);
+        QTest::newRow("UTF-16, big end first") << utf16be << notice(t::kNotUtf8);
+        QTest::newRow("UTF-16 without its mark") << utf16le.substr(2) << notice(t::kNotUtf8);
+        QTest::newRow("Latin-1 in a value")
+            << design("Form4", "\"Text1\": \"5\xB0\"") << notice(t::kNotUtf8);
+        QTest::newRow("a sequence cut short")
+            << design("Form4", "\"Text1\": \"5\xE2\x82\"") << notice(t::kNotUtf8);
+        QTest::newRow("an overlong slash")
+            << design("Form4", "\"Text1\": \"5\xC0\xAF\"") << notice(t::kNotUtf8);
+        QTest::newRow("a surrogate")
+            << design("Form4", "\"Text1\": \"\xED\xA0\x80\"") << notice(t::kNotUtf8);
+        QTest::newRow("a lone continuation byte") << "\x80" + plain << notice(t::kNotUtf8);
+    }
+
+    // A UTF-8 byte-order mark, as Windows editors write it, opens as without.
+    void byteOrderMarkOpens() {
+        const std::string plain =
+            R"({"format": "calvento-design", "version": 1, "calculator": "Form4",)"
+            R"( "fields": {"Text1": "5 °C"}})";
+        const auto opened = calc::design::read("\xEF\xBB\xBF" + plain);
+        QCOMPARE(opened.notice, std::string());
+        QCOMPARE(opened.calculator, &calc::kVerification);
+        QCOMPARE(opened.fields.at("Text1"), std::string("5 °C"));
+        // Only at the start: one inside the text is no JSON.
+        QCOMPARE(calc::design::read(" \xEF\xBB\xBF" + plain).notice, notice(t::kNotJson));
     }
     void badFiles() {
         QFETCH(std::string, file);
@@ -282,8 +314,8 @@ class TestDesignFile : public QObject {
         const calc::FieldTexts fields = {{"Text1", "2"}};
         QCOMPARE(calc::design::withLink("Dati\n", "", calc::kVerification, fields),
                  std::string("Dati\n"));
-        const std::string linked = calc::design::withLink(
-            "Dati", "https://example.org/calvento/", calc::kVerification, fields);
+        const std::string linked = calc::design::withLink("Dati", "https://example.org/calvento/",
+                                                          calc::kVerification, fields);
         const std::string link = byLink(calc::kVerification, fields);
         QCOMPARE(linked, "Dati\n" + notice(t::kLinkLine, {link}) + "\n");
         QCOMPARE(calc::design::readLink(link.substr(link.find('#'))).fields, fields);

@@ -129,6 +129,16 @@ std::string chosen(std::string_view option, const char* separator, const calc::F
     return json.endObject().text();
 }
 
+// A design read: its notice, or its calculator chosen with its fields.
+const char* openedAnswer(const calc::design::Opened& opened, const char* separator) {
+    if (!opened.calculator) {
+        web::JsonWriter json;
+        return answer(json.beginObject().key("notice").string(opened.notice).endObject().text());
+    }
+    return answer(chosen(calc::optionOpening(calc::kMainWindow, *opened.calculator), separator,
+                         &opened.fields));
+}
+
 } // namespace
 
 extern "C" {
@@ -246,14 +256,22 @@ const char* calvento_link(int handle, const char* page) {
 // then include the fields written.
 const char* calvento_open_design(const char* text, int isLink, const char* separator) {
     const std::string_view given = text ? text : "";
-    const calc::design::Opened opened =
-        isLink ? calc::design::readLink(given) : calc::design::read(given);
-    if (!opened.calculator) {
-        web::JsonWriter json;
-        return answer(json.beginObject().key("notice").string(opened.notice).endObject().text());
-    }
-    return answer(chosen(calc::optionOpening(calc::kMainWindow, *opened.calculator), separator,
-                         &opened.fields));
+    return openedAnswer(isLink ? calc::design::readLink(given) : calc::design::read(given),
+                        separator);
+}
+
+// A design file's bytes, each as two hexadecimal digits, so that any byte
+// crosses from the page as it is.
+const char* calvento_open_design_file(const char* hex, const char* separator) {
+    const std::string_view digits = hex ? hex : "";
+    std::string bytes;
+    bytes.reserve(digits.size() / 2);
+    const auto value = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : 0;
+    };
+    for (size_t at = 0; at + 1 < digits.size(); at += 2)
+        bytes += static_cast<char>(value(digits[at]) * 16 + value(digits[at + 1]));
+    return openedAnswer(calc::design::read(bytes), separator);
 }
 
 // How a record made now is dated, as a JSON string.

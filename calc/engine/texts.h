@@ -186,6 +186,8 @@ inline constexpr std::string_view kReadFailed =
 
 inline constexpr std::string_view kTooLarge =
     "Impossibile aprire il progetto: il file è più grande di 1 MB, e un progetto di Calvento occupa pochi kilobyte.";
+inline constexpr std::string_view kNotUtf8 =
+    "Impossibile aprire il progetto: il testo del file non è in UTF-8 (forse è salvato in UTF-16 o in un'altra codifica). Salvalo come UTF-8 e riprova.";
 inline constexpr std::string_view kNotJson =
     "Impossibile aprire il progetto: il file non è un progetto di Calvento (non è un testo JSON valido).";
 inline constexpr std::string_view kOtherProgram =

@@ -131,6 +131,15 @@ export function coreCalls(module) {
         openDesign: (text, isLink, decimalSeparator) =>
             json('calvento_open_design', text, isLink ? 1 : 0, decimalSeparator),
         /**
+         * Opens a design file from its bytes, each as two hexadecimal digits:
+         * any byte passes, and the core alone reads the encoding.
+         * @param {string} hex
+         * @param {string} decimalSeparator
+         * @returns {OpenedDesign}
+         */
+        openDesignFile: (hex, decimalSeparator) =>
+            json('calvento_open_design_file', hex, decimalSeparator),
+        /**
          * How a record made at `when` is dated.
          * @param {Date} when
          * @returns {string}

@@ -118,27 +118,37 @@ const optionOf = (form) =>
     mainBlueprint.choices.find((choice) => choice.opens === form)?.option ?? '';
 
 /**
- * Opens a design, from a file's text or from a link: its calculator opens,
+ * Opens a design, from a file's bytes or from a link: its calculator opens,
  * or comes forward, with its fields; when it cannot, the core's notice says
  * why and nothing changes.
- * @param {string} text
- * @param {boolean} isLink
+ * @param {() => import('./core_types.js').OpenedDesign} read the core reading it
  */
-async function openDesign(text, isLink) {
+async function openDesign(read) {
     if (open?.calculator.busy || noticeOpen())
         return;
-    const opened = core.openDesign(text, isLink, separator());
+    const opened = read();
     if ('notice' in opened)
         await showNotice(opened.notice);
     else
         show(opened, null);
 }
 
-// A design file chosen by the picker or dropped on the page. Only the first
-// bytes past the core's bound are read: enough for it to refuse a large file.
+/** @param {string} link what follows "#" in the address, with the "#" */
+function openDesignLink(link) {
+    openDesign(() => core.openDesign(link, true, separator()));
+}
+
+// A design file chosen by the picker or dropped on the page, its bytes as
+// they are: the core decides what they hold, in which encoding, as on the
+// desktop. Only the first bytes past the core's bound are read: enough for it
+// to refuse a large file.
 /** @param {File} file */
 async function openDesignFile(file) {
-    openDesign(await file.slice(0, texts.designMostBytes + 1).text(), false);
+    const bytes = new Uint8Array(await file.slice(0, texts.designMostBytes + 1).arrayBuffer());
+    let hex = '';
+    for (const byte of bytes)
+        hex += byte.toString(16).padStart(2, '0');
+    openDesign(() => core.openDesignFile(hex, separator()));
 }
 
 const designPicker = document.createElement('input');
@@ -276,7 +286,7 @@ document.addEventListener('drop', (event) => {
 // A link pasted into the address of the open page.
 window.addEventListener('hashchange', () => {
     if (location.hash && location.hash !== shownLink)
-        openDesign(location.hash, true);
+        openDesignLink(location.hash);
 });
 
 // The live main view, in the written one's place in the same task: the same
@@ -302,7 +312,7 @@ const opener = /** @type {HTMLElement | null} */ (
     pressed && main.element.querySelector(`[data-control="${pressed}"]`));
 if (location.hash.length > 1) {
     shownLink = location.hash;
-    openDesign(location.hash, true);
+    openDesignLink(location.hash);
 } else if (pressed && opener) {
     choose(pressed, opener);
 }

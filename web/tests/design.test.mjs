@@ -193,7 +193,26 @@ const badFiles = [
      '{"format": "calvento-design", "version": 1, "calculator": "Form5", "fields": {"Device9Pd": "1"}}',
      /ha 9 dispositivi/],
     ['many megabytes', ' '.repeat(3 << 20), /più grande di 1 MB/],
+    // Encodings, decided by the core from the file's bytes as on the desktop.
+    ['UTF-16', Buffer.from(
+        '\ufeff{"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {}}',
+        'utf16le'), /non è in UTF-8/],
+    ['an invalid byte', Buffer.concat([
+        Buffer.from('{"format": "calvento-design", "version": 1, "calculator": "Form4", ' +
+                    '"fields": {"Text2": "5'),
+        Buffer.from([0xB0]), Buffer.from('"}}')]), /non è in UTF-8/],
 ];
+
+test('a design file that starts with a byte-order mark opens', async () => {
+    const path = join(folder, 'bom.calvento');
+    writeFileSync(path, '\ufeff{"format": "calvento-design", "version": 1, "calculator": "Form4", ' +
+                            '"fields": {"Text2": "7.5"}}');
+    const page = await openPage(run);
+    await openCalculator(page, 1);
+    assert.deepEqual(await openOnPage(page, path, '.calculator[data-form=Form4]'), []);
+    assert.equal(await page.inputValue(inView('Text2')), '7.5');
+    await page.context().close();
+});
 
 test('a bad file is refused with its notice and changes nothing', async (t) => {
     const page = await openPage(run);
