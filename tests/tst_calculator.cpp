@@ -8,9 +8,12 @@
 #include "controls.h"
 #include "expected_texts.h"
 #include "fake_face.h"
+#include "plot.h"
 #include "record.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(const calc::Blueprint*)
 
 namespace resistances = calc::controls::resistances;
 namespace verification = calc::controls::verification;
@@ -65,6 +68,8 @@ class TestCalculator : public QObject {
     void typedNumbersStandAsTyped_data();
     void typedNumbersStandAsTyped();
     void derivedNumbersFollowTheResultsSeparator();
+    void everyWrittenSentenceHasOneNotation_data();
+    void everyWrittenSentenceHasOneNotation();
 };
 
 void TestCalculator::startState_data() {
@@ -271,11 +276,45 @@ void TestCalculator::derivedNumbersFollowTheResultsSeparator() {
     const auto record = face.calculator.recordOrNotice();
     QVERIFY(record);
     const QStringList formulas = toQt(record->calculation.formulas);
-    QVERIFY2(formulas.contains("Rsa = Rja max − Rjc − Rcs = 15 − 1.5 − 1 = 12,5 °C/W"),
+    // Typed numbers too stand with the results' separator in what the program
+    // writes: one notation in a sentence.
+    QVERIFY2(formulas.contains("Rsa = Rja max − Rjc − Rcs = 15 − 1,5 − 1 = 12,5 °C/W"),
              qPrintable(formulas.join("\n")));
+    for (const QString& formula : formulas)
+        QVERIFY2(!QRegularExpression("\\d\\.\\d").match(formula).hasMatch(), qPrintable(formula));
     QCOMPARE(QString::fromStdString(record->calculation.circuit.rsa), QString("12,5 °C/W"));
-    QCOMPARE(QString::fromStdString(record->calculation.circuit.rjc), QString("1.5 °C/W")); // typed
+    QCOMPARE(QString::fromStdString(record->calculation.circuit.rjc), QString("1,5 °C/W"));
     QVERIFY(lines(*record).contains("Rsa 12,5 [°C / W]"));
+    // The fields keep the text as typed.
+    QCOMPARE(face.fields[std::string(resistances::kRjc)], std::string("1.5"));
+}
+
+void TestCalculator::everyWrittenSentenceHasOneNotation_data() {
+    QTest::addColumn<const calc::Blueprint*>("calculator");
+    for (const calc::Choice& choice : calc::kMainWindow.choices)
+        QTest::newRow(choice.opens->form.data()) << choice.opens;
+}
+
+// With a decimal comma, no formula, legend, description or table of any
+// calculator writes a decimal point: typed numbers read like derived ones.
+void TestCalculator::everyWrittenSentenceHasOneNotation() {
+    QFETCH(const calc::Blueprint*, calculator);
+    FakeFace face(*calculator);
+    face.separator = ",";
+    for (const calc::Example& example : calculator->examples) {
+        face.calculator.optionActivated(example.option);
+        face.calculator.commandPressed(calculator->actions[0].command);
+        const auto record = face.calculator.recordOrNotice();
+        QVERIFY(record);
+        QStringList written = toQt(record->calculation.formulas);
+        written << QString::fromStdString(
+            calc::circuitDescription(calculator->pictureShape, &record->calculation.circuit));
+        if (face.plot)
+            written << QString::fromStdString(calc::plot::plotText(*face.plot))
+                    << QString::fromStdString(calc::plot::plotDrawing(*face.plot).description);
+        for (const QString& text : written)
+            QVERIFY2(!QRegularExpression("\\d\\.\\d").match(text).hasMatch(), qPrintable(text));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCalculator)

@@ -23,7 +23,8 @@ bool checkFields(Window& window, std::span<const FieldCheck> checks, CheckedFiel
         const EntryVerdict verdict = CheckEntry(text, check.missing, malformed, window);
         if (verdict.rejected)
             return false;
-        accepted.numbers_[std::string(check.field)] = {verdict.value, numberAsTyped(text)};
+        accepted.numbers_[std::string(check.field)] = {
+            verdict.value, typedInText(text, window.decimalSeparator())};
     }
     // Nothing is handed on until every field has been accepted.
     checked = std::move(accepted);

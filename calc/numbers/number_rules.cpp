@@ -152,6 +152,10 @@ void dropTrailingZeros(std::string& digits) {
 
 } // namespace
 
+std::string typedInText(std::string_view text, std::string_view separator) {
+    return withSeparator(numberAsTyped(text), separator);
+}
+
 std::string derivedNumber(double value, std::string_view separator, bool exponentForm) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "?" : (value > 0 ? "∞" : "-∞");

@@ -26,6 +26,11 @@ std::optional<std::string> oneDecimalText(double value, std::string_view separat
 // part has no digit.
 std::string numberAsTyped(std::string_view text);
 
+// The same number for a sentence the program writes (a formula, a legend, a
+// description): as typed, but with the user's decimal separator, so that it
+// reads like the derived numbers beside it ("0.001" stands as "0,001").
+std::string typedInText(std::string_view text, std::string_view separator);
+
 // A number the program derived, for the formulas and the picture: rounded to
 // six significant digits, trailing zeros dropped ("0.0209373", "60.903",
 // "123457000"); in plain form when the rounded number lies from 0.001 to below

@@ -29,7 +29,7 @@ void clearResults(Window& window) {
 }
 
 std::string typed(const Window& window, Name field) {
-    return numberAsTyped(window.fieldText(field));
+    return typedInText(window.fieldText(field), window.decimalSeparator());
 }
 
 // The highest temperature a maximum may bring the junction to: Tj max down to

@@ -111,13 +111,14 @@ Calculation calculation(const Typed& typed, const SinkData& data, const Shown& s
                         std::string_view separator) {
     Calculation done;
     Circuit& circuit = done.circuit;
-    const std::string taText = numberAsTyped(typed.ta);
+    const std::string taText = typedInText(typed.ta, separator);
     std::string sum, pdList;
     for (size_t k = 0; k < data.devices.size(); ++k) {
         const int row = data.rowNumbers[k];
         const TypedDevice& typedDevice = typed.devices[size_t(row - 1)];
-        const std::string pd = numberAsTyped(typedDevice.pd), rjc = numberAsTyped(typedDevice.rjc);
-        const std::string rcs = numberAsTyped(typedDevice.rcs);
+        const std::string pd = typedInText(typedDevice.pd, separator),
+                          rjc = typedInText(typedDevice.rjc, separator);
+        const std::string rcs = typedInText(typedDevice.rcs, separator);
         circuit.branches.push_back({deviceName(typed, row), watts(pd), degrees(shown.tj[k]),
                                     degrees(shown.tc[k]), degreesPerWatt(rjc),
                                     degreesPerWatt(rcs)});
@@ -135,20 +136,20 @@ Calculation calculation(const Typed& typed, const SinkData& data, const Shown& s
 
 void sinkFormulas(Calculation& done, const Typed& typed, const SinkData& data,
                   const Temperatures& t, const std::string& rsaText, std::string_view separator) {
-    done.formulas.push_back(fillFormula(formula::kTsShared, {numberAsTyped(typed.ta), rsaText,
-                                                             derivedNumber(t.power, separator),
-                                                             derivedNumber(t.ts, separator)}));
+    done.formulas.push_back(fillFormula(
+        formula::kTsShared, {typedInText(typed.ta, separator), rsaText,
+                             derivedNumber(t.power, separator), derivedNumber(t.ts, separator)}));
     for (size_t k = 0; k < data.devices.size(); ++k) {
         const int row = data.rowNumbers[k];
         const TypedDevice& typedDevice = typed.devices[size_t(row - 1)];
         const std::string n = std::to_string(row);
-        const std::string pd = numberAsTyped(typedDevice.pd);
+        const std::string pd = typedInText(typedDevice.pd, separator);
         const std::string tc = derivedNumber(t.devices[k].tc, separator);
         done.formulas.push_back(
             fillFormula(formula::kTcOfDevice, {n, derivedNumber(t.ts, separator),
-                                               numberAsTyped(typedDevice.rcs), pd, tc}));
+                                               typedInText(typedDevice.rcs, separator), pd, tc}));
         done.formulas.push_back(
-            fillFormula(formula::kTjOfDevice, {n, tc, numberAsTyped(typedDevice.rjc), pd,
+            fillFormula(formula::kTjOfDevice, {n, tc, typedInText(typedDevice.rjc, separator), pd,
                                                derivedNumber(t.devices[k].tj, separator)}));
     }
 }
@@ -173,8 +174,8 @@ std::shared_ptr<const plot::Plot> junctionsPlot(const Typed& typed, const SinkDa
         plotted.devices.push_back({.name = deviceName(typed, row),
                                    .rise = riseAboveSink(data.devices[k]),
                                    .tjMax = data.devices[k].tjMax,
-                                   .pdText = numberAsTyped(typedDevice.pd),
-                                   .tjMaxText = numberAsTyped(typedDevice.tjMax),
+                                   .pdText = typedInText(typedDevice.pd, separator),
+                                   .tjMaxText = typedInText(typedDevice.tjMax, separator),
                                    .tjText = shown.tj[k]});
     }
     return std::make_shared<plot::Plot>(plot::sharedSinkPlot(plotted));
@@ -244,19 +245,20 @@ void sizeSink(Window& window) {
         // below when typed with more decimals.
         const double tjMax = sizingTjMax(d);
         const std::string tjMaxText =
-            tjMax == d.tjMax ? numberAsTyped(row.tjMax) : derivedNumber(tjMax, separator);
-        done.formulas.push_back(
-            fillFormula(formula::kTsMaxOfDevice,
-                        {std::to_string(data->rowNumbers[k]), tjMaxText, numberAsTyped(row.pd),
-                         numberAsTyped(row.rjc), numberAsTyped(row.rcs),
-                         derivedNumber(tjMax - riseAboveSink(d), separator)}));
+            tjMax == d.tjMax ? typedInText(row.tjMax, separator) : derivedNumber(tjMax, separator);
+        done.formulas.push_back(fillFormula(
+            formula::kTsMaxOfDevice,
+            {std::to_string(data->rowNumbers[k]), tjMaxText, typedInText(row.pd, separator),
+             typedInText(row.rjc, separator), typedInText(row.rcs, separator),
+             derivedNumber(tjMax - riseAboveSink(d), separator)}));
     }
     const std::string tsMax = derivedNumber(sizing.tsMax, separator);
     done.formulas.push_back(
         fillFormula(formula::kLimitingDevice, {std::to_string(limitingRow), tsMax}));
-    done.formulas.push_back(fillFormula(
-        formula::kRsaMaxShared, {tsMax, numberAsTyped(typed.ta), derivedNumber(t.power, separator),
-                                 derivedNumber(*sizing.rsaMax, separator), *rsaText}));
+    done.formulas.push_back(
+        fillFormula(formula::kRsaMaxShared,
+                    {tsMax, typedInText(typed.ta, separator), derivedNumber(t.power, separator),
+                     derivedNumber(*sizing.rsaMax, separator), *rsaText}));
     sinkFormulas(done, typed, *data, t, *rsaText, separator);
     done.plot = junctionsPlot(typed, *data, *shown, t, rsa, *rsaText, sizing.limiting, separator);
     window.recordCalculation(done);
@@ -292,7 +294,7 @@ void verifySink(Window& window) {
     clearResults(window);
     window.setLabelText(c::kTs, shown->ts);
     writeDevices(window, *data, *shown);
-    const std::string rsaText = numberAsTyped(typed.rsa);
+    const std::string rsaText = typedInText(typed.rsa, separator);
     Calculation done = calculation(typed, *data, *shown, t, rsaText, separator);
     sinkFormulas(done, typed, *data, t, rsaText, separator);
     done.plot =
