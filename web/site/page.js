@@ -124,13 +124,32 @@ const optionOf = (form) =>
  * @param {() => import('./core_types.js').OpenedDesign} read the core reading it
  */
 async function openDesign(read) {
-    if (open?.calculator.busy || noticeOpen())
+    if (open?.calculator.busy || noticeOpen()) {
+        // Never dropped: it opens once the notice is closed and the command
+        // that showed it has ended; a later design takes its place.
+        if (!waitingDesign)
+            document.getElementById('notice')?.addEventListener('close', openWaitingDesign, {once: true});
+        waitingDesign = read;
         return;
+    }
     const opened = read();
     if ('notice' in opened)
         await showNotice(opened.notice);
     else
         show(opened, null);
+}
+
+/** @type {(() => import('./core_types.js').OpenedDesign) | null} */
+let waitingDesign = null;
+
+function openWaitingDesign() {
+    // After the command that showed the notice has gone on.
+    setTimeout(() => {
+        const read = waitingDesign;
+        waitingDesign = null;
+        if (read)
+            openDesign(read);
+    });
 }
 
 /** @param {string} link what follows "#" in the address, with the "#" */

@@ -203,6 +203,30 @@ const badFiles = [
         Buffer.from([0xB0]), Buffer.from('"}}')]), /non è in UTF-8/],
 ];
 
+test('a design that comes while a notice is open opens once it is closed', async () => {
+    const path = join(folder, 'under-notice.calvento');
+    desktop('save', 'Form4', 'Option1', path);
+    const text = readFileSync(path, 'utf8');
+    const page = await openPage(run);
+    await openCalculator(page, 1);
+    // A command on empty fields: its notice stays open.
+    await page.click(inView('Command1'));
+    await page.waitForSelector('#notice[open]');
+    await page.evaluate((text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], 'under-notice.calvento'));
+        for (const type of ['dragover', 'drop'])
+            document.body.dispatchEvent(
+                new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
+    }, text);
+    assert.equal(await page.locator('.calculator[data-form=Form3]').count(), 1);
+    await page.click('#notice button');
+    await page.waitForSelector('.calculator[data-form=Form4]');
+    assert.deepEqual(await settle(page), []);
+    assert.equal(await page.inputValue(inView('Text2')), JSON.parse(text).fields.Text2);
+    await page.context().close();
+});
+
 test('a design file that starts with a byte-order mark opens', async () => {
     const path = join(folder, 'bom.calvento');
     writeFileSync(path, '\ufeff{"format": "calvento-design", "version": 1, "calculator": "Form4", ' +
