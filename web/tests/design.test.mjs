@@ -68,6 +68,17 @@ async function openOnPage(page, path, shows) {
     return settle(page);
 }
 
+// A design file's text dropped on the page, as a file manager drops it.
+async function dropOnPage(page, text) {
+    await page.evaluate((text) => {
+        const transfer = new DataTransfer();
+        transfer.items.add(new File([text], 'dropped.calvento'));
+        for (const type of ['dragover', 'drop'])
+            document.body.dispatchEvent(
+                new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
+    }, text);
+}
+
 async function pressCommand(page, command) {
     await page.click(inView(command));
     return settle(page);
@@ -160,13 +171,7 @@ test('a design file dropped on the page opens', async () => {
     desktop('save', 'Form4', 'Option1', path);
     const page = await openPage(run);
     const text = readFileSync(path, 'utf8');
-    await page.evaluate((text) => {
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([text], 'dropped.calvento'));
-        for (const type of ['dragover', 'drop'])
-            document.body.dispatchEvent(
-                new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
-    }, text);
+    await dropOnPage(page, text);
     await page.waitForSelector('.calculator[data-form=Form4]');
     assert.deepEqual(await settle(page), []);
     assert.equal(await page.inputValue(inView('Text2')), JSON.parse(text).fields.Text2);
@@ -212,13 +217,7 @@ test('a design that comes while a notice is open opens once it is closed', async
     // A command on empty fields: its notice stays open.
     await page.click(inView('Command1'));
     await page.waitForSelector('#notice[open]');
-    await page.evaluate((text) => {
-        const transfer = new DataTransfer();
-        transfer.items.add(new File([text], 'under-notice.calvento'));
-        for (const type of ['dragover', 'drop'])
-            document.body.dispatchEvent(
-                new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
-    }, text);
+    await dropOnPage(page, text);
     assert.equal(await page.locator('.calculator[data-form=Form3]').count(), 1);
     await page.click('#notice button');
     await page.waitForSelector('.calculator[data-form=Form4]');
