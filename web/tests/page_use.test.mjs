@@ -190,6 +190,9 @@ test(
     'once loaded the page works offline, asks nothing of other sites and runs no inline script',
     async () => {
         const page = await openPage(run);
+        // Once loaded: the icon and the manifest too, which the browser may
+        // still be fetching when the page's own view is in place.
+        await page.waitForLoadState('networkidle');
         await page.context().setOffline(true);
         await example2N3055(page);
         assert.equal(await text(page, 'Label19'), '12.5');
