@@ -171,6 +171,7 @@ std::string textsJson() {
     const std::pair<std::string_view, std::string_view> texts[] = {
         {"noticeCaption", t::kNoticeCaption},
         {"openCalculatorHowTo", t::kOpenCalculatorHowTo},
+        {"openingWhenLoaded", t::kOpeningWhenLoaded},
         {"exampleHowTo", t::kExampleHowTo},
         {"clearHowTo", t::kClearHowTo},
         {"copyAction", t::kCopyAction},

@@ -12,6 +12,10 @@ inline constexpr std::string_view kNoticeCaption = "Calvento";
 
 // How to run an option from the keyboard, as a screen reader reads it.
 inline constexpr std::string_view kOpenCalculatorHowTo = "Premi Invio per aprire il calcolo";
+// On the page, under the options, once one is pressed before the program has
+// loaded.
+inline constexpr std::string_view kOpeningWhenLoaded =
+    "Il calcolo scelto si apre appena il programma è caricato…";
 inline constexpr std::string_view kExampleHowTo = "Premi Invio per inserire l'esempio";
 inline constexpr std::string_view kClearHowTo = "Premi Invio per azzerare tutti i dati";
 

@@ -103,6 +103,8 @@
  * @typedef {object} Texts
  * @property {string} noticeCaption
  * @property {string} openCalculatorHowTo
+ * @property {string} openingWhenLoaded said once an option of the written
+ *     main view is pressed before the page's script or core has loaded
  * @property {string} exampleHowTo
  * @property {string} clearHowTo
  * @property {string} copyAction

@@ -6,23 +6,43 @@
 // place.
 
 /**
+ * A press kept until the core has loaded, said: the option busy, and the
+ * line under the options shown. The page's first lines (index.html) do the
+ * same before this script has loaded.
+ * @param {HTMLElement} option
+ */
+function acknowledge(option) {
+    for (const busy of document.querySelectorAll('.main-view .choice[aria-busy]'))
+        busy.removeAttribute('aria-busy');
+    option.setAttribute('aria-busy', 'true');
+    const line = document.getElementById('first-press');
+    if (line)
+        line.hidden = false;
+}
+
+/**
  * The main view written into the page, or null when the page holds none. An
  * option pressed on it (by click, Enter or Space: a button's click) is kept
  * until the live view takes its place.
  * @param {HTMLElement} views
  */
 export function writtenMainView(views) {
+    // From here on this script keeps the presses: the page's first lines stop.
+    removeEventListener('click', /** @type {any} */ (window).calventoEarlyPress, true);
     const written = views.querySelector(':scope > .main-view');
     if (!written)
         return null;
+    // A press the page's first lines kept, before this script had loaded.
     /** @type {string | null} */
-    let pressed = null;
+    let pressed = document.documentElement.dataset.pressed ?? null;
     /** @param {Event} event */
     const press = (event) => {
         const option = event.target instanceof Element ? event.target.closest('.choice') : null;
         // As on the live view, only the first click of a double click counts.
-        if (option instanceof HTMLElement && /** @type {MouseEvent} */ (event).detail <= 1)
+        if (option instanceof HTMLElement && /** @type {MouseEvent} */ (event).detail <= 1) {
             pressed = option.dataset.control ?? null;
+            acknowledge(option);
+        }
     };
     written.addEventListener('click', press);
     return {

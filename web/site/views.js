@@ -146,6 +146,12 @@ export function mainView(blueprint, texts, onChoose) {
             view.append(make('p', {class: 'explanation', text, 'data-control': control}));
         }
     }
+    // Shown by the page's first lines (index.html) when an option is pressed
+    // before the script and the core have loaded: the press is kept.
+    const waiting = make('p', {class: 'first-press', id: 'first-press', role: 'status',
+                               text: texts.openingWhenLoaded});
+    waiting.hidden = true;
+    view.append(waiting);
     const picture = newCircuit();
     view.append(make('figure', {}, picture));
     return {

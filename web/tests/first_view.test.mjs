@@ -4,7 +4,10 @@
 // it opens its calculator once the core is there.
 // CALVENTO_SITE: the built site.
 import assert from 'node:assert/strict';
+import {createHash} from 'node:crypto';
+import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
+import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {coreLoaded, openPage, settle, startBrowser} from './browser.mjs';
@@ -21,7 +24,9 @@ const pageOptions = {
 
 // A page whose core is held back until `release()`; its errors, refused
 // content included, in `page.problems`.
-async function heldPage(options = {}) {
+// `held`: what is held back, the core (calvento.wasm) or the page's own
+// script (page.js), which would come later still on a slow network.
+async function heldPage(options = {}, held = '**/calvento.wasm') {
     const context = await run.browser.newContext({...pageOptions, ...options});
     const page = await context.newPage();
     page.problems = [];
@@ -32,11 +37,12 @@ async function heldPage(options = {}) {
     });
     let release;
     const released = new Promise((resolve) => { release = resolve; });
-    await page.route('**/calvento.wasm', async (route) => {
+    await page.route(held, async (route) => {
         await released;
         await route.continue();
     });
-    await page.goto(run.url, {waitUntil: 'domcontentloaded'});
+    // The page's script held back holds its DOMContentLoaded too.
+    await page.goto(run.url, {waitUntil: held.endsWith('page.js') ? 'commit' : 'domcontentloaded'});
     await page.waitForSelector('.main-view');
     return {page, release};
 }
@@ -173,6 +179,45 @@ test('an option pressed before the core has loaded opens its calculator once it 
             await page.context().close();
         });
     }
+});
+
+test('an option pressed before the page\'s script has loaded is kept and said so', async (t) => {
+    for (const [how, option, press] of presses) {
+        await t.test(`${option} by ${how}`, async () => {
+            const {page, release} = await heldPage({}, '**/page.js');
+            const button = `.main-view [data-control=${option}]`;
+            assert.equal(await page.isVisible('#first-press'), false);
+            await press(page, button);
+            // Said at once: the option busy, the line shown; one option busy.
+            assert.equal(await page.getAttribute(button, 'aria-busy'), 'true');
+            assert.equal(await page.locator('.main-view [aria-busy=true]').count(), 1);
+            assert.equal(await page.isVisible('#first-press'), true);
+            assert.equal(await page.$('.calculator'), null);
+            release();
+            await page.waitForSelector('.calculator');
+            const calculator =
+                (await fromCore(page, -1)).choices.findIndex((c) => c.option === option);
+            assert.equal(
+                await page.getAttribute('.calculator', 'data-form'),
+                (await fromCore(page, calculator)).form);
+            assert.ok(await page.evaluate(
+                () => document.querySelector('.calculator').contains(document.activeElement)));
+            // The live view says nothing of it, and its presses are its own.
+            assert.equal(await page.isVisible('#first-press'), false);
+            assert.equal(await page.locator('.main-view [aria-busy=true]').count(), 0);
+            assert.deepEqual(page.problems, []);
+            await page.context().close();
+        });
+    }
+});
+
+test('the page\'s one inline script is the one its content policy allows', () => {
+    const html = readFileSync(join(process.env.CALVENTO_SITE, 'index.html'), 'utf8');
+    const scripts = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => m[1]);
+    assert.equal(scripts.length, 1);
+    const hash = createHash('sha256').update(scripts[0]).digest('base64');
+    const policy = html.match(/Content-Security-Policy" content="([^"]*)"/)[1];
+    assert.match(policy, new RegExp(`script-src [^;]*'sha256-${hash.replace(/[+/]/g, '\\$&')}'`));
 });
 
 test(
