@@ -16,6 +16,17 @@ namespace c = calc::controls::shared_sink;
 
 namespace {
 
+// Device rows typed in order, each "Pd Rjc Rcs TjMax".
+void typeRows(FakeFace& face, const QStringList& rows) {
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList f = rows[i].split(' ');
+        const auto& device = c::kDevices[i];
+        const std::array fields{device.pd, device.rjc, device.rcs, device.tjMax};
+        for (size_t k = 0; k < fields.size(); ++k)
+            face.type(fields[k], f[int(k)].toStdString());
+    }
+}
+
 QString label(const FakeFace& face, std::string_view name) {
     const auto it = face.labels.find(name);
     return it == face.labels.end() ? QString() : QString::fromStdString(it->second);
@@ -475,13 +486,7 @@ void TestSharedSinkWindow::noTemperatureReadsAboveTjMax() {
     QFETCH(QString, tsMaxFormula);
     FakeFace face(calc::kSharedSink);
     face.type(c::kTa, ta.toStdString());
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList f = rows[i].split(' ');
-        for (int k = 0; k < 4; ++k)
-            face.type(std::array{c::kDevices[i].pd, c::kDevices[i].rjc, c::kDevices[i].rcs,
-                                 c::kDevices[i].tjMax}[size_t(k)],
-                      f[k].toStdString());
-    }
+    typeRows(face, rows);
     face.calculator.commandPressed(c::kSize);
     QCOMPARE(notices(face), QStringList());
     for (int i = 0; i < rows.size(); ++i) {
@@ -535,13 +540,7 @@ void TestSharedSinkWindow::rowOrderAndOverflow() {
     FakeFace face(calc::kSharedSink);
     face.type(c::kTa, "40");
     face.type(c::kRsa, "0");
-    for (int i = 0; i < rows.size(); ++i) {
-        const QStringList f = rows[i].split(' ');
-        for (int k = 0; k < 4; ++k)
-            face.type(std::array{c::kDevices[i].pd, c::kDevices[i].rjc, c::kDevices[i].rcs,
-                                 c::kDevices[i].tjMax}[size_t(k)],
-                      f[k].toStdString());
-    }
+    typeRows(face, rows);
     face.calculator.commandPressed(command.toStdString());
     QCOMPARE(::notices(face), notices);
     QCOMPARE(label(face, c::kRsaMax), rsaMax);
