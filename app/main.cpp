@@ -18,9 +18,7 @@ int main(int argc, char* argv[]) {
     // manager, opens in its calculator once the main window is up.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
         QTimer::singleShot(0, main, [main, path = arguments.at(1)] {
-            view::openDesignFile(path, [main = QPointer<QWidget>(main)](std::string_view text) {
-                view::showNoticeOver(main, text);
-            });
+            view::openDesignFile(path, view::dialogsOver(main));
         });
     return QApplication::exec();
 }

@@ -61,9 +61,12 @@ int main(int argc, char* argv[]) {
     }
     if (args.size() == 4 && args[1] == "open") {
         QStringList notices;
-        if (!view::openDesignFile(args[2], [&](std::string_view text) {
-                notices << QString::fromUtf8(text.data(), qsizetype(text.size()));
-            })) {
+        const auto keep = [](std::string_view) { return false; }; // nothing is open
+        if (!view::openDesignFile(args[2], {[&](std::string_view text) {
+                                                notices << QString::fromUtf8(
+                                                    text.data(), qsizetype(text.size()));
+                                            },
+                                            keep})) {
             std::fprintf(stderr, "%s\n", qPrintable(notices.join('\n')));
             return 1;
         }

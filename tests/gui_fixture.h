@@ -29,6 +29,7 @@ struct SeenNotice {
     bool okButton = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool applicationModal = false;
+    QStringList buttons; // a question's answers, in their order
 };
 
 // Dismisses every modal dialog soon after it opens and remembers it. A test
@@ -59,6 +60,10 @@ class ModalWatchdog : public QObject {
         fileAnswer_ = path;
         answerPending_ = true;
     }
+    // The next question is answered by its button `answer`; without one, a
+    // question is closed as Escape closes it.
+    void answerQuestion(const QString& answer) { questionAnswer_ = answer; }
+
     QString offeredFile;
     QStringList fileDialogTexts; // its labels and buttons, as the user read them
 
@@ -107,11 +112,20 @@ class ModalWatchdog : public QObject {
             notice.icon = box->icon();
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             notice.okButton = ok != nullptr;
+            QAbstractButton* answer = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                notice.buttons << button->text();
+                if (!questionAnswer_.isEmpty() && button->text() == questionAnswer_)
+                    answer = button;
+            }
             seen_ << notice;
             if (ok)
                 QTest::mouseClick(ok, Qt::LeftButton);
-            else
-                box->reject();
+            else if (answer) {
+                questionAnswer_.clear();
+                QTest::mouseClick(answer, Qt::LeftButton);
+            } else
+                QTest::keyClick(box, Qt::Key_Escape);
         } else {
             notice.text = QStringLiteral("<unexpected %1>").arg(modal->metaObject()->className());
             seen_ << notice;
@@ -122,6 +136,7 @@ class ModalWatchdog : public QObject {
     QTimer timer_;
     QList<SeenNotice> seen_;
     QString fileAnswer_;
+    QString questionAnswer_;
     bool answerPending_ = false;
 };
 

@@ -138,6 +138,79 @@ class TestDesignDesktop : public QObject {
         main->close();
     }
 
+    // A design that would replace typing not saved asks first, whether it is
+    // of the open calculator or of another; keeping the data changes nothing.
+    // Data an example filled in, or saved, are not asked about.
+    void designOverTypingAsks_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("before"); // "type", "example", "save"
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("opens");
+        const QString open = QString::fromUtf8(calc::text::design::kReplaceOpen);
+        const QString keep = QString::fromUtf8(calc::text::design::kReplaceKeep);
+        QTest::newRow("another calculator, kept") << "Form2"
+                                                  << "type" << keep << true << false;
+        QTest::newRow("another calculator, opened") << "Form2"
+                                                    << "type" << open << true << true;
+        QTest::newRow("the same calculator, kept") << "Form4"
+                                                   << "type" << keep << true << false;
+        QTest::newRow("the same calculator, opened") << "Form4"
+                                                     << "type" << open << true << true;
+        QTest::newRow("closed by Escape") << "Form2"
+                                          << "type" << QString() << true << false;
+        QTest::newRow("an example only") << "Form2"
+                                         << "example" << QString() << false << true;
+        QTest::newRow("typed, then saved") << "Form2"
+                                           << "save" << QString() << false << true;
+    }
+    void designOverTypingAsks() {
+        QFETCH(QString, form);
+        QFETCH(QString, before);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, opens);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("progetto.calvento");
+        writeFile(path, QStringLiteral(R"({"format": "calvento-design", "version": 1,
+                                           "calculator": "%1", "fields": {"Text1": "77"}})")
+                            .arg(form)
+                            .toUtf8());
+
+        view::CalculatorWindow* window = openThrough(choiceOf(calc::kVerification));
+        releaseOn(control(window, calc::kVerification.examples[0].option));
+        if (before != "example")
+            typeInto(window->findChild<QLineEdit*>(QStringLiteral("Text2")), "3");
+        if (before == "save")
+            QVERIFY(window->saveDesignTo(folder.filePath("salvato.calvento")));
+        const QStringList typed = fieldsOf(window, calc::kVerification);
+        watchdog.answerQuestion(answer);
+        QCOMPARE(window->openDesignFrom(path), opens);
+
+        const QList<SeenNotice> seen = watchdog.take();
+        QCOMPARE(seen.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(seen[0].text, QString::fromStdString(calc::fillFormula(
+                                       calc::text::design::kReplaceQuestion,
+                                       {std::string(calc::kVerification.caption)})));
+            QCOMPARE(seen[0].buttons.size(), 2);
+            QVERIFY(seen[0].applicationModal);
+        }
+        const bool sameCalculator = form == "Form4";
+        if (opens) {
+            const calc::Blueprint& opened =
+                sameCalculator ? calc::kVerification : calc::kResistanceSizing;
+            view::CalculatorWindow* shown = view::openCalculator(opened);
+            QVERIFY(shown);
+            QCOMPARE(textOf(shown, "Text1"), QStringLiteral("77"));
+            QCOMPARE(view::openCalculator(calc::kVerification) != nullptr, sameCalculator);
+        } else {
+            QCOMPARE(view::openCalculator(calc::kVerification), window);
+            QCOMPARE(fieldsOf(window, calc::kVerification), typed);
+            QVERIFY(!view::openCalculator(calc::kResistanceSizing));
+        }
+    }
+
     // A file that holds no design: the core's notice, and the window, its
     // fields and its results as they were.
     void badFileChangesNothing_data() {

@@ -369,6 +369,7 @@ bool CalculatorWindow::saveRecordTo(const QString& path) {
             {QDir::toNativeSeparators(path).toStdString(), failure->toStdString()}));
         return false;
     }
+    calculator_.designSaved();
     return true;
 }
 
@@ -397,6 +398,7 @@ bool CalculatorWindow::saveDesignTo(const QString& path) {
             {QDir::toNativeSeparators(path).toStdString(), failure->toStdString()}));
         return false;
     }
+    calculator_.designSaved();
     return true;
 }
 
@@ -416,10 +418,17 @@ void CalculatorWindow::openDesign() {
 // window's option would: this one closes then.
 bool CalculatorWindow::openDesignFrom(const QString& path) {
     QPointer<CalculatorWindow> self(this);
-    return openDesignFile(path, [self](std::string_view text) {
-        if (self)
-            self->showNotice(text);
-    });
+    const auto ask = [self](std::string_view question) {
+        if (!self)
+            return false;
+        const DialogOpen open(self->dialogsOpen_);
+        return askReplaceOver(self, question);
+    };
+    return openDesignFile(path, {[self](std::string_view text) {
+                                     if (self)
+                                         self->showNotice(text);
+                                 },
+                                 ask});
 }
 
 bool CalculatorWindow::showDesign(const calc::FieldTexts& fields) {

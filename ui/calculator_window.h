@@ -56,6 +56,7 @@ class CalculatorWindow : public QWidget, public calc::Face {
     bool openDesignFrom(const QString& path);
     // Fills the window with a design read from a file, as if typed.
     bool showDesign(const calc::FieldTexts& fields);
+    bool holdsUnsavedTyping() const { return calculator_.holdsUnsavedTyping(); }
 
   protected:
     explicit CalculatorWindow(const calc::Blueprint& blueprint);

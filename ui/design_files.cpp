@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -41,6 +43,27 @@ void showNoticeOver(QWidget* parent, std::string_view text) {
     box.exec();
 }
 
+bool askReplaceOver(QWidget* parent, std::string_view question) {
+    QMessageBox box(parent);
+    box.setWindowTitle(qt(calc::text::kNoticeCaption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qt(question));
+    box.setIcon(QMessageBox::NoIcon);
+    QPushButton* open = box.addButton(qt(t::kReplaceOpen), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(qt(t::kReplaceKeep), QMessageBox::RejectRole);
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == open;
+}
+
+DesignDialogs dialogsOver(QWidget* parent) {
+    const QPointer<QWidget> over(parent);
+    return {[over](std::string_view text) { showNoticeOver(over, text); },
+            [over](std::string_view question) { return askReplaceOver(over, question); }};
+}
+
 QString documentsFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
@@ -60,7 +83,8 @@ std::optional<QString> askDesignToOpen(QWidget* parent) {
     return dialog.selectedFiles().first();
 }
 
-bool openDesignFile(const QString& path, const ShowNotice& notice) {
+bool openDesignFile(const QString& path, const DesignDialogs& dialogs) {
+    const ShowNotice& notice = dialogs.notice;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         notice(calc::fillFormula(t::kReadFailed, {native(path)}));
@@ -78,6 +102,9 @@ bool openDesignFile(const QString& path, const ShowNotice& notice) {
         notice(opened.notice);
         return false;
     }
+    if (const std::string question = questionBeforeDesign();
+        !question.empty() && !dialogs.ask(question))
+        return false;
     chooseCalculator(calc::optionOpening(calc::kMainWindow, *opened.calculator));
     CalculatorWindow* window = openCalculator(*opened.calculator);
     return window && window->showDesign(opened.fields);

@@ -13,15 +13,29 @@
 namespace view {
 
 using ShowNotice = std::function<void(std::string_view)>;
+// A question whose answer true goes on.
+using AskQuestion = std::function<bool(std::string_view)>;
+
+// How opening a design speaks to the user.
+struct DesignDialogs {
+    ShowNotice notice;
+    AskQuestion ask;
+};
 
 // A notice over `parent`, modal, until the user dismisses it.
 void showNoticeOver(QWidget* parent, std::string_view text);
+// The question before a design replaces typing, over `parent`: true when the
+// user chose to open the design; keeping the data is the default answer.
+bool askReplaceOver(QWidget* parent, std::string_view question);
+// Notices and questions over `parent`, while it lives.
+DesignDialogs dialogsOver(QWidget* parent);
 
 // Opens the design saved in `path` in its calculator's window, filled in as
 // if typed: the window opens, or comes forward, by the main window's rule.
-// When the file cannot be read or holds no design that can be opened,
-// `notice` says why and no window changes. Returns whether it opened.
-bool openDesignFile(const QString& path, const ShowNotice& notice);
+// When the file cannot be read or holds no design that can be opened, a
+// notice says why and no window changes; when it would replace typing not
+// saved, the user is asked first. Returns whether it opened.
+bool openDesignFile(const QString& path, const DesignDialogs& dialogs);
 
 // Where the save and open dialogs start: the documents folder, or the home
 // folder where there is none.

@@ -48,7 +48,7 @@ MainWindow::MainWindow() : QWidget(nullptr) {
     openDesign->setShortcut(QKeySequence::Open);
     connect(openDesign, &QAction::triggered, this, [this] {
         if (const auto path = askDesignToOpen(this))
-            openDesignFile(*path, [this](std::string_view text) { showNoticeOver(this, text); });
+            openDesignFile(*path, dialogsOver(this));
     });
     addAction(openDesign);
     auto* close = findChild<QPushButton*>(qt(b.close));

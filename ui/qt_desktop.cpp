@@ -2,10 +2,10 @@
 #include "qt_desktop.h"
 
 #include "calculators.h"
+#include "laid_out_window.h"
 #include "navigation.h"
 #include "power_sizing_window.h"
 #include "resistance_sizing_window.h"
-#include "laid_out_window.h"
 #include "verification_window.h"
 
 #include <QPointer>
@@ -46,6 +46,9 @@ class QtDesktop final : public calc::Desktop {
         window->raise();
         window->activateWindow();
     }
+    bool holdsUnsavedTyping(const calc::Blueprint& calculator) const override {
+        return windowOf(calculator)->holdsUnsavedTyping();
+    }
 };
 
 } // namespace
@@ -67,6 +70,11 @@ CalculatorWindow* createCalculatorWindow(const calc::Blueprint& calculator) {
 void chooseCalculator(calc::Name option) {
     QtDesktop desktop;
     calc::chooseCalculator(desktop, calc::kMainWindow, option);
+}
+
+std::string questionBeforeDesign() {
+    const QtDesktop desktop;
+    return calc::questionBeforeDesign(desktop, calc::kMainWindow);
 }
 
 CalculatorWindow* openCalculator(const calc::Blueprint& calculator) {

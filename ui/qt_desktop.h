@@ -3,6 +3,8 @@
 
 #include "blueprint.h"
 
+#include <string>
+
 namespace view {
 
 class CalculatorWindow;
@@ -10,6 +12,10 @@ class CalculatorWindow;
 // The main window's option `option` was chosen: the core's navigation rule
 // carried out on the program's calculator windows.
 void chooseCalculator(calc::Name option);
+
+// Before a design opens: the question to ask when it would replace typing not
+// saved in an open calculator window; empty when nothing would be lost.
+std::string questionBeforeDesign();
 
 // A new window for a calculator, in its start state.
 CalculatorWindow* createCalculatorWindow(const calc::Blueprint& calculator);

@@ -192,6 +192,8 @@ std::string textsJson() {
         {"copyLink", t::design::kCopyLink},
         {"linkCopied", t::design::kLinkCopied},
         {"designFileKind", t::design::kFileKind},
+        {"replaceOpen", t::design::kReplaceOpen},
+        {"replaceKeep", t::design::kReplaceKeep},
     };
     JsonWriter json;
     json.beginObject();

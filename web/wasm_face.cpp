@@ -68,6 +68,9 @@ class PageDesktop final : public calc::Desktop {
         started->start();
         openCalculators.push_back({std::move(face), std::move(started)});
     }
+    bool holdsUnsavedTyping(const calc::Blueprint& calculator) const override {
+        return calculatorOf(handleOf(calculator))->holdsUnsavedTyping();
+    }
 
     std::vector<int> closed;
     int opened = -1, raised = -1;
@@ -129,12 +132,16 @@ std::string chosen(std::string_view option, const char* separator, const calc::F
     return json.endObject().text();
 }
 
-// A design read: its notice, or its calculator chosen with its fields.
-const char* openedAnswer(const calc::design::Opened& opened, const char* separator) {
-    if (!opened.calculator) {
-        web::JsonWriter json;
+// A design read: its notice, the question to ask before it replaces typing
+// (unless `asked`), or its calculator chosen with its fields.
+const char* openedAnswer(const calc::design::Opened& opened, const char* separator, bool asked) {
+    web::JsonWriter json;
+    if (!opened.calculator)
         return answer(json.beginObject().key("notice").string(opened.notice).endObject().text());
-    }
+    if (const std::string question =
+            asked ? std::string() : calc::questionBeforeDesign(PageDesktop("."), calc::kMainWindow);
+        !question.empty())
+        return answer(json.beginObject().key("question").string(question).endObject().text());
     return answer(chosen(calc::optionOpening(calc::kMainWindow, *opened.calculator), separator,
                          &opened.fields));
 }
@@ -226,12 +233,14 @@ const char* calvento_current_record(int handle) {
     return answer(web::noRecordJson(calculator->whyNoRecord()));
 }
 
-// The design in an open calculator: {"file": its design file, "name": the
-// name to save it under}; {} for none.
+// The design in an open calculator, to save: {"file": its design file,
+// "name": the name to save it under}; {} for none. From then on it counts as
+// saved.
 const char* calvento_design(int handle) {
     web::JsonWriter json;
     json.beginObject();
-    if (const calc::Calculator* calculator = calculatorOf(handle)) {
+    if (calc::Calculator* calculator = calculatorOf(handle)) {
+        calculator->designSaved();
         const calc::Blueprint& blueprint = calculator->blueprint();
         json.key("file").string(calc::design::write(blueprint, calculator->design()));
         json.key("name").string(
@@ -252,17 +261,19 @@ const char* calvento_link(int handle, const char* page) {
 
 // Opens a design file's text (`isLink` 0), or what follows "#" in a link
 // (`isLink` 1): {"notice": why not} when it cannot, and nothing changes;
-// otherwise what calvento_choose returns for its calculator, whose operations
-// then include the fields written.
-const char* calvento_open_design(const char* text, int isLink, const char* separator) {
+// {"question": the question} when it would replace typing not saved and the
+// user has not been `asked` yet, and nothing changes; otherwise what
+// calvento_choose returns for its calculator, whose operations then include
+// the fields written.
+const char* calvento_open_design(const char* text, int isLink, const char* separator, int asked) {
     const std::string_view given = text ? text : "";
     return openedAnswer(isLink ? calc::design::readLink(given) : calc::design::read(given),
-                        separator);
+                        separator, asked != 0);
 }
 
 // A design file's bytes, each as two hexadecimal digits, so that any byte
-// crosses from the page as it is.
-const char* calvento_open_design_file(const char* hex, const char* separator) {
+// crosses from the page as it is; answered as calvento_open_design.
+const char* calvento_open_design_file(const char* hex, const char* separator, int asked) {
     const std::string_view digits = hex ? hex : "";
     std::string bytes;
     bytes.reserve(digits.size() / 2);
@@ -271,7 +282,7 @@ const char* calvento_open_design_file(const char* hex, const char* separator) {
     };
     for (size_t at = 0; at + 1 < digits.size(); at += 2)
         bytes += static_cast<char>(value(digits[at]) * 16 + value(digits[at + 1]));
-    return openedAnswer(calc::design::read(bytes), separator);
+    return openedAnswer(calc::design::read(bytes), separator, asked != 0);
 }
 
 // How a record made now is dated, as a JSON string.

@@ -67,6 +67,7 @@ void Calculator::start() {
     for (Name command : blueprint_.disabledAtStart)
         setCommandEnabled(command, false);
     face_.showCircuit(blueprint_.pictureShape, nullptr);
+    designKept_ = design();
 }
 
 // A field never written holds the empty text.
@@ -114,6 +115,8 @@ void Calculator::optionActivated(Name option) {
             clear.restore(*this);
         drawCircuit(nullptr);
     }
+    // An example or the clear action is one press away: nothing typed is lost.
+    designKept_ = design();
 }
 
 void Calculator::commandPressed(Name command) {
@@ -218,6 +221,7 @@ bool Calculator::openDesign(const FieldTexts& design) {
     fieldsAtRecord_.clear();
     lastRunRefused_ = false;
     drawCircuit(nullptr);
+    designKept_ = this->design();
     return true;
 }
 

@@ -40,6 +40,12 @@ class Calculator final : private Window {
     // last calculation go; nothing is calculated. Refused (false) while a
     // command runs.
     bool openDesign(const FieldTexts& design);
+    // Whether the design differs from the last one kept: the start state, an
+    // example or the clear action, a design opened or saved. A design opened
+    // over typing not kept is asked about first.
+    bool holdsUnsavedTyping() const { return design() != designKept_; }
+    // The design in the window has been saved.
+    void designSaved() { designKept_ = design(); }
 
     // True while a command runs, so while its notices are open: options and
     // commands are refused then, and the face must not close the window.
@@ -94,6 +100,7 @@ class Calculator final : private Window {
     // The last calculation, and every field as the run left it.
     std::optional<Record> record_;
     FieldTexts fieldsAtRecord_;
+    FieldTexts designKept_;
     bool lastRunRefused_ = false;
     bool circuitShown_ = false;
     bool plotShown_ = false;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation.h"
 
+#include "calculation.h"
+#include "texts.h"
+
 namespace calc {
 
 bool chooseCalculator(Desktop& desktop, const MainBlueprint& main, Name option) {
@@ -18,6 +21,14 @@ bool chooseCalculator(Desktop& desktop, const MainBlueprint& main, Name option) 
             desktop.close(*choice.opens);
     desktop.openOrRaise(*chosen);
     return true;
+}
+
+std::string questionBeforeDesign(const Desktop& desktop, const MainBlueprint& main) {
+    for (const Choice& choice : main.choices)
+        if (desktop.isOpen(*choice.opens) && desktop.holdsUnsavedTyping(*choice.opens))
+            return fillFormula(text::design::kReplaceQuestion,
+                               {std::string(choice.opens->caption)});
+    return {};
 }
 
 Name optionOpening(const MainBlueprint& main, const Blueprint& calculator) {

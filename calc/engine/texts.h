@@ -188,6 +188,13 @@ inline constexpr std::string_view kSaveFailed = "Impossibile salvare il progetto
 inline constexpr std::string_view kReadFailed =
     "Impossibile aprire il progetto «%1»: il file non esiste o non può essere letto.";
 
+// Asked before a design replaces typing not saved; %1 the open window's
+// caption. Keeping the data is the answer a plain Enter or Escape gives.
+inline constexpr std::string_view kReplaceQuestion =
+    "I dati scritti in «%1» non sono salvati e il progetto da aprire li sostituisce. Aprire il progetto e perdere i dati scritti?";
+inline constexpr std::string_view kReplaceOpen = "Apri il progetto";
+inline constexpr std::string_view kReplaceKeep = "Tieni i dati scritti";
+
 inline constexpr std::string_view kTooLarge =
     "Impossibile aprire il progetto: il file è più grande di 1 MB, e un progetto di Calvento occupa pochi kilobyte.";
 inline constexpr std::string_view kNotUtf8 =

@@ -122,23 +122,28 @@ export function coreCalls(module) {
          */
         link: (handle, page) => json('calvento_link', handle, page),
         /**
-         * Opens a design file's text, or what follows "#" in a link.
+         * Opens a design file's text, or what follows "#" in a link; until
+         * `asked`, a design that would replace typing not saved returns the
+         * question to ask instead.
          * @param {string} text
          * @param {boolean} isLink
          * @param {string} decimalSeparator
+         * @param {boolean} asked
          * @returns {OpenedDesign}
          */
-        openDesign: (text, isLink, decimalSeparator) =>
-            json('calvento_open_design', text, isLink ? 1 : 0, decimalSeparator),
+        openDesign: (text, isLink, decimalSeparator, asked) =>
+            json('calvento_open_design', text, isLink ? 1 : 0, decimalSeparator, asked ? 1 : 0),
         /**
          * Opens a design file from its bytes, each as two hexadecimal digits:
-         * any byte passes, and the core alone reads the encoding.
+         * any byte passes, and the core alone reads the encoding. Asks as
+         * openDesign does.
          * @param {string} hex
          * @param {string} decimalSeparator
+         * @param {boolean} asked
          * @returns {OpenedDesign}
          */
-        openDesignFile: (hex, decimalSeparator) =>
-            json('calvento_open_design_file', hex, decimalSeparator),
+        openDesignFile: (hex, decimalSeparator, asked) =>
+            json('calvento_open_design_file', hex, decimalSeparator, asked ? 1 : 0),
         /**
          * How a record made at `when` is dated.
          * @param {Date} when

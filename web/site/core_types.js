@@ -125,6 +125,8 @@
  * @property {string} copyLink
  * @property {string} linkCopied
  * @property {string} designFileKind
+ * @property {string} replaceOpen the answer that opens a design over typing
+ * @property {string} replaceKeep the answer that keeps the typing
  * @property {string} designExtension ".calvento"
  * @property {string} designType the design file's MIME type
  * @property {number} designMostBytes a larger file is no design
@@ -305,8 +307,9 @@
 
 /**
  * What opening a design did: the notice that says why it cannot be opened,
- * or the choice of its calculator, whose operations write its fields.
- * @typedef {{notice: string} | Chosen} OpenedDesign
+ * the question to ask before it replaces typing not saved (nothing changed
+ * yet), or the choice of its calculator, whose operations write its fields.
+ * @typedef {{notice: string} | {question: string} | Chosen} OpenedDesign
  */
 
 /**

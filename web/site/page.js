@@ -5,7 +5,7 @@
 // forwards the user's actions to the core.
 import {loadCore} from './core.js';
 import {writtenMainView} from './first_view.js';
-import {noticeOpen, setNoticeCaption, showNotice} from './notice.js';
+import {askQuestion, noticeOpen, setNoticeCaption, showNotice} from './notice.js';
 import './offline.js';
 import {PageWindow} from './page_window.js';
 import {fillNoRecord, fillRecord} from './record.js';
@@ -54,6 +54,7 @@ function close() {
         return;
     const {calculator, opener} = open;
     open = null;
+    showInAddress('');
     core.close(calculator.handle);
     calculator.view.element.remove();
     opener?.focus();
@@ -68,7 +69,10 @@ function close() {
 function choose(option, opener) {
     if (open?.calculator.busy || noticeOpen())
         return;
-    show(core.choose(option, separator()), opener);
+    const chosen = core.choose(option, separator());
+    if ('opened' in chosen)
+        showInAddress('');
+    show(chosen, opener);
 }
 
 /**
@@ -91,8 +95,14 @@ function show(chosen, opener) {
     }
     const {handle, blueprint, operations} = chosen.opened;
     const view = calculatorView(blueprint, texts, {
-        typed: (field, text) => calculator.play(core.typed(handle, field, text)),
-        option: (name) => calculator.play(core.option(handle, name)),
+        typed: (field, text) => {
+            showInAddress('');
+            calculator.play(core.typed(handle, field, text));
+        },
+        option: (name) => {
+            showInAddress('');
+            calculator.play(core.option(handle, name));
+        },
         command: (name) => calculator.play(core.command(handle, name)),
         copy: () => copyRecord(),
         save: () => saveRecord(),
@@ -118,43 +128,62 @@ const optionOf = (form) =>
     mainBlueprint.choices.find((choice) => choice.opens === form)?.option ?? '';
 
 /**
- * Opens a design, from a file's bytes or from a link: its calculator opens,
- * or comes forward, with its fields; when it cannot, the core's notice says
- * why and nothing changes.
- * @param {() => import('./core_types.js').OpenedDesign} read the core reading it
+ * A design to open, as the core reads it: first unasked, then once the user
+ * has chosen to replace the typing it would replace.
+ * @typedef {(asked: boolean) => import('./core_types.js').OpenedDesign} DesignReader
  */
-async function openDesign(read) {
+
+/**
+ * Opens a design, from a file's bytes or from a link: its calculator opens,
+ * or comes forward, with its fields. When it cannot, the core's notice says
+ * why and nothing changes; when it would replace typing not saved, the user
+ * is asked first. The address then names what is on screen.
+ * @param {DesignReader} read the core reading it
+ * @param {string} link the link's part of the address, "#" included; empty
+ *     for a file
+ */
+async function openDesign(read, link) {
     if (open?.calculator.busy || noticeOpen()) {
         // Never dropped: it opens once the notice is closed and the command
         // that showed it has ended; a later design takes its place.
         if (!waitingDesign)
             document.getElementById('notice')?.addEventListener('close', openWaitingDesign, {once: true});
-        waitingDesign = read;
+        waitingDesign = {read, link};
         return;
     }
-    const opened = read();
-    if ('notice' in opened)
+    let opened = read(false);
+    if ('question' in opened) {
+        if (!(await askQuestion(opened.question, texts.replaceOpen, texts.replaceKeep))) {
+            showInAddress(shownLink);
+            return;
+        }
+        opened = read(true);
+    }
+    if ('notice' in opened) {
+        showInAddress(shownLink);
         await showNotice(opened.notice);
-    else
+    } else if (!('question' in opened)) {
+        showInAddress(link);
         show(opened, null);
+    }
 }
 
-/** @type {(() => import('./core_types.js').OpenedDesign) | null} */
+/** @type {{read: DesignReader, link: string} | null} */
 let waitingDesign = null;
 
 function openWaitingDesign() {
     // After the command that showed the notice has gone on.
     setTimeout(() => {
-        const read = waitingDesign;
+        const waiting = waitingDesign;
         waitingDesign = null;
-        if (read)
-            openDesign(read);
+        if (waiting)
+            openDesign(waiting.read, waiting.link);
     });
 }
 
 /** @param {string} link what follows "#" in the address, with the "#" */
 function openDesignLink(link) {
-    openDesign(() => core.openDesign(link, true, separator()));
+    openDesign((asked) => core.openDesign(link, true, separator(), asked), link);
 }
 
 // A design file chosen by the picker or dropped on the page, its bytes as
@@ -167,7 +196,7 @@ async function openDesignFile(file) {
     let hex = '';
     for (const byte of bytes)
         hex += byte.toString(16).padStart(2, '0');
-    openDesign(() => core.openDesignFile(hex, separator()));
+    openDesign((asked) => core.openDesignFile(hex, separator(), asked), '');
 }
 
 const designPicker = document.createElement('input');
@@ -208,14 +237,24 @@ async function copyLink() {
         return;
     const page = location.href.split('#')[0];
     const address = core.link(open.calculator.handle, page);
-    history.replaceState(null, '', address);
-    shownLink = location.hash;
+    showInAddress(address.slice(page.length));
     await navigator.clipboard.writeText(address);
     open.calculator.view.tell(texts.linkCopied);
 }
 
-// The link the page itself put in the address: not opened again.
+// The link of the design on screen, as opened or copied, "#" included; empty
+// once the user has changed it, or when none is on screen. The address holds
+// it, so that it never names a design that is not on screen, and a reload
+// shows what is on screen; Back and Forward move between the designs the
+// user opened by their links.
 let shownLink = '';
+
+/** @param {string} link */
+function showInAddress(link) {
+    shownLink = link;
+    if (location.hash !== link)
+        history.replaceState(null, '', location.href.split('#')[0] + link);
+}
 
 // The record of the last calculation, or null once the core's notice that
 // says why there is none has been closed.
@@ -330,7 +369,6 @@ performance.mark('calvento:live');
 const opener = /** @type {HTMLElement | null} */ (
     pressed && main.element.querySelector(`[data-control="${pressed}"]`));
 if (location.hash.length > 1) {
-    shownLink = location.hash;
     openDesignLink(location.hash);
 } else if (pressed && opener) {
     choose(pressed, opener);

@@ -275,3 +275,109 @@ test('a link that does not parse: its notice, and the main view as usual', async
         });
     }
 });
+
+/** A link's part of the address for a design of `form` with its `fields`. */
+const linkTo = (form, fields) => '#progetto=' + encodeURIComponent(JSON.stringify(
+    {format: 'calvento-design', version: 1, calculator: form, fields}));
+const question = (caption) => `I dati scritti in «${caption}» non sono salvati e il progetto ` +
+    'da aprire li sostituisce. Aprire il progetto e perdere i dati scritti?';
+
+test('a design that would replace typing asks first, by file or by link', async (t) => {
+    const page = await openPage(run);
+    await openCalculator(page, 2);
+    await page.click(inView('Option1'));
+    await settle(page);
+    await page.fill(inView('Text2'), '33');
+    await settle(page);
+    const design = JSON.stringify({format: 'calvento-design', version: 1, calculator: 'Form2',
+                                   fields: {Text1: '4'}});
+    const caption = 'Verifica con dissipatore di resistenza termica nota';
+
+    const answers = [['Escape keeps the typing', null, false],
+                     ['"Tieni i dati scritti" keeps it', 'Tieni i dati scritti', false],
+                     ['the link too', 'link', false],
+                     ['"Apri il progetto" opens the design', 'Apri il progetto', true]];
+    for (const [name, answer, opens] of answers) {
+        await t.test(name, async () => {
+            if (answer === 'link')
+                await page.evaluate((hash) => { location.hash = hash; }, linkTo('Form2', {Text1: '4'}));
+            else
+                await dropOnPage(page, design);
+            await page.waitForSelector('#notice[open]');
+            assert.equal(await page.textContent('#notice-text'), question(caption));
+            const buttons = await page.locator('#notice button').allTextContents();
+            assert.deepEqual(buttons, ['Apri il progetto', 'Tieni i dati scritti']);
+            // The safe answer has the keyboard.
+            assert.equal(await page.evaluate(() => document.activeElement?.textContent),
+                         'Tieni i dati scritti');
+            if (answer === null || answer === 'link')
+                await page.keyboard.press('Escape');
+            else
+                await page.click(`#notice button:text-is("${answer}")`);
+            assert.deepEqual(await settle(page), []);
+            assert.equal(await page.locator('.calculator[data-form=Form2]').count(), opens ? 1 : 0);
+            if (opens) {
+                assert.equal(await page.inputValue(inView('Text1')), '4');
+            } else {
+                assert.equal(await page.inputValue(inView('Text2')), '33');
+                // The address names no design that is not on screen.
+                await page.waitForFunction(() => location.hash === '');
+            }
+            // Only the question's answers were ever there: the notice's own
+            // button is back.
+            assert.deepEqual(await page.locator('#notice button').allTextContents(), ['OK']);
+        });
+    }
+    // Nothing typed since: the next design opens without a question.
+    await dropOnPage(page, design.replace('"4"', '"5"'));
+    await page.waitForFunction(
+        () => document.querySelector('.calculator [data-control="Text1"]')?.value === '5');
+    assert.equal(await page.locator('#notice[open]').count(), 0);
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
+test('the address names the design on screen; Back and Forward move between designs',
+     async () => {
+         const context = await run.browser.newContext({locale: 'en-US'});
+         const page = await context.newPage();
+         const first = linkTo('Form4', {Text2: '7'});
+         const second = linkTo('Form2', {Text1: '4'});
+         await page.goto(run.url + first);
+         await page.waitForSelector('.calculator[data-form=Form4]');
+         await settle(page);
+         await page.evaluate((hash) => { location.hash = hash; }, second);
+         await page.waitForSelector('.calculator[data-form=Form2]');
+         await settle(page);
+         assert.equal(await page.evaluate(() => location.hash), second);
+
+         await page.goBack();
+         await page.waitForSelector('.calculator[data-form=Form4]');
+         assert.equal(await page.inputValue(inView('Text2')), '7');
+         await page.goForward();
+         await page.waitForSelector('.calculator[data-form=Form2]');
+         assert.equal(await page.inputValue(inView('Text1')), '4');
+
+         // Typing changes the design: the address no longer names one, and
+         // a reload shows no other design than what is on screen.
+         await page.fill(inView('Text1'), '6');
+         await settle(page);
+         assert.equal(await page.evaluate(() => location.hash), '');
+         await page.reload();
+         await page.waitForSelector('.main-view');
+         assert.equal(await page.locator('.calculator').count(), 0);
+         // Opened over the typing, then its calculator closed: the same.
+         await page.goBack();
+         await page.waitForSelector('.calculator[data-form=Form4]');
+         await page.fill(inView('Text2'), '8');
+         await settle(page);
+         await page.evaluate((hash) => { location.hash = hash; }, second);
+         await page.waitForSelector('#notice[open]');
+         await page.click('#notice button:text-is("Apri il progetto")');
+         await page.waitForSelector('.calculator[data-form=Form2]');
+         assert.equal(await page.evaluate(() => location.hash), second);
+         await page.click(inView('Command3'));
+         await page.waitForSelector('.calculator', {state: 'detached'});
+         assert.equal(await page.evaluate(() => location.hash), '');
+         await context.close();
+     });
