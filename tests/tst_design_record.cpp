@@ -220,7 +220,7 @@ void TestDesignRecord::reportHasItsPagesAndFormulas_data() {
                        "Tj1 = Tc1 + Rjc1 × Pd1 = 116.93 + 1.92 × 10 = 136.13 °C",
                        "Tj3 125.0 °C",
                        "Rsa max 2.91 °C/W",
-                       "Il dispositivo 3 (LM317T) arriva a Tj max con Rsa max"}
+                       "Il dispositivo 3 (LM317T) arriva a Tj max"}
         << 3;
 }
 

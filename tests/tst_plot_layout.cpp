@@ -185,6 +185,8 @@ class TestPlotLayout : public QObject {
   private slots:
     void insideWithRoomsApart_data() { addPlots(); }
     void insideWithRoomsApart();
+    void narrowPlotKeepsItsTextSize_data() { addPlots(); }
+    void narrowPlotKeepsItsTextSize();
     void ticksAtRoundNumbers_data() { addPlots(); }
     void ticksAtRoundNumbers();
     void curvesDifferByMoreThanColour_data() { addPlots(); }
@@ -197,11 +199,25 @@ class TestPlotLayout : public QObject {
     void marginNeverShownAboveItsValue();
     void eachCalculatorShowsItsPlot();
     void plotGoesWhenTheDataChange();
+
+  private:
+    void insideWithRoomsApartAt(const Drawing& drawing);
 };
 
+// Inside its bounds, each text in a room of its own, at every width from the
+// full one to the narrowest.
 void TestPlotLayout::insideWithRoomsApart() {
     QFETCH(Plot, plot);
-    const Drawing drawing = plotDrawing(plot);
+    for (const double width : {kPlotWidth, 300.0, kNarrowestPlot}) {
+        const Drawing drawing = plotDrawing(plot, width);
+        QCOMPARE(drawing.width, width);
+        insideWithRoomsApartAt(drawing);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QString("at %1 px").arg(width)));
+    }
+}
+
+void TestPlotLayout::insideWithRoomsApartAt(const Drawing& drawing) {
     for (const auto& primitive : drawing.primitives) {
         const auto area = calc::drawing::covered(primitive);
         QVERIFY2(std::isfinite(area.left) && std::isfinite(area.top) && std::isfinite(area.right) &&
@@ -221,6 +237,48 @@ void TestPlotLayout::insideWithRoomsApart() {
             QVERIFY2(!calc::drawing::overlap(calc::drawing::room(texts[i]),
                                              calc::drawing::room(texts[j])),
                      qPrintable(QString::fromStdString(texts[i].text + " / " + texts[j].text)));
+}
+
+// Laid out narrow, the plot keeps its words readable instead of shrinking
+// them: its ticks are fewer, so that each number has the room it had, and its
+// legend wraps, so that no line is longer than the widest it had, at the
+// same size. Nothing of it is cut: every word of the legend is there.
+void TestPlotLayout::narrowPlotKeepsItsTextSize() {
+    QFETCH(Plot, plot);
+    const auto roomOf = [](const TextSlot& slot) { return slot.to - slot.from; };
+    const auto letters = [](const std::string& text) {
+        return QString::fromStdString(text).size();
+    };
+    const std::vector<TextSlot> wide = textSlotsOf(plotDrawing(plot));
+    double narrowestTickRoom = 1e9;
+    qsizetype wideWords = 0;
+    for (const TextSlot& slot : wide) {
+        if (slot.largest < calc::drawing::kLargestText)
+            narrowestTickRoom = std::min(narrowestTickRoom, roomOf(slot));
+        else
+            wideWords += QString::fromStdString(slot.text).split(' ').size();
+    }
+    for (const double width : {320.0, kNarrowestPlot}) {
+        const Drawing narrow = plotDrawing(plot, width);
+        qsizetype narrowWords = 0;
+        for (const TextSlot& slot : textSlotsOf(narrow)) {
+            const double perLetter = 0.62 * 11; // the faces' widest average letter
+            if (slot.largest < calc::drawing::kLargestText) {
+                QVERIFY2(roomOf(slot) >=
+                             std::min(narrowestTickRoom, double(letters(slot.text)) * perLetter),
+                         qPrintable(QString::fromStdString(slot.text)));
+            } else {
+                narrowWords += QString::fromStdString(slot.text).split(' ').size();
+                const bool oneWord = slot.text.find(' ') == std::string::npos;
+                QVERIFY2(
+                    oneWord || double(letters(slot.text)) * perLetter <= roomOf(slot),
+                    qPrintable(
+                        QString("%1 px: %2").arg(width).arg(QString::fromStdString(slot.text))));
+            }
+        }
+        QCOMPARE(narrowWords, wideWords);
+        QVERIFY(narrow.height >= plotDrawing(plot).height);
+    }
 }
 
 void TestPlotLayout::ticksAtRoundNumbers() {

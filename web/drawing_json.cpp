@@ -127,9 +127,9 @@ void writeTables(JsonWriter& json, const calc::plot::Plot& plot) {
 
 } // namespace
 
-void writePlot(JsonWriter& json, const calc::plot::Plot& plot) {
+void writePlot(JsonWriter& json, const calc::plot::Plot& plot, double width) {
     json.beginObject().key("drawing");
-    writeDrawing(json, calc::plot::plotDrawing(plot));
+    writeDrawing(json, calc::plot::plotDrawing(plot, width));
     json.key("tables").beginArray();
     writeTables(json, plot);
     json.endArray().endObject();

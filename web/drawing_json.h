@@ -14,6 +14,7 @@ void writeDrawing(JsonWriter& json, const calc::drawing::Drawing& drawing);
 
 // A plot laid out, with its numbers as tables, one for it and one for each
 // plot below it: {drawing, tables: [{caption, header, rows}]}.
-void writePlot(JsonWriter& json, const calc::plot::Plot& plot);
+void writePlot(JsonWriter& json, const calc::plot::Plot& plot,
+               double width = calc::plot::kPlotWidth);
 
 } // namespace web

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_face.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace web {
 
 void PageFace::setFieldText(std::string_view field, std::string_view text) {
@@ -28,7 +31,21 @@ void PageFace::showCircuit(calc::CircuitShape shape, const calc::Circuit* number
 }
 
 void PageFace::showPlot(const calc::plot::Plot* plot) {
-    operations_.plot(plot);
+    plot_.reset();
+    if (plot)
+        plot_ = *plot;
+    operations_.plot(plot, plotWidth_);
+}
+
+void PageFace::setPlotWidth(double width) {
+    width = std::isfinite(width)
+                ? std::clamp(width, calc::plot::kNarrowestPlot, calc::plot::kPlotWidth)
+                : calc::plot::kPlotWidth;
+    if (width == plotWidth_)
+        return;
+    plotWidth_ = width;
+    if (plot_)
+        operations_.plot(&*plot_, plotWidth_);
 }
 
 std::string PageFace::takeOperations() {

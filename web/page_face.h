@@ -2,8 +2,10 @@
 #pragma once
 
 #include "page_json.h"
+#include "plot.h"
 #include "window.h"
 
+#include <optional>
 #include <string>
 
 namespace web {
@@ -29,8 +31,14 @@ class PageFace final : public calc::Face {
     // after.
     std::string takeOperations();
 
+    // The room the page has for a plot, in its pixels: the plot shown, if
+    // any, is laid out again for it.
+    void setPlotWidth(double width);
+
   private:
     std::string separator_;
+    double plotWidth_ = calc::plot::kPlotWidth;
+    std::optional<calc::plot::Plot> plot_; // the plot shown
     OperationsJson operations_;
 };
 

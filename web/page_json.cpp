@@ -270,10 +270,10 @@ void OperationsJson::circuit(calc::CircuitShape shape, const calc::Circuit* numb
     json_.endObject();
 }
 
-void OperationsJson::plot(const calc::plot::Plot* plot) {
+void OperationsJson::plot(const calc::plot::Plot* plot, double width) {
     json_.beginObject().key("op").string("plot").key("plot");
     if (plot)
-        writePlot(json_, *plot);
+        writePlot(json_, *plot, width);
     else
         json_.null();
     json_.endObject();

@@ -33,7 +33,8 @@ class OperationsJson {
     void enabled(std::string_view command, bool enabled);
     void notice(std::string_view text);
     void circuit(calc::CircuitShape shape, const calc::Circuit* numbers);
-    void plot(const calc::plot::Plot* plot);
+    // The plot laid out `width` wide.
+    void plot(const calc::plot::Plot* plot, double width);
     // The operations so far; the next start a new array.
     std::string take();
 

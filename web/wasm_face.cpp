@@ -285,6 +285,14 @@ const char* calvento_open_design_file(const char* hex, const char* separator, in
     return openedAnswer(calc::design::read(bytes), separator, asked != 0);
 }
 
+// The room the page has for the calculator's plot, in CSS pixels: the plot
+// is laid out for it from now on, and the one shown, if any, again at once.
+const char* calvento_plot_width(int handle, double width) {
+    return act(handle, [&](calc::Calculator&) {
+        openCalculators[size_t(handle)].face->setPlotWidth(width);
+    });
+}
+
 // How a record made now is dated, as a JSON string.
 const char* calvento_record_date(int year, int month, int day, int hour, int minute) {
     return answer(web::jsonString(calc::recordDate({year, month, day, hour, minute})));

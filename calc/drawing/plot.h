@@ -80,11 +80,16 @@ struct Plot {
     std::vector<Plot> below;
 };
 
-// The whole plot, laid out: its size grows with the lines of its legend and
-// the plots below it. Its name and its description are each plot's, in order.
-drawing::Drawing plotDrawing(const Plot& plot);
-
 inline constexpr double kPlotWidth = 420;
+// A face narrower than this shows the plot scaled down.
+inline constexpr double kNarrowestPlot = 240;
+
+// The whole plot, laid out `width` wide (within kNarrowestPlot and
+// kPlotWidth): a narrower plot has fewer ticks, and its legend starts at its
+// left edge and wraps, so that its texts keep their size. Its height grows
+// with the lines of its legend and the plots below it. Its name and its
+// description are each plot's, in order.
+drawing::Drawing plotDrawing(const Plot& plot, double width = kPlotWidth);
 
 // Where a number of an axis falls on the drawing, for the tests: the round
 // range the layout chose, and the place of a number in it.
@@ -98,7 +103,7 @@ struct AxisLayout {
 struct PlotFrame {
     AxisLayout x, y;
 };
-PlotFrame plotFrame(const Plot& plot);
+PlotFrame plotFrame(const Plot& plot, double width = kPlotWidth);
 
 // The plot in words: its description, then its table, line by line; then
 // each plot below it the same way.

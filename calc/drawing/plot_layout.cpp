@@ -18,17 +18,87 @@ using namespace drawing;
 
 // The frame: room on the left for the numbers of the y axis, above for its
 // name, under for the numbers and the name of the x axis, then the legend.
-constexpr double kLeft = 58, kRight = kPlotWidth - 16, kTop = 28, kBottom = 228;
+// Its right edge follows the plot's width.
+constexpr double kLeft = 58, kRightMargin = 16, kTop = 28, kBottom = 228;
 constexpr double kYNameBaseline = 14;
 constexpr double kXTicksBaseline = kBottom + 17, kXNameBaseline = kBottom + 34;
 constexpr double kLegendBaseline = kBottom + 56, kLegendPitch = 18;
-constexpr double kLegendSample = 30, kLegendText = kLeft + kLegendSample + 8;
-constexpr int kTickText = 11;
+constexpr double kLegendSample = 30, kLegendWords = kLegendSample + 8;
+// A tick's number is drawn at this size or not at all shrunk; a legend's
+// words are wrapped so that they fit at it, and may be drawn larger.
+constexpr int kTickText = 11, kReadableText = 11;
+// What a letter of the faces' sans fonts takes at most on average, in ems:
+// the legend wraps by it, since only a face can measure its own font.
+constexpr double kLetterWidth = 0.62;
+// How much room an interval of an axis needs for its number, at the most
+// intervals a linear or a logarithmic axis has.
+constexpr double kLinearInterval = 70, kDecadeInterval = 35;
+constexpr int kMostLinearIntervals = 5;
 constexpr double kMarkerSize = 3.5, kSpotSize = 5; // a point that matters stands out
 constexpr double kGap = 2;
 // Numbers beyond these are taken as these: a plot cannot tell them apart.
 constexpr double kLargest = 1e300, kSmallestLog = 1e-300;
 constexpr int kMostTicks = 10;
+
+// The number of intervals an axis of `length` pixels has room for.
+int intervalsFor(double length, double each, int fewest, int most) {
+    return std::clamp(int(std::lround(length / each)), fewest, most);
+}
+
+// Code points, not bytes: "°" is one letter.
+size_t letters(std::string_view text) {
+    return size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// Whether `word` stays on the line of the word before it: a number stays with
+// its symbol ("Rsa 2,91"), a unit with its number ("2,91 °C/W", "1,72 W").
+bool staysWithPrevious(std::string_view word) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (word.empty())
+        return false;
+    if (digit(word[0]) || (word.size() > 1 && word[0] == '-' && digit(word[1])))
+        return true;
+    if (word.starts_with("°"))
+        return true;
+    const std::string_view unit = word.substr(0, word.find_first_of(",;:)."));
+    return unit == "W" || unit == "s" || unit == "A" || unit == "V" || unit == "K";
+}
+
+// The words split into lines that each fit `room` at the readable size, at
+// spaces where a line may break; a piece longer than a line is broken at
+// any of its spaces, and a single word longer than a line stays whole (the
+// face shrinks it).
+std::vector<std::string> wrapped(const std::string& words, double room) {
+    const size_t most = std::max<size_t>(1, size_t(room / (kLetterWidth * kReadableText)));
+    std::vector<std::string> pieces;
+    size_t at = 0;
+    while (at <= words.size()) {
+        size_t end = words.find(' ', at);
+        if (end == std::string::npos)
+            end = words.size();
+        const std::string word = words.substr(at, end - at);
+        if (!pieces.empty() && staysWithPrevious(word) &&
+            letters(pieces.back()) + 1 + letters(word) <= most)
+            pieces.back() += " " + word;
+        else
+            pieces.push_back(word);
+        at = end + 1;
+    }
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& piece : pieces) {
+        if (!line.empty() && letters(line) + 1 + letters(piece) > most) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + piece;
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(std::move(line));
+    return lines;
+}
 
 // A number of an axis as the plot can hold it: an infinite one as the largest,
 // one that is not a number as `fallback`.
@@ -37,8 +107,8 @@ double finiteOr(double value, double fallback) {
 }
 
 // A linear axis from least to most widened to multiples of a round step (1,
-// 2 or 5 times a power of ten) that gives about five intervals.
-AxisLayout linearAxis(double least, double most) {
+// 2 or 5 times a power of ten) that gives about `intervals` intervals.
+AxisLayout linearAxis(double least, double most, int intervals) {
     least = finiteOr(least, 0);
     most = finiteOr(most, 1);
     if (least > most)
@@ -48,7 +118,7 @@ AxisLayout linearAxis(double least, double most) {
         least -= least >= 0 && least - pad < 0 ? least : pad;
         most += pad;
     }
-    const double raw = (most - least) / 5;
+    const double raw = (most - least) / intervals;
     const double power = std::pow(10, std::floor(std::log10(raw)));
     const double ratio = raw / power;
     const double step = (ratio < 1.5 ? 1 : ratio < 3 ? 2 : ratio < 7 ? 5 : 10) * power;
@@ -56,8 +126,8 @@ AxisLayout linearAxis(double least, double most) {
         return {least, most, 0, 0, Scale::Linear, {least, most}};
     AxisLayout axis{
         std::floor(least / step) * step, std::ceil(most / step) * step, 0, 0, Scale::Linear, {}};
-    const long long intervals = std::llround((axis.to - axis.from) / step);
-    for (long long i = 0; i <= intervals && intervals <= kMostTicks + 2; ++i) {
+    const long long steps = std::llround((axis.to - axis.from) / step);
+    for (long long i = 0; i <= steps && steps <= kMostTicks + 2; ++i) {
         const double tick = axis.from + double(i) * step;
         axis.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0 : tick);
     }
@@ -67,14 +137,15 @@ AxisLayout linearAxis(double least, double most) {
 }
 
 // A logarithmic axis from the decade at or below least to the one at or
-// above most, a tick every decade or every few when they are many.
-AxisLayout logarithmicAxis(double least, double most) {
+// above most, a tick every decade or every few when they are more than
+// `mostTicks`.
+AxisLayout logarithmicAxis(double least, double most, int mostTicks) {
     most = std::clamp(finiteOr(most, 10), kSmallestLog, kLargest);
     least = std::clamp(finiteOr(least, most / 1000), kSmallestLog, most);
     double low = std::floor(std::log10(least)), high = std::ceil(std::log10(most));
     if (high <= low)
         high = low + 1;
-    const double every = std::ceil((high - low) / kMostTicks);
+    const double every = std::ceil((high - low) / mostTicks);
     low = std::floor(low / every) * every;
     high = std::ceil(high / every) * every;
     // Decades a few at a time may step past the largest double: the last
@@ -87,9 +158,19 @@ AxisLayout logarithmicAxis(double least, double most) {
     return axis;
 }
 
-AxisLayout axisLayout(const Axis& axis, double start, double end) {
-    AxisLayout laid = axis.scale == Scale::Logarithmic ? logarithmicAxis(axis.least, axis.most)
-                                                       : linearAxis(axis.least, axis.most);
+// The axis laid from `start` to `end`, with about as many intervals as its
+// length has room for, `fewer` less.
+AxisLayout axisLayout(const Axis& axis, double start, double end, int fewer = 0) {
+    const double length = std::fabs(end - start);
+    AxisLayout laid =
+        axis.scale == Scale::Logarithmic
+            ? logarithmicAxis(
+                  axis.least, axis.most,
+                  std::max(1, intervalsFor(length, kDecadeInterval, 4, kMostTicks) - fewer))
+            : linearAxis(
+                  axis.least, axis.most,
+                  std::max(1,
+                           intervalsFor(length, kLinearInterval, 3, kMostLinearIntervals) - fewer));
     laid.start = start;
     laid.end = end;
     return laid;
@@ -124,13 +205,13 @@ std::string axisName(const Axis& axis) {
     return axis.unit.empty() ? axis.symbol : axis.symbol + " [" + axis.unit + "]";
 }
 
-// Clips the segment a-b to the frame (Liang and Barsky); nothing when it
-// lies outside.
-std::optional<std::pair<Point, Point>> clipped(Point a, Point b) {
+// Clips the segment a-b to the frame whose right edge is `right` (Liang and
+// Barsky); nothing when it lies outside.
+std::optional<std::pair<Point, Point>> clipped(Point a, Point b, double right) {
     double t0 = 0, t1 = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     const std::pair<double, double> edges[] = {
-        {-dx, a.x - kLeft}, {dx, kRight - a.x}, {-dy, a.y - kTop}, {dy, kBottom - a.y}};
+        {-dx, a.x - kLeft}, {dx, right - a.x}, {-dy, a.y - kTop}, {dy, kBottom - a.y}};
     for (const auto& [p, q] : edges) {
         if (p == 0) {
             if (q < 0)
@@ -148,24 +229,43 @@ std::optional<std::pair<Point, Point>> clipped(Point a, Point b) {
     return std::pair{Point{a.x + t0 * dx, a.y + t0 * dy}, Point{a.x + t1 * dx, a.y + t1 * dy}};
 }
 
-bool inside(Point p) {
-    return p.x >= kLeft && p.x <= kRight && p.y >= kTop && p.y <= kBottom;
+// The plot's width as the layout takes it: from the narrowest it lays out to
+// the full width.
+double widthWithin(double width) {
+    return std::isfinite(width) ? std::clamp(width, kNarrowestPlot, kPlotWidth) : kPlotWidth;
 }
 
 class PlotLayout {
   public:
-    explicit PlotLayout(const Plot& plot)
-        : plot_(plot), frame_{axisLayout(holding(plot.x, plot, true), kLeft, kRight),
-                              axisLayout(holding(plot.y, plot, false), kBottom, kTop)} {}
+    PlotLayout(const Plot& plot, double width)
+        : plot_(plot), width_(widthWithin(width)), right_(width_ - kRightMargin),
+          // A narrow plot's legend starts at its left edge, for room.
+          legendLeft_(width_ < kPlotWidth ? kGap + 4 : kLeft),
+          frame_{axisLayout(holding(plot.x, plot, true), kLeft, right_),
+                 axisLayout(holding(plot.y, plot, false), kBottom, kTop)} {
+        // Long numbers under the plot: fewer of them, each whole at its size.
+        for (int fewer = 1; fewer <= kMostTicks && !numbersFit(frame_.x); ++fewer)
+            frame_.x = axisLayout(holding(plot.x, plot, true), kLeft, right_, fewer);
+        const double room = width_ - kGap - (legendLeft_ + kLegendWords);
+        auto entry = [&](const std::string& words) { legend_.push_back(wrapped(words, room)); };
+        for (const Curve& c : plot_.curves)
+            entry(c.name);
+        for (const Level& level : plot_.levels)
+            entry(level.name);
+        for (const Spot& spot : plot_.spots)
+            if (!spot.name.empty())
+                entry(spot.name);
+        for (const Span& span : plot_.spans)
+            entry(span.name);
+    }
 
     const PlotFrame& frame() const { return frame_; }
 
     Drawing draw() {
-        const int legendLines =
-            int(plot_.curves.size() + plot_.levels.size() + plot_.spans.size()) +
-            int(std::count_if(plot_.spots.begin(), plot_.spots.end(),
-                              [](const Spot& s) { return !s.name.empty(); }));
-        drawing_.width = kPlotWidth;
+        int legendLines = 0;
+        for (const std::vector<std::string>& lines : legend_)
+            legendLines += int(lines.size());
+        drawing_.width = width_;
         drawing_.height = kLegendBaseline + std::max(0, legendLines - 1) * kLegendPitch + 10;
         drawing_.name = plot_.name;
         drawing_.description = plot_.description;
@@ -190,6 +290,23 @@ class PlotLayout {
 
     Point place(Point value) const { return {frame_.x.place(value.x), frame_.y.place(value.y)}; }
 
+    // Whether every number of the x axis fits between its neighbours at the
+    // size of a tick's number.
+    bool numbersFit(const AxisLayout& axis) const {
+        size_t longest = 0;
+        for (const std::string& text : tickTexts(axis))
+            longest = std::max(longest, letters(text));
+        double closest = INFINITY;
+        for (size_t i = 1; i < axis.ticks.size(); ++i)
+            closest = std::min(
+                closest, std::fabs(axis.place(axis.ticks[i]) - axis.place(axis.ticks[i - 1])));
+        return double(longest) * kLetterWidth * kTickText + kGap <= closest;
+    }
+
+    bool inside(Point p) const {
+        return p.x >= kLeft && p.x <= right_ && p.y >= kTop && p.y <= kBottom;
+    }
+
     void text(std::string content, Anchor anchor, Point at, double from, double to,
               int largest = kLargestText, Ink ink = Ink::Text) {
         add(TextSlot{std::move(content), anchor, at, from, to, largest, false, ink});
@@ -199,14 +316,14 @@ class PlotLayout {
         for (double tick : frame_.x.ticks)
             add(Line{{frame_.x.place(tick), kTop}, {frame_.x.place(tick), kBottom}, Ink::Shade, 1});
         for (double tick : frame_.y.ticks)
-            add(Line{{kLeft, frame_.y.place(tick)}, {kRight, frame_.y.place(tick)}, Ink::Shade, 1});
+            add(Line{{kLeft, frame_.y.place(tick)}, {right_, frame_.y.place(tick)}, Ink::Shade, 1});
     }
 
     void across(const Level& level) {
         const double at = (level.vertical ? frame_.x : frame_.y).place(level.at);
         const Point from = level.vertical ? Point{at, kTop} : Point{kLeft, at};
-        const Point to = level.vertical ? Point{at, kBottom} : Point{kRight, at};
-        if (const auto piece = clipped(from, to))
+        const Point to = level.vertical ? Point{at, kBottom} : Point{right_, at};
+        if (const auto piece = clipped(from, to, right_))
             add(Line{piece->first, piece->second, level.ink, kLineWidth, level.dash});
     }
 
@@ -232,7 +349,7 @@ class PlotLayout {
             const Point a = placed[i - 1], b = placed[i];
             const bool numbers = std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) &&
                                  std::isfinite(b.y);
-            const auto segment = numbers ? clipped(a, b) : std::nullopt;
+            const auto segment = numbers ? clipped(a, b, right_) : std::nullopt;
             if (!segment) {
                 finish();
                 continue;
@@ -246,9 +363,9 @@ class PlotLayout {
         finish();
         if (c.marker == Marker::None)
             return;
-        const double pitch = (kRight - kLeft) / 5;
+        const double pitch = (right_ - kLeft) / 5;
         const double offset = pitch * (0.25 + 0.5 * double(index % 8) / 8);
-        for (double x = kLeft + offset; x < kRight; x += pitch)
+        for (double x = kLeft + offset; x < right_; x += pitch)
             if (const auto y = heightAt(placed, x); y && *y >= kTop && *y <= kBottom)
                 marker(c.marker, {x, *y}, c.ink);
     }
@@ -302,7 +419,7 @@ class PlotLayout {
         const double x = frame_.x.place(span.x);
         const double from = std::clamp(frame_.y.place(span.from), kTop, kBottom);
         const double to = std::clamp(frame_.y.place(span.to), kTop, kBottom);
-        if (!std::isfinite(x) || x < kLeft || x > kRight)
+        if (!std::isfinite(x) || x < kLeft || x > right_)
             return;
         add(Line{{x, from}, {x, to}, Ink::Accent});
         if (std::fabs(to - from) < 14)
@@ -333,7 +450,7 @@ class PlotLayout {
 
     void axes() {
         add(Line{{kLeft, kTop}, {kLeft, kBottom}});
-        add(Line{{kLeft, kBottom}, {kRight, kBottom}});
+        add(Line{{kLeft, kBottom}, {right_, kBottom}});
         const std::vector<double>& xs = frame_.x.ticks;
         const std::vector<std::string> xTexts = tickTexts(frame_.x), yTexts = tickTexts(frame_.y);
         for (size_t i = 0; i < xs.size(); ++i) {
@@ -343,7 +460,7 @@ class PlotLayout {
                                 2;
             add(Line{{x, kBottom}, {x, kBottom + 4}});
             text(xTexts[i], Anchor::Middle, {x, kXTicksBaseline},
-                 std::max(0.0, x - half + kGap / 2), std::min(kPlotWidth, x + half - kGap / 2),
+                 std::max(0.0, x - half + kGap / 2), std::min(width_, x + half - kGap / 2),
                  kTickText);
         }
         for (size_t i = 0; i < frame_.y.ticks.size(); ++i) {
@@ -351,54 +468,60 @@ class PlotLayout {
             add(Line{{kLeft - 4, y}, {kLeft, y}});
             text(yTexts[i], Anchor::End, {kLeft - 7, y + 4}, kGap, kLeft - 6, kTickText);
         }
-        text(axisName(plot_.y), Anchor::Start, {kGap + 2, kYNameBaseline}, kGap, kRight);
-        text(axisName(plot_.x), Anchor::Middle, {(kLeft + kRight) / 2, kXNameBaseline}, kLeft,
-             kRight);
+        text(axisName(plot_.y), Anchor::Start, {kGap + 2, kYNameBaseline}, kGap, right_);
+        text(axisName(plot_.x), Anchor::Middle, {(kLeft + right_) / 2, kXNameBaseline}, kLeft,
+             right_);
     }
 
-    // A line for each curve, limit, mark, point and span: a sample drawn as on
-    // the plot, and its words.
+    // An entry for each curve, limit, mark, point and span: a sample drawn as
+    // on the plot, and its words, on as many lines as they need.
     void legend() {
+        const double left = legendLeft_, wordsAt = legendLeft_ + kLegendWords;
         double baseline = kLegendBaseline;
-        auto entry = [&](const std::string& words) {
-            text(words, Anchor::Start, {kLegendText, baseline}, kLegendText - kGap,
-                 kPlotWidth - kGap);
-            baseline += kLegendPitch;
+        size_t next = 0;
+        auto entry = [&] {
+            for (const std::string& line : legend_[next]) {
+                text(line, Anchor::Start, {wordsAt, baseline}, wordsAt - kGap, width_ - kGap);
+                baseline += kLegendPitch;
+            }
+            ++next;
         };
         auto middle = [&] { return baseline - 4.5; };
         for (const Curve& c : plot_.curves) {
-            add(Polyline{{{kLeft, middle()}, {kLeft + kLegendSample, middle()}},
+            add(Polyline{{{left, middle()}, {left + kLegendSample, middle()}},
                          c.ink,
                          kLineWidth,
                          false,
                          false,
                          c.dash});
-            marker(c.marker, {kLeft + kLegendSample / 2, middle()}, c.ink);
-            entry(c.name);
+            marker(c.marker, {left + kLegendSample / 2, middle()}, c.ink);
+            entry();
         }
         for (const Level& level : plot_.levels) {
-            add(Line{{kLeft, middle()},
-                     {kLeft + kLegendSample, middle()},
+            add(Line{{left, middle()},
+                     {left + kLegendSample, middle()},
                      level.ink,
                      kLineWidth,
                      level.dash});
-            entry(level.name);
+            entry();
         }
         for (const Spot& spot : plot_.spots) {
             if (spot.name.empty())
                 continue;
-            marker(spot.marker, {kLeft + kLegendSample / 2, middle()}, spot.ink, kSpotSize);
-            entry(spot.name);
+            marker(spot.marker, {left + kLegendSample / 2, middle()}, spot.ink, kSpotSize);
+            entry();
         }
-        for (const Span& span : plot_.spans) {
-            const double x = kLeft + kLegendSample / 2;
+        for (size_t k = 0; k < plot_.spans.size(); ++k) {
+            const double x = left + kLegendSample / 2;
             add(Line{{x, middle() - 6}, {x, middle() + 6}, Ink::Accent});
-            entry(span.name);
+            entry();
         }
     }
 
     const Plot& plot_;
+    double width_, right_, legendLeft_;
     PlotFrame frame_;
+    std::vector<std::vector<std::string>> legend_; // each entry's lines, in the legend's order
     Drawing drawing_;
 };
 
@@ -416,14 +539,14 @@ double AxisLayout::place(double value) const {
     return start + (value / 2 - from / 2) / span * (end - start);
 }
 
-PlotFrame plotFrame(const Plot& plot) {
-    return PlotLayout(plot).frame();
+PlotFrame plotFrame(const Plot& plot, double width) {
+    return PlotLayout(plot, width).frame();
 }
 
-Drawing plotDrawing(const Plot& plot) {
-    Drawing drawing = PlotLayout(plot).draw();
+Drawing plotDrawing(const Plot& plot, double width) {
+    Drawing drawing = PlotLayout(plot, width).draw();
     for (const Plot& next : plot.below) {
-        const Drawing under = plotDrawing(next);
+        const Drawing under = plotDrawing(next, width);
         for (const Primitive& primitive : under.primitives)
             drawing.primitives.push_back(movedDown(primitive, drawing.height));
         drawing.height += under.height;

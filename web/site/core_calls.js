@@ -145,6 +145,14 @@ export function coreCalls(module) {
         openDesignFile: (hex, decimalSeparator, asked) =>
             json('calvento_open_design_file', hex, decimalSeparator, asked ? 1 : 0),
         /**
+         * The room the page has for the calculator's plot, in CSS pixels: the
+         * plot shown is laid out again for it, and every later one.
+         * @param {number} handle
+         * @param {number} width
+         * @returns {{operations: Operation[]}}
+         */
+        plotWidth: (handle, width) => json('calvento_plot_width', handle, width),
+        /**
          * How a record made at `when` is dated.
          * @param {Date} when
          * @returns {string}

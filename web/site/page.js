@@ -113,11 +113,36 @@ function show(chosen, opener) {
     });
     const calculator = new PageWindow(handle, view);
     calculatorSlot.replaceChildren(view.element);
+    layPlotsFor(calculator);
     const chooser = opener ?? main.element.querySelector(
         `[data-control="${CSS.escape(optionOf(blueprint.form))}"]`);
     open = {calculator, opener: /** @type {HTMLElement | null} */ (chooser)};
     // The start state, then the first field takes the keyboard.
     calculator.play(operations).then(() => view.firstField().focus());
+}
+
+/**
+ * The core lays the calculator's plots out for the room its view has, from
+ * its start and whenever that room changes, so that a plot on a narrow screen
+ * keeps the size of its texts instead of being shrunk whole.
+ * @param {PageWindow} calculator
+ */
+function layPlotsFor(calculator) {
+    const {handle, view} = calculator;
+    let laid = 0;
+    /** @param {number} room */
+    const layFor = (room) => {
+        const width = Math.floor(room);
+        if (width <= 0 || width === laid)
+            return;
+        laid = width;
+        const {operations} = core.plotWidth(handle, width);
+        if (operations.length)
+            calculator.play(operations);
+    };
+    const style = getComputedStyle(view.element);
+    layFor(view.element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight));
+    new ResizeObserver(([entry]) => layFor(entry.contentRect.width)).observe(view.element);
 }
 
 /**
