@@ -2,8 +2,10 @@
 // Saves a picture of the main window and of each calculator window after its
 // 2N3055 example run, for the user guide, with the circuit picture of the
 // green window and its design record (PDF); with --empty, of each calculator
-// window as it opens, too.
-// Usage: calvento_screenshots OUTPUT_DIR [--empty]
+// window as it opens, too; with --screen, of the whole screen with each
+// calculator window alone on it after its example run, as the window manager
+// placed it.
+// Usage: calvento_screenshots OUTPUT_DIR [--empty | --screen]
 
 #include "windows.h"
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +46,22 @@ void runExample(QWidget* window) {
                       Qt::LeftButton);
 }
 
+// Each calculator window alone on the screen after its example run: the
+// screen as the user sees it, with what the window scrolled into view.
+int saveScreens(const QString& dir) {
+    for (const char* form : {"Form2", "Form3", "Form4", "Form5", "Form6"}) {
+        QWidget* window = createWindow(form);
+        window->show();
+        QTest::qWait(500); // placed and framed by the window manager
+        runExample(window);
+        QTest::qWait(500);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/screen-" +
+                                                             QString(form).toLower() + ".png");
+        window->close();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,6 +70,8 @@ int main(int argc, char* argv[]) {
     const bool withEmpty = argc > 2 && QByteArray(argv[2]) == "--empty";
     QDir().mkpath(dir);
     dismissNotices();
+    if (argc > 2 && QByteArray(argv[2]) == "--screen")
+        return saveScreens(dir);
 
     auto* main = createWindow("Form1");
     save(main, dir, "form1");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_writer.h"
 
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cassert>
@@ -122,7 +123,7 @@ JsonWriter& JsonWriter::string(std::string_view text) {
 JsonWriter& JsonWriter::number(double value) {
     beginValue();
     if (std::isfinite(value))
-        out_ += fmt::format("{}", value);
+        out_ += fmt::format(FMT_COMPILE("{}"), value);
     else
         out_ += "null";
     return *this;

@@ -2,6 +2,7 @@
 #include "number_rules.h"
 
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cmath>
@@ -108,7 +109,7 @@ std::optional<std::string> oneDecimalText(double value, std::string_view separat
         const double tenths = (std::fabs(twentieths) + 1.0) / 2.0; // away from zero
         digits = std::to_string(static_cast<long long>(tenths));
     } else {
-        for (char c : fmt::format("{:.1f}", std::fabs(value)))
+        for (char c : fmt::format(FMT_COMPILE("{:.1f}"), std::fabs(value)))
             if (c != '.')
                 digits += c;
     }
@@ -163,7 +164,7 @@ std::string derivedNumber(double value, std::string_view separator, bool exponen
         return "0";
     // Six significant digits first, so that the form follows the number shown:
     // 0.0009999996 shows 0.001 and 999999999.6 shows 1E9.
-    const std::string rounded = fmt::format("{:.5e}", std::fabs(value));
+    const std::string rounded = fmt::format(FMT_COMPILE("{:.5e}"), std::fabs(value));
     const auto e = rounded.find('e');
     const std::string digits = rounded.substr(0, 1) + rounded.substr(2, e - 2); // six of them
     const int exponent = std::stoi(rounded.substr(e + 1));
@@ -200,7 +201,7 @@ std::optional<std::string> roundedDownText(double value, std::string_view separa
         return std::nullopt;
     // The nearest three figures, then one step down when they lie above
     // beyond the noise of the arithmetic.
-    const std::string nearest = fmt::format("{:.2e}", value);
+    const std::string nearest = fmt::format(FMT_COMPILE("{:.2e}"), value);
     int mantissa = (nearest[0] - '0') * 100 + (nearest[2] - '0') * 10 + (nearest[3] - '0');
     int exponent = std::stoi(nearest.substr(nearest.find('e') + 1));
     auto valueOf = [](int m, int e) {
