@@ -56,8 +56,8 @@ async function load(browser, url, ready) {
 // time so that each run computes afresh.
 // `typed`: fields, [control, text], set after the example; a check box is
 // ticked by a text and cleared by ''.
-async function calculationTime(page, calculator, example, commandName, powerField, power,
-                               typed = []) {
+async function calculationTime(
+    page, calculator, example, commandName, powerField, power, typed = []) {
     await page.click(`.main-view [data-control=${calculator}]`);
     await page.waitForSelector('.calculator[aria-busy=false]');
     await page.click(`.calculator [data-control=${example}]`);
@@ -117,9 +117,10 @@ for (let i = 0; i < loads; ++i) {
                 await calculationTime(loaded.page, 'Option3', 'Option1', 'Command1', 'Text2', 10);
             await loaded.page.click('.calculator button.close');
             results.pulsed = await calculationTime(
-                loaded.page, 'Option5', 'ExampleBoard', 'PeakTemperature', 'PpkField', 5,
-                [['ToAmbientToggle', ''], ['RcsField', '0.5'], ['RsaField', '2'],
-                 ['CsaField', '90']]);
+                loaded.page, 'Option5', 'ExampleBoard', 'PeakTemperature', 'PpkField', 5, [
+                    ['ToAmbientToggle', ''], ['RcsField', '0.5'], ['RsaField', '2'],
+                    ['CsaField', '90']
+                ]);
         }
         await loaded.context.close();
     }

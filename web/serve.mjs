@@ -8,14 +8,14 @@ import {extname, join, normalize, resolve} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
 const types = {
-    '.html' : 'text/html; charset=utf-8',
-    '.css' : 'text/css; charset=utf-8',
-    '.js' : 'text/javascript; charset=utf-8',
-    '.mjs' : 'text/javascript; charset=utf-8',
-    '.wasm' : 'application/wasm',
-    '.svg' : 'image/svg+xml',
-    '.png' : 'image/png',
-    '.webmanifest' : 'application/manifest+json',
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.mjs': 'text/javascript; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(folder, port, host = '127.0.0.1') {
@@ -31,13 +31,13 @@ export function serve(folder, port, host = '127.0.0.1') {
         }
         try {
             let body = await readFile(file);
-            const headers = {'Content-Type' : types[extname(file)], 'Cache-Control' : 'no-cache'};
+            const headers = {'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache'};
             if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
                 // A file changed in place, even to one of the same size, is
                 // compressed afresh.
                 const kept = compressed.get(file);
                 if (!kept?.plain.equals(body))
-                    compressed.set(file, {plain : body, gzip : gzipSync(body, {level : 9})});
+                    compressed.set(file, {plain: body, gzip: gzipSync(body, {level: 9})});
                 body = compressed.get(file).gzip;
                 headers['Content-Encoding'] = 'gzip';
             }

@@ -21,7 +21,8 @@ constexpr Caption kCaptions[] = {
     {c::kVerificationOption,
      "Verifica.   Noti: Pd; Ta; Rcs; Rjc; Rsa, calcolare Tc ( temperatura case) e Tj (temperatura giunzione)"},
     {c::kSharedSinkOption, "Più dispositivi su un dissipatore"},
-    {c::kPulsedOption, "Carico impulsivo: temperatura di picco della giunzione per impulsi singoli o ripetuti"},
+    {c::kPulsedOption,
+     "Carico impulsivo: temperatura di picco della giunzione per impulsi singoli o ripetuti"},
     {c::kAnalogy,
      "Analogia elettrica della resistenza termica: Pd viene intesa come una corrente, le differenze di temperatura come tensioni, le resistenze termiche come resistenze elettriche.\n"
      "j = junction (giunzione) ; c = case (contenitore); s = sink (dissipatore) ; a = air (ambiente)\n"

@@ -3,10 +3,11 @@
 // The page: loads the core, builds the main view, opens one calculator at a
 // time (opening one discards the others' data, as on the desktop) and
 // forwards the user's actions to the core.
+import './offline.js';
+
 import {loadCore} from './core.js';
 import {writtenMainView} from './first_view.js';
 import {askQuestion, noticeOpen, setNoticeCaption, showNotice} from './notice.js';
-import './offline.js';
 import {PageWindow} from './page_window.js';
 import {fillNoRecord, fillRecord} from './record.js';
 import {calculatorView, mainView} from './views.js';
@@ -90,7 +91,8 @@ function show(chosen, opener) {
     if (!('opened' in chosen)) {
         // Already open: it comes forward, with what a design wrote into it.
         if (open)
-            open.calculator.play(chosen.operations).then(() => open?.calculator.view.firstField().focus());
+            open.calculator.play(chosen.operations)
+                .then(() => open?.calculator.view.firstField().focus());
         return;
     }
     const {handle, blueprint, operations} = chosen.opened;
@@ -115,7 +117,7 @@ function show(chosen, opener) {
     calculatorSlot.replaceChildren(view.element);
     layPlotsFor(calculator);
     const chooser = opener ?? main.element.querySelector(
-        `[data-control="${CSS.escape(optionOf(blueprint.form))}"]`);
+                                  `[data-control="${CSS.escape(optionOf(blueprint.form))}"]`);
     open = {calculator, opener: /** @type {HTMLElement | null} */ (chooser)};
     // The start state, then the first field takes the keyboard.
     calculator.play(operations).then(() => view.firstField().focus());
@@ -141,7 +143,8 @@ function layPlotsFor(calculator) {
             calculator.play(operations);
     };
     const style = getComputedStyle(view.element);
-    layFor(view.element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight));
+    layFor(
+        view.element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight));
     new ResizeObserver(([entry]) => layFor(entry.contentRect.width)).observe(view.element);
 }
 
@@ -172,7 +175,8 @@ async function openDesign(read, link) {
         // Never dropped: it opens once the notice is closed and the command
         // that showed it has ended; a later design takes its place.
         if (!waitingDesign)
-            document.getElementById('notice')?.addEventListener('close', openWaitingDesign, {once: true});
+            document.getElementById('notice')?.addEventListener(
+                'close', openWaitingDesign, {once: true});
         waitingDesign = {read, link};
         return;
     }

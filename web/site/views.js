@@ -148,8 +148,9 @@ export function mainView(blueprint, texts, onChoose) {
     }
     // Shown by the page's first lines (index.html) when an option is pressed
     // before the script and the core have loaded: the press is kept.
-    const waiting = make('p', {class: 'first-press', id: 'first-press', role: 'status',
-                               text: texts.openingWhenLoaded});
+    const waiting = make(
+        'p',
+        {class: 'first-press', id: 'first-press', role: 'status', text: texts.openingWhenLoaded});
     waiting.hidden = true;
     view.append(waiting);
     const picture = newCircuit();
@@ -459,8 +460,9 @@ function recordActions(parts) {
         make('button', {type: 'button', class: 'close', text: parts.caption(blueprint.close)}));
     close.addEventListener('click', () => events.close());
     const status = make('p', {class: 'action-status', role: 'status'});
-    return make('div', {class: 'record-actions'}, copy, save, saveDesign, openDesign, copyLink,
-                close, status);
+    return make(
+        'div', {class: 'record-actions'}, copy, save, saveDesign, openDesign, copyLink, close,
+        status);
 }
 
 /**

@@ -33,21 +33,22 @@ const inView = (control) => `.calculator [data-control="${control}"]`;
 
 // The desktop's windows, offscreen: what they show as JSON.
 function desktop(...args) {
-    const output = execFileSync(process.env.CALVENTO_DESKTOP_DESIGN, args,
-                                {
-                                    env: {...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8'},
-                                    stdio: ['ignore', 'pipe', 'pipe'],
-                                });
+    const output = execFileSync(process.env.CALVENTO_DESKTOP_DESIGN, args, {
+        env: {...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8'},
+        stdio: ['ignore', 'pipe', 'pipe'],
+    });
     return JSON.parse(output.toString());
 }
 
 // What the page's calculator shows in the controls named, as the desktop
 // printed them: a field's text, or a display's.
 function shownOnPage(page, names) {
-    return page.evaluate((names) => Object.fromEntries(names.map((name) => {
-        const e = document.querySelector(`.calculator [data-control="${name}"]`);
-        return [name, e instanceof HTMLInputElement ? e.value : (e?.textContent ?? null)];
-    })), names);
+    return page.evaluate(
+        (names) => Object.fromEntries(names.map((name) => {
+            const e = document.querySelector(`.calculator [data-control="${name}"]`);
+            return [name, e instanceof HTMLInputElement ? e.value : (e?.textContent ?? null)];
+        })),
+        names);
 }
 
 async function savedOnPage(page) {
@@ -114,8 +115,8 @@ test('a design saved on the page opens on the desktop, and the reverse', async (
             assert.equal(await page.locator('.calculator .plot-figure:not([hidden])').count(), 0);
             const onDesktop = desktop('open', path, command);
             assert.deepEqual(await pressCommand(page, command), onDesktop.notices);
-            assert.deepEqual(await shownOnPage(page, Object.keys(onDesktop.results)),
-                             onDesktop.results);
+            assert.deepEqual(
+                await shownOnPage(page, Object.keys(onDesktop.results)), onDesktop.results);
             assert.deepEqual(page.problems, []);
             await page.context().close();
         });
@@ -134,9 +135,9 @@ test('a shared link opens the same calculator, filled in, in another browser', a
     assert.ok(link.startsWith(`${run.url}#progetto=`), link);
     assert.equal(await page.evaluate(() => location.href), link); // in the address too
     assert.match(await page.textContent('.calculator .action-status'), /collegamento/);
-    const fields = await page.evaluate(() => Object.fromEntries(
-        [...document.querySelectorAll('.calculator input[data-control]')].map(
-            (e) => [e.dataset.control, e.type === 'checkbox' ? e.checked : e.value])));
+    const fields = await page.evaluate(() => Object.fromEntries([
+        ...document.querySelectorAll('.calculator input[data-control]')
+    ].map((e) => [e.dataset.control, e.type === 'checkbox' ? e.checked : e.value])));
 
     const context = await run.browser.newContext({locale: 'en-US'});
     const other = await context.newPage();
@@ -145,10 +146,11 @@ test('a shared link opens the same calculator, filled in, in another browser', a
     await other.goto(link);
     await other.waitForSelector('.calculator[data-form=Form5]');
     await settle(other);
-    assert.deepEqual(await other.evaluate(() => Object.fromEntries(
-                         [...document.querySelectorAll('.calculator input[data-control]')].map(
-                             (e) => [e.dataset.control, e.type === 'checkbox' ? e.checked : e.value]))),
-                     fields);
+    assert.deepEqual(
+        await other.evaluate(() => Object.fromEntries([
+            ...document.querySelectorAll('.calculator input[data-control]')
+        ].map((e) => [e.dataset.control, e.type === 'checkbox' ? e.checked : e.value]))),
+        fields);
     // The design stays in the browser: no request carries it.
     assert.ok(requested.every((url) => !url.includes('progetto')), requested.join('\n'));
     await context.close();
@@ -182,30 +184,49 @@ test('a design file dropped on the page opens', async () => {
 const badFiles = [
     ['not JSON', '%PDF-1.4', /non è un testo JSON valido/],
     ['another program\'s JSON', '{"name": "x", "version": 1}', /non un progetto di Calvento/],
-    ['a later format',
-     '{"format": "calvento-design", "version": 2, "calculator": "Form2", "fields": {}}',
-     /formato 2, di una versione più recente/],
-    ['an unknown calculator',
-     '{"format": "calvento-design", "version": 1, "calculator": "Form8", "fields": {}}',
-     /il calcolo «Form8» non esiste/],
-    ['an unknown field',
-     '{"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {"Text9": "1"}}',
-     /il campo «Text9» non esiste/],
-    ['a value that is no text',
-     '{"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {"Text2": 5}}',
-     /il dato «Pd» non è un testo/],
-    ['nine devices',
-     '{"format": "calvento-design", "version": 1, "calculator": "Form5", "fields": {"Device9Pd": "1"}}',
-     /ha 9 dispositivi/],
+    [
+        'a later format',
+        '{"format": "calvento-design", "version": 2, "calculator": "Form2", "fields": {}}',
+        /formato 2, di una versione più recente/
+    ],
+    [
+        'an unknown calculator',
+        '{"format": "calvento-design", "version": 1, "calculator": "Form8", "fields": {}}',
+        /il calcolo «Form8» non esiste/
+    ],
+    [
+        'an unknown field',
+        '{"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {"Text9": "1"}}',
+        /il campo «Text9» non esiste/
+    ],
+    [
+        'a value that is no text',
+        '{"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {"Text2": 5}}',
+        /il dato «Pd» non è un testo/
+    ],
+    [
+        'nine devices',
+        '{"format": "calvento-design", "version": 1, "calculator": "Form5", "fields": {"Device9Pd": "1"}}',
+        /ha 9 dispositivi/
+    ],
     ['many megabytes', ' '.repeat(3 << 20), /più grande di 1 MB/],
     // Encodings, decided by the core from the file's bytes as on the desktop.
-    ['UTF-16', Buffer.from(
-        '\ufeff{"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {}}',
-        'utf16le'), /non è in UTF-8/],
-    ['an invalid byte', Buffer.concat([
-        Buffer.from('{"format": "calvento-design", "version": 1, "calculator": "Form4", ' +
-                    '"fields": {"Text2": "5'),
-        Buffer.from([0xB0]), Buffer.from('"}}')]), /non è in UTF-8/],
+    [
+        'UTF-16',
+        Buffer.from(
+            '\ufeff{"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {}}',
+            'utf16le'),
+        /non è in UTF-8/
+    ],
+    [
+        'an invalid byte', Buffer.concat([
+            Buffer.from(
+                '{"format": "calvento-design", "version": 1, "calculator": "Form4", ' +
+                '"fields": {"Text2": "5'),
+            Buffer.from([0xB0]), Buffer.from('"}}')
+        ]),
+        /non è in UTF-8/
+    ],
 ];
 
 test('a design that comes while a notice is open opens once it is closed', async () => {
@@ -228,8 +249,9 @@ test('a design that comes while a notice is open opens once it is closed', async
 
 test('a design file that starts with a byte-order mark opens', async () => {
     const path = join(folder, 'bom.calvento');
-    writeFileSync(path, '\ufeff{"format": "calvento-design", "version": 1, "calculator": "Form4", ' +
-                            '"fields": {"Text2": "7.5"}}');
+    writeFileSync(
+        path, '\ufeff{"format": "calvento-design", "version": 1, "calculator": "Form4", ' +
+                  '"fields": {"Text2": "7.5"}}');
     const page = await openPage(run);
     await openCalculator(page, 1);
     assert.deepEqual(await openOnPage(page, path, '.calculator[data-form=Form4]'), []);
@@ -266,8 +288,9 @@ test('a link that does not parse: its notice, and the main view as usual', async
             const page = await context.newPage();
             await page.goto(run.url + fragment);
             await page.waitForSelector('#notice[open]');
-            assert.match(await page.textContent('#notice-text'),
-                         /Impossibile aprire il progetto del collegamento/);
+            assert.match(
+                await page.textContent('#notice-text'),
+                /Impossibile aprire il progetto del collegamento/);
             await page.click('#notice button');
             assert.equal(await page.locator('.main-view').count(), 1);
             assert.equal(await page.locator('.calculator').count(), 0);
@@ -277,9 +300,11 @@ test('a link that does not parse: its notice, and the main view as usual', async
 });
 
 /** A link's part of the address for a design of `form` with its `fields`. */
-const linkTo = (form, fields) => '#progetto=' + encodeURIComponent(JSON.stringify(
-    {format: 'calvento-design', version: 1, calculator: form, fields}));
-const question = (caption) => `I dati scritti in «${caption}» non sono salvati e il progetto ` +
+const linkTo = (form, fields) =>
+    '#progetto=' + encodeURIComponent(JSON.stringify(
+                       {format: 'calvento-design', version: 1, calculator: form, fields}));
+const question = (caption) =>
+    `I dati scritti in «${caption}» non sono salvati e il progetto ` +
     'da aprire li sostituisce. Aprire il progetto e perdere i dati scritti?';
 
 test('a design that would replace typing asks first, by file or by link', async (t) => {
@@ -289,18 +314,21 @@ test('a design that would replace typing asks first, by file or by link', async 
     await settle(page);
     await page.fill(inView('Text2'), '33');
     await settle(page);
-    const design = JSON.stringify({format: 'calvento-design', version: 1, calculator: 'Form2',
-                                   fields: {Text1: '4'}});
+    const design = JSON.stringify(
+        {format: 'calvento-design', version: 1, calculator: 'Form2', fields: {Text1: '4'}});
     const caption = 'Verifica con dissipatore di resistenza termica nota';
 
-    const answers = [['Escape keeps the typing', null, false],
-                     ['"Tieni i dati scritti" keeps it', 'Tieni i dati scritti', false],
-                     ['the link too', 'link', false],
-                     ['"Apri il progetto" opens the design', 'Apri il progetto', true]];
+    const answers = [
+        ['Escape keeps the typing', null, false],
+        ['"Tieni i dati scritti" keeps it', 'Tieni i dati scritti', false],
+        ['the link too', 'link', false],
+        ['"Apri il progetto" opens the design', 'Apri il progetto', true]
+    ];
     for (const [name, answer, opens] of answers) {
         await t.test(name, async () => {
             if (answer === 'link')
-                await page.evaluate((hash) => { location.hash = hash; }, linkTo('Form2', {Text1: '4'}));
+                await page.evaluate(
+                    (hash) => { location.hash = hash; }, linkTo('Form2', {Text1: '4'}));
             else
                 await dropOnPage(page, design);
             await page.waitForSelector('#notice[open]');
@@ -308,8 +336,9 @@ test('a design that would replace typing asks first, by file or by link', async 
             const buttons = await page.locator('#notice button').allTextContents();
             assert.deepEqual(buttons, ['Apri il progetto', 'Tieni i dati scritti']);
             // The safe answer has the keyboard.
-            assert.equal(await page.evaluate(() => document.activeElement?.textContent),
-                         'Tieni i dati scritti');
+            assert.equal(
+                await page.evaluate(() => document.activeElement?.textContent),
+                'Tieni i dati scritti');
             if (answer === null || answer === 'link')
                 await page.keyboard.press('Escape');
             else
@@ -337,47 +366,46 @@ test('a design that would replace typing asks first, by file or by link', async 
     await page.context().close();
 });
 
-test('the address names the design on screen; Back and Forward move between designs',
-     async () => {
-         const context = await run.browser.newContext({locale: 'en-US'});
-         const page = await context.newPage();
-         const first = linkTo('Form4', {Text2: '7'});
-         const second = linkTo('Form2', {Text1: '4'});
-         await page.goto(run.url + first);
-         await page.waitForSelector('.calculator[data-form=Form4]');
-         await settle(page);
-         await page.evaluate((hash) => { location.hash = hash; }, second);
-         await page.waitForSelector('.calculator[data-form=Form2]');
-         await settle(page);
-         assert.equal(await page.evaluate(() => location.hash), second);
+test('the address names the design on screen; Back and Forward move between designs', async () => {
+    const context = await run.browser.newContext({locale: 'en-US'});
+    const page = await context.newPage();
+    const first = linkTo('Form4', {Text2: '7'});
+    const second = linkTo('Form2', {Text1: '4'});
+    await page.goto(run.url + first);
+    await page.waitForSelector('.calculator[data-form=Form4]');
+    await settle(page);
+    await page.evaluate((hash) => { location.hash = hash; }, second);
+    await page.waitForSelector('.calculator[data-form=Form2]');
+    await settle(page);
+    assert.equal(await page.evaluate(() => location.hash), second);
 
-         await page.goBack();
-         await page.waitForSelector('.calculator[data-form=Form4]');
-         assert.equal(await page.inputValue(inView('Text2')), '7');
-         await page.goForward();
-         await page.waitForSelector('.calculator[data-form=Form2]');
-         assert.equal(await page.inputValue(inView('Text1')), '4');
+    await page.goBack();
+    await page.waitForSelector('.calculator[data-form=Form4]');
+    assert.equal(await page.inputValue(inView('Text2')), '7');
+    await page.goForward();
+    await page.waitForSelector('.calculator[data-form=Form2]');
+    assert.equal(await page.inputValue(inView('Text1')), '4');
 
-         // Typing changes the design: the address no longer names one, and
-         // a reload shows no other design than what is on screen.
-         await page.fill(inView('Text1'), '6');
-         await settle(page);
-         assert.equal(await page.evaluate(() => location.hash), '');
-         await page.reload();
-         await page.waitForSelector('.main-view');
-         assert.equal(await page.locator('.calculator').count(), 0);
-         // Opened over the typing, then its calculator closed: the same.
-         await page.goBack();
-         await page.waitForSelector('.calculator[data-form=Form4]');
-         await page.fill(inView('Text2'), '8');
-         await settle(page);
-         await page.evaluate((hash) => { location.hash = hash; }, second);
-         await page.waitForSelector('#notice[open]');
-         await page.click('#notice button:text-is("Apri il progetto")');
-         await page.waitForSelector('.calculator[data-form=Form2]');
-         assert.equal(await page.evaluate(() => location.hash), second);
-         await page.click(inView('Command3'));
-         await page.waitForSelector('.calculator', {state: 'detached'});
-         assert.equal(await page.evaluate(() => location.hash), '');
-         await context.close();
-     });
+    // Typing changes the design: the address no longer names one, and
+    // a reload shows no other design than what is on screen.
+    await page.fill(inView('Text1'), '6');
+    await settle(page);
+    assert.equal(await page.evaluate(() => location.hash), '');
+    await page.reload();
+    await page.waitForSelector('.main-view');
+    assert.equal(await page.locator('.calculator').count(), 0);
+    // Opened over the typing, then its calculator closed: the same.
+    await page.goBack();
+    await page.waitForSelector('.calculator[data-form=Form4]');
+    await page.fill(inView('Text2'), '8');
+    await settle(page);
+    await page.evaluate((hash) => { location.hash = hash; }, second);
+    await page.waitForSelector('#notice[open]');
+    await page.click('#notice button:text-is("Apri il progetto")');
+    await page.waitForSelector('.calculator[data-form=Form2]');
+    assert.equal(await page.evaluate(() => location.hash), second);
+    await page.click(inView('Command3'));
+    await page.waitForSelector('.calculator', {state: 'detached'});
+    assert.equal(await page.evaluate(() => location.hash), '');
+    await context.close();
+});

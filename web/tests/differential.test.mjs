@@ -111,12 +111,29 @@ test('the examples and commands give the same operations in both builds', () => 
     ];
     assert.deepEqual(playInBrowserBuild(severalDevices), playNatively(severalDevices));
     const pulsedLoad = [
-        'open 4', 'option ExampleMosfet', 'command PeakTemperature', 'command PeakPowerMax',
-        'command SizeSink', 'copy', 'option ExampleBoard', 'command PeakTemperature', 'copy',
-        'type ToAmbientToggle', 'command SizeSink', 'option Clear', 'command PeakTemperature',
-        'option ExampleMosfet', 'type CsaField', 'command PeakTemperature', 'type TpField 1e-7',
-        'command PeakPowerMax', 'type PeriodField', 'command SizeSink', 'type PpkField 5',
-        'command SizeSink', 'copy'
+        'open 4',
+        'option ExampleMosfet',
+        'command PeakTemperature',
+        'command PeakPowerMax',
+        'command SizeSink',
+        'copy',
+        'option ExampleBoard',
+        'command PeakTemperature',
+        'copy',
+        'type ToAmbientToggle',
+        'command SizeSink',
+        'option Clear',
+        'command PeakTemperature',
+        'option ExampleMosfet',
+        'type CsaField',
+        'command PeakTemperature',
+        'type TpField 1e-7',
+        'command PeakPowerMax',
+        'type PeriodField',
+        'command SizeSink',
+        'type PpkField 5',
+        'command SizeSink',
+        'copy'
     ];
     assert.deepEqual(playInBrowserBuild(pulsedLoad), playNatively(pulsedLoad));
 });

@@ -615,39 +615,41 @@ function plotTextSizes(page) {
     });
 }
 
-test('on a phone each plot is laid out for its width: every text at 11 px or more, none cut',
-     async (t) => {
-         for (const width of [320, 360]) {
-             await t.test(`${width} px`, async () => {
-                 const page = await openPage(run, {viewport: {width, height: 800}, locale: 'it-IT'});
-                 for (const [calculator, example, command] of examples) {
-                     await openCalculator(page, calculator);
-                     await act(page, `option ${example}`);
-                     await act(page, `command ${command}`);
-                     const {smallest, cut} = await plotTextSizes(page);
-                     assert.ok(smallest >= 10.99, `calculator ${calculator}: ${smallest} px`);
-                     assert.deepEqual(cut, [], `calculator ${calculator}`);
-                 }
-                 assert.deepEqual(page.problems, []);
-                 await page.context().close();
-             });
-         }
-         await t.test('a plot shown, then the window made narrow', async () => {
-             const page = await openPage(run, {viewport: {width: 1280, height: 800}});
-             const [calculator, example, command] = examples[4];
-             await openCalculator(page, calculator);
-             await act(page, `option ${example}`);
-             await act(page, `command ${command}`);
-             const wide = await page.evaluate(
-                 () => document.querySelector('.calculator svg.plot').viewBox.baseVal.width);
-             await page.setViewportSize({width: 320, height: 800});
-             await page.waitForFunction(
-                 (wide) => document.querySelector('.calculator svg.plot').viewBox.baseVal.width < wide,
-                 wide);
-             assert.ok((await plotTextSizes(page)).smallest >= 10.99);
-             await page.context().close();
-         });
-     });
+test(
+    'on a phone each plot is laid out for its width: every text at 11 px or more, none cut',
+    async (t) => {
+        for (const width of [320, 360]) {
+            await t.test(`${width} px`, async () => {
+                const page = await openPage(run, {viewport: {width, height: 800}, locale: 'it-IT'});
+                for (const [calculator, example, command] of examples) {
+                    await openCalculator(page, calculator);
+                    await act(page, `option ${example}`);
+                    await act(page, `command ${command}`);
+                    const {smallest, cut} = await plotTextSizes(page);
+                    assert.ok(smallest >= 10.99, `calculator ${calculator}: ${smallest} px`);
+                    assert.deepEqual(cut, [], `calculator ${calculator}`);
+                }
+                assert.deepEqual(page.problems, []);
+                await page.context().close();
+            });
+        }
+        await t.test('a plot shown, then the window made narrow', async () => {
+            const page = await openPage(run, {viewport: {width: 1280, height: 800}});
+            const [calculator, example, command] = examples[4];
+            await openCalculator(page, calculator);
+            await act(page, `option ${example}`);
+            await act(page, `command ${command}`);
+            const wide = await page.evaluate(
+                () => document.querySelector('.calculator svg.plot').viewBox.baseVal.width);
+            await page.setViewportSize({width: 320, height: 800});
+            await page.waitForFunction(
+                (wide) =>
+                    document.querySelector('.calculator svg.plot').viewBox.baseVal.width < wide,
+                wide);
+            assert.ok((await plotTextSizes(page)).smallest >= 10.99);
+            await page.context().close();
+        });
+    });
 
 test('a row command that disables itself gives the keyboard to the other one', async () => {
     const page = await openPage(run);
