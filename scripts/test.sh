@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Calvento and runs every test: the test suite in a normal build and in
-# a build with the address and undefined-behaviour sanitizers, the fuzzer on
-# the calculation core for about a minute, and the core's browser build played
-# against the native one.
+# Builds Calvento and runs every test: the sources' layout, the test suite in a
+# normal build and in a build with the address and undefined-behaviour
+# sanitizers, the fuzzer on the calculation core for about a minute, and the
+# core's browser build played against the native one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "== Layout of the sources"
+bash scripts/check-format.sh
 bash scripts/build.sh
 bash scripts/install-deps.sh clang-14 libclang-rt-14-dev desktop-file-utils shared-mime-info appstream lintian dpkg-dev file \
     xvfb xauth dbus-x11 at-spi2-core python3-pyatspi poppler-utils
