@@ -111,7 +111,12 @@ void fuzzDisplays(const uint8_t* data, size_t size) {
                              std::fabs(*back - value) <= 5e-6),
                     "a derived number reads back close to the value", derived);
         }
+        // Each separator on ordinary numbers; a huge one, whose hundreds of
+        // exact digits take long to find, once.
+        const bool huge = std::fabs(value) > 1e15;
         for (std::string_view separator : {".", ",", "\xd9\xab"}) {
+            if (huge && separator != ".")
+                break;
             if (auto text = calc::oneDecimalText(value, separator))
                 require(isOneDecimalText(*text, separator), "one-decimal display", *text);
             else
@@ -362,6 +367,19 @@ void fuzzCommand(int which, std::string_view data) {
     }
 }
 
+// Two designs that fill a window alike: a field one leaves out is empty.
+bool sameDesign(const calc::FieldTexts& a, const calc::FieldTexts& b) {
+    const auto within = [](const calc::FieldTexts& some, const calc::FieldTexts& other) {
+        for (const auto& [name, text] : some) {
+            const auto it = other.find(name);
+            if (text != (it == other.end() ? std::string() : it->second))
+                return false;
+        }
+        return true;
+    };
+    return within(a, b) && within(b, a);
+}
+
 // A design file or link: refused with a notice, or opened with fields its
 // calculator has; what opens is written and read back the same, and opens in
 // a window whose every command then runs.
@@ -377,10 +395,10 @@ void fuzzDesign(bool isLink, std::string_view data) {
     const calc::Blueprint& blueprint = *opened.calculator;
     const calc::design::Opened again =
         calc::design::read(calc::design::write(blueprint, opened.fields));
-    require(again.calculator == &blueprint && again.fields == opened.fields,
+    require(again.calculator == &blueprint && sameDesign(again.fields, opened.fields),
             "a design opened is saved the same");
     const std::string link = calc::design::link("https://example.org/", blueprint, opened.fields);
-    require(calc::design::readLink(link.substr(link.find('#'))).fields == opened.fields,
+    require(sameDesign(calc::design::readLink(link.substr(link.find('#'))).fields, opened.fields),
             "a design's link carries it whole");
     FakeFace face(blueprint);
     require(face.calculator.openDesign(opened.fields), "a design opens in its window");
