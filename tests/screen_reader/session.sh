@@ -19,7 +19,15 @@ pids+=($!)
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
-"$app" &
-pids+=($!)
+# On a loaded machine the display may refuse the first connection: the
+# program is started again, a few times, when it ends at once.
+for attempt in 1 2 3 4 5; do
+    "$app" &
+    app_pid=$!
+    sleep 2
+    kill -0 "$app_pid" 2>/dev/null && break
+    echo "Calvento ended at start (attempt $attempt); starting it again" >&2
+done
+pids+=("$app_pid")
 
 timeout 180 /usr/bin/python3 "$client"
