@@ -13,8 +13,8 @@ import {mkdtempSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
+import {startBrowser} from '../web/headless_chromium.mjs';
 import {serve} from '../web/serve.mjs';
-import {startBrowser} from '../web/tests/browser.mjs';
 
 const loads = Number(process.argv[2] ?? 15);
 const site = process.argv[3] ?? new URL('../build-web/site/', import.meta.url).pathname;

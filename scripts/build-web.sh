@@ -10,7 +10,7 @@ bash scripts/install-deps.sh emscripten nodejs node-acorn libfast-float-dev libf
 # where Debian installs node modules, whichever node runs.
 NODE_PATH="$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn$')")"
 export NODE_PATH
-# Optimised across the whole program for size: the page downloads it.
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_CXX_FLAGS="-Oz -fno-exceptions -flto" >/dev/null
-cmake --build build-web --parallel "$(nproc)"
+# Optimised across the whole program for size, the page downloads it: the
+# preset "web" (CMakePresets.json).
+cmake --preset web >/dev/null
+cmake --build --preset web --parallel "$(nproc)"

@@ -9,5 +9,5 @@ bash scripts/install-deps.sh \
     libfast-float-dev libfmt-dev \
     fonts-dejavu-core locales
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake --preset desktop >/dev/null
+cmake --build --preset desktop --parallel "$(nproc)"

@@ -25,6 +25,9 @@ cp web/site/*.html build-web/web/calvento.mjs build-web/web/calvento.wasm "$site
 # The page's icon is the program's own drawing, the file the desktop uses.
 cp packaging/it.calvento.Calvento.svg "$site/calvento.svg"
 cp web/site/calvento.webmanifest web/site/service_worker.js "$site/"
+# The schema of the design files, for whoever writes one by hand or by a
+# script.
+cp docs/design.schema.json "$site/"
 # The service worker learns the files' hashes: a first time so that the page
 # the next step runs is whole, and last, once every file is as published.
 node web/write_service_worker.mjs "$site" >/dev/null

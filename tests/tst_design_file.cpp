@@ -211,7 +211,7 @@ class TestDesignFile : public QObject {
             << notice(t::kOtherProgram);
         QTest::newRow("a JSON array") << std::string("[1, 2]") << notice(t::kOtherProgram);
         QTest::newRow("later version")
-            << design("Form2", "", "2") << notice(t::kLaterVersion, {"2", "1"});
+            << design("Form2", "", "3") << notice(t::kLaterVersion, {"3", "2"});
         QTest::newRow("version as text") << design("Form2", "", "\"1\"") << notice(t::kBadVersion);
         QTest::newRow("version zero") << design("Form2", "", "0") << notice(t::kBadVersion);
         QTest::newRow("version fraction") << design("Form2", "", "1.5") << notice(t::kBadVersion);
@@ -299,7 +299,7 @@ class TestDesignFile : public QObject {
         QTest::newRow("later version")
             << std::string(
                    "#progetto=%7B%22format%22%3A%22calvento-design%22%2C%22version%22%3A7%7D")
-            << notice(t::kLaterVersion, {"7", "1"});
+            << notice(t::kLaterVersion, {"7", "2"});
     }
     void badLinks() {
         QFETCH(std::string, fragment);
@@ -321,15 +321,122 @@ class TestDesignFile : public QObject {
         QCOMPARE(calc::design::readLink(link.substr(link.find('#'))).fields, fields);
     }
 
-    // The format the documentation shows: each face writes it alike.
+    // The format the documentation shows, as a person reads it: the
+    // calculator by its name, each field by its symbol in the window's order,
+    // one a line; the rows the user adds as an array of objects.
+    void writtenFormat_data() {
+        QTest::addColumn<const calc::Blueprint*>("calculator");
+        QTest::addColumn<calc::FieldTexts>("fields");
+        QTest::addColumn<std::string>("written");
+        QTest::newRow("verification")
+            << &calc::kVerification << calc::FieldTexts{{"Text1", "2"}, {"Text2", "25"}}
+            << std::string(R"(  "calculator": "verification",
+  "fields": {
+    "Rsa": "2",
+    "Pd": "25"
+  }
+}
+)");
+        QTest::newRow("several devices") << &calc::kSharedSink
+                                         << calc::FieldTexts{{"TaField", "40"},
+                                                             {"Device1Name", "TIP41C"},
+                                                             {"Device1Pd", "10"},
+                                                             {"Device2TjMax", "150"}}
+                                         << std::string(R"(  "calculator": "several_devices",
+  "fields": {
+    "Ta": "40",
+    "devices": [
+      {
+        "Nome": "TIP41C",
+        "Pd": "10"
+      },
+      {
+        "Tj max": "150"
+      }
+    ]
+  }
+}
+)");
+        QTest::newRow("a pulsed load")
+            << &calc::kPulsedLoad
+            << calc::FieldTexts{{"ToAmbientToggle", "1"}, {"Stage1R", "0.5"}, {"Stage1Tau", "1E-3"}}
+            << std::string("  \"calculator\": \"pulsed_load\",\n"
+                           "  \"fields\": {\n"
+                           "    \"Rete fino all\'aria\": \"1\",\n"
+                           "    \"pairs\": [\n"
+                           "      {\n"
+                           "        \"R\": \"0.5\",\n"
+                           "        \"τ\": \"1E-3\"\n"
+                           "      }\n"
+                           "    ]\n"
+                           "  }\n"
+                           "}\n");
+    }
     void writtenFormat() {
-        const std::string file =
-            calc::design::write(calc::kVerification, {{"Text1", "2"}, {"Text2", "25"}});
-        QVERIFY(file.starts_with("{\n  \"format\": \"calvento-design\",\n  \"version\": 1,\n"));
-        QVERIFY(file.find("\"calculator\": \"Form4\"") != std::string::npos);
-        QVERIFY(file.find("\"fields\": {\n    \"Text1\": \"2\",\n    \"Text2\": \"25\"\n  }") <
-                file.size()); // the window's order, one field a line
-        QVERIFY(file.ends_with("}\n"));
+        QFETCH(const calc::Blueprint*, calculator);
+        QFETCH(calc::FieldTexts, fields);
+        QFETCH(std::string, written);
+        const std::string file = calc::design::write(*calculator, fields);
+        QVERIFY2(file.starts_with("{\n  \"format\": \"calvento-design\",\n  \"version\": 2,\n"),
+                 file.c_str());
+        QVERIFY2(file.ends_with(written), file.c_str());
+        // Read back the same; a row's fields the design left out open empty.
+        const auto opened = calc::design::read(file);
+        QCOMPARE(opened.calculator, calculator);
+        calc::FieldTexts filled = fields;
+        for (const auto& [name, text] : opened.fields)
+            filled.try_emplace(name, "");
+        QCOMPARE(opened.fields, filled);
+    }
+
+    // A design written by hand, as the README shows, or saved by the first
+    // version of the format: each opens with its fields in their controls.
+    void readsEachVersion_data() {
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<const calc::Blueprint*>("calculator");
+        QTest::addColumn<calc::FieldTexts>("fields");
+        QTest::newRow("version 1")
+            << std::string(R"({"format": "calvento-design", "version": 1, "calculator": "Form5",
+                              "fields": {"TaField": "40", "Device2Pd": "3"}})")
+            << &calc::kSharedSink << calc::FieldTexts{{"TaField", "40"}, {"Device2Pd", "3"}};
+        QTest::newRow("version 2 by hand")
+            << std::string(R"({"format": "calvento-design", "version": 2,
+                              "calculator": "several_devices",
+                              "fields": {"Ta": "40", "Rsa": "1.5",
+                                         "devices": [{"Pd": "15", "Tj max": "150"}, {}]}})")
+            << &calc::kSharedSink
+            << calc::FieldTexts{{"TaField", "40"},       {"RsaField", "1.5"}, {"Device1Name", ""},
+                                {"Device1Pd", "15"},     {"Device1Rjc", ""},  {"Device1Rcs", ""},
+                                {"Device1TjMax", "150"}, {"Device2Name", ""}, {"Device2Pd", ""},
+                                {"Device2Rjc", ""},      {"Device2Rcs", ""},  {"Device2TjMax", ""}};
+        QTest::newRow("version 2, no rows")
+            << std::string(R"({"format": "calvento-design",
+                              "version": 2, "calculator": "pulsed_load", "fields": {"Ta": "25"}})")
+            << &calc::kPulsedLoad << calc::FieldTexts{{"TaField", "25"}};
+    }
+    void readsEachVersion() {
+        QFETCH(std::string, file);
+        QFETCH(const calc::Blueprint*, calculator);
+        QFETCH(calc::FieldTexts, fields);
+        const auto opened = calc::design::read(file);
+        QCOMPARE(QString::fromStdString(opened.notice), QString());
+        QCOMPARE(opened.calculator, calculator);
+        QCOMPARE(opened.fields, fields);
+    }
+
+    // Within a calculator every field has a key of its own: no two rows show
+    // the same symbol, in the window or in a numbered row.
+    void eachFieldHasAKeyOfItsOwn() {
+        for (const calc::Choice& choice : calc::kMainWindow.choices) {
+            const calc::Blueprint& calculator = *choice.opens;
+            QVERIFY(!calculator.inDesign.empty());
+            calc::FieldTexts all;
+            for (const calc::Row& row : calculator.inputs)
+                if (row.kind != calc::Row::Kind::Display)
+                    all[std::string(row.control)] = "1";
+            const auto opened = calc::design::read(calc::design::write(calculator, all));
+            QCOMPARE(opened.fields, all);
+        }
     }
 
     void strictJson_data() {

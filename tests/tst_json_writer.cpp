@@ -15,7 +15,7 @@
 #include <limits>
 #include <string_view>
 
-using web::JsonWriter;
+using calc::json::JsonWriter;
 
 namespace {
 
@@ -75,7 +75,7 @@ void TestJsonWriter::escapesStrings() {
     QFETCH(QByteArray, literal);
     const std::string_view view(text.constData(), static_cast<size_t>(text.size()));
 
-    QCOMPARE(QByteArray::fromStdString(web::jsonString(view)), literal);
+    QCOMPARE(QByteArray::fromStdString(calc::json::jsonString(view)), literal);
 
     JsonWriter json;
     json.beginArray().string(view).endArray();

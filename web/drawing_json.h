@@ -10,6 +10,9 @@
 
 namespace web {
 
+using calc::json::jsonString;
+using calc::json::JsonWriter;
+
 void writeDrawing(JsonWriter& json, const calc::drawing::Drawing& drawing);
 
 // A plot laid out, with its numbers as tables, one for it and one for each

@@ -13,6 +13,9 @@
 
 namespace web {
 
+using calc::json::jsonString;
+using calc::json::JsonWriter;
+
 std::string mainBlueprintJson(const calc::MainBlueprint& main);
 std::string blueprintJson(const calc::Blueprint& blueprint);
 std::string textsJson();

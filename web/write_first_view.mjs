@@ -10,7 +10,7 @@
 import {readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {openPage, startBrowser} from './tests/browser.mjs';
+import {openPage, startBrowser} from './headless_chromium.mjs';
 
 const site = process.argv[2];
 const emptyViews = '<main id="views" aria-busy="true"></main>';

@@ -9,9 +9,10 @@ import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 export const workerName = 'service_worker.js';
-// The core's own module stays beside the page's bundle for the tests alone:
-// the page never asks for it.
-const notKept = new Set([workerName, 'calvento.mjs']);
+// The core's own module stays beside the page's bundle for the tests alone,
+// and the design files' schema for those who write them: the page never asks
+// for either.
+const notKept = new Set([workerName, 'calvento.mjs', 'design.schema.json']);
 const siteLine = /^const site = [^;]*;/m;
 
 export function writeServiceWorker(folder) {

@@ -103,6 +103,8 @@ struct NumberedRows {
     void (*keep)(Window&, int rows) = nullptr;
     // Why a design with more rows cannot be opened: %1 its rows, %2 `most`.
     std::string_view tooMany = {};
+    // What a design file calls the rows: "devices".
+    std::string_view inDesign = {};
 };
 
 // A control drawn in a colour of its own: a command's ground, or a label's
@@ -117,6 +119,9 @@ struct Tint {
 // builds the window from this and forwards its events to a Calculator.
 struct Blueprint {
     Name form;
+    // The calculator as a design file names it, whatever its window's texts:
+    // "verification".
+    std::string_view inDesign;
     std::string_view caption;
     std::string_view question; // what the window answers, for its design record
     Colour background, text;   // the window's ground and the letters on it

@@ -174,6 +174,9 @@ inline constexpr std::string_view kSave = "Salva progetto…";
 inline constexpr std::string_view kOpen = "Apri progetto…";
 inline constexpr std::string_view kCopyLink = "Copia collegamento";
 inline constexpr std::string_view kFileKind = "Progetto di Calvento";
+// What the schema of the design files says of them.
+inline constexpr std::string_view kSchemaAbout =
+    "Un progetto salvato da Calvento: il calcolo, e il testo di ogni campo della sua finestra così come è stato scritto, col simbolo che la finestra gli mostra accanto.";
 inline constexpr std::string_view kLinkCopied =
     "Il collegamento al progetto è stato copiato: chi lo apre vede questo calcolo con gli stessi dati.";
 // The last line of a copied calculation, when the page has a public address.
@@ -213,6 +216,9 @@ inline constexpr std::string_view kNoFields =
     "Impossibile aprire il progetto: mancano i dati del calcolo (\"fields\").";
 inline constexpr std::string_view kUnknownField =
     "Impossibile aprire il progetto: il campo «%1» non esiste nel calcolo «%2».";
+// %1 what the design file calls the rows ("devices").
+inline constexpr std::string_view kRowsNotList =
+    "Impossibile aprire il progetto: «%1» non è un elenco di righe, ciascuna tra parentesi graffe.";
 inline constexpr std::string_view kNotText =
     "Impossibile aprire il progetto: il dato «%1» non è un testo tra virgolette.";
 inline constexpr std::string_view kControlCharacter =

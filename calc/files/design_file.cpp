@@ -4,10 +4,13 @@
 #include "calculator.h"
 #include "calculators.h"
 #include "json_reader.h"
+#include "json_writer.h"
 #include "texts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #ifndef CALVENTO_VERSION
 #define CALVENTO_VERSION "0"
@@ -17,79 +20,6 @@
 #endif
 
 namespace calc::design {
-namespace {
-
-namespace t = text::design;
-
-void appendQuoted(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
-std::string file(const Blueprint& calculator, const FieldTexts& fields, bool compact) {
-    const std::string_view line = compact ? "" : "\n  ", field = compact ? "" : "\n    ";
-    const std::string_view colon = compact ? ":" : ": ";
-    std::string out = "{";
-    auto member = [&](std::string_view key) {
-        if (out.size() > 1)
-            out += ',';
-        out += line;
-        appendQuoted(out, key);
-        out += colon;
-    };
-    member("format");
-    appendQuoted(out, kFormat);
-    member("version");
-    out += std::to_string(kVersion);
-    member("program");
-    appendQuoted(out, "Calvento " CALVENTO_VERSION);
-    member("calculator");
-    appendQuoted(out, calculator.form);
-    member("fields");
-    out += '{';
-    bool first = true;
-    for (const Row& row : calculator.inputs) {
-        const auto it = fields.find(row.control);
-        if (row.kind == Row::Kind::Display || it == fields.end())
-            continue;
-        out += first ? "" : ",";
-        out += field;
-        first = false;
-        appendQuoted(out, row.control);
-        out += colon;
-        appendQuoted(out, it->second);
-    }
-    out += first ? "}" : std::string(line) + "}";
-    out += compact ? "}" : "\n}\n";
-    return out;
-}
-
-const Blueprint* calculatorNamed(std::string_view form) {
-    for (const Choice& choice : kMainWindow.choices)
-        if (choice.opens->form == form)
-            return choice.opens;
-    return nullptr;
-}
-
-const Row* inputNamed(const Blueprint& calculator, std::string_view name) {
-    const auto it = std::find_if(calculator.inputs.begin(), calculator.inputs.end(),
-                                 [name](const Row& row) { return row.control == name; });
-    return it != calculator.inputs.end() && it->kind != Row::Kind::Display ? &*it : nullptr;
-}
 
 // The field as the window names it to the user: its symbol.
 std::string shownName(const Row& row) {
@@ -99,6 +29,83 @@ std::string shownName(const Row& row) {
     while (!symbol.empty() && symbol.back() == ' ')
         symbol.remove_suffix(1);
     return std::string(symbol.empty() ? row.control : symbol);
+}
+
+Place placeOf(const Blueprint& calculator, const Row& row) {
+    std::string key = shownName(row);
+    const NumberedRows& rows = calculator.numberedRows;
+    if (rows.inDesign.empty() || !row.control.starts_with(rows.prefix))
+        return {0, key};
+    int number = 0;
+    for (size_t at = rows.prefix.size();
+         at < row.control.size() && row.control[at] >= '0' && row.control[at] <= '9'; ++at)
+        number = number * 10 + (row.control[at] - '0');
+    const std::string digits = std::to_string(number);
+    if (number > 0 && key.ends_with(digits)) {
+        key.resize(key.size() - digits.size());
+        while (!key.empty() && key.back() == ' ')
+            key.pop_back();
+    }
+    return {number, key};
+}
+
+std::vector<const Row*> inputsOf(const Blueprint& calculator) {
+    std::vector<const Row*> inputs;
+    for (const Row& row : calculator.inputs)
+        if (row.kind != Row::Kind::Display)
+            inputs.push_back(&row);
+    return inputs;
+}
+
+namespace {
+
+namespace t = text::design;
+
+// The file: its fields by their symbols, in the window's order, each
+// numbered row an object of an array; compact for a link.
+std::string file(const Blueprint& calculator, const FieldTexts& fields, bool compact) {
+    json::JsonWriter out(compact ? "" : "  ");
+    out.beginObject();
+    out.key("format").string(kFormat);
+    out.key("version").number(kVersion);
+    out.key("program").string("Calvento " CALVENTO_VERSION);
+    out.key("calculator").string(calculator.inDesign);
+    out.key("fields").beginObject();
+    const std::vector<const Row*> inputs = inputsOf(calculator);
+    for (const Row* row : inputs)
+        if (const auto it = fields.find(row->control);
+            it != fields.end() && placeOf(calculator, *row).row == 0)
+            out.key(shownName(*row)).string(it->second);
+    if (const NumberedRows& rows = calculator.numberedRows; !rows.inDesign.empty()) {
+        out.key(rows.inDesign).beginArray();
+        const int count = std::min(numberedRowsIn(rows, fields), rows.most);
+        for (int number = 1; number <= count; ++number) {
+            out.beginObject();
+            for (const Row* row : inputs)
+                if (const Place place = placeOf(calculator, *row); place.row == number)
+                    if (const auto it = fields.find(row->control); it != fields.end())
+                        out.key(place.key).string(it->second);
+            out.endObject();
+        }
+        out.endArray();
+    }
+    out.endObject().endObject();
+    return compact ? out.text() : out.text() + "\n";
+}
+
+// The calculator a design names: by its name in design files, or, in a file
+// of the first version, by its window's object name.
+const Blueprint* calculatorNamed(std::string_view name, int version) {
+    for (const Choice& choice : kMainWindow.choices)
+        if ((version == 1 ? choice.opens->form : choice.opens->inDesign) == name)
+            return choice.opens;
+    return nullptr;
+}
+
+const Row* inputNamed(const Blueprint& calculator, std::string_view name) {
+    const auto it = std::find_if(calculator.inputs.begin(), calculator.inputs.end(),
+                                 [name](const Row& row) { return row.control == name; });
+    return it != calculator.inputs.end() && it->kind != Row::Kind::Display ? &*it : nullptr;
 }
 
 Opened refused(std::string_view pattern, std::initializer_list<std::string> values = {}) {
@@ -118,6 +125,7 @@ std::optional<std::string> fieldRefusal(const Row& row, const json::Value& value
     return std::nullopt;
 }
 
+// Each field of a file of the first version, named by its control.
 Opened fieldsOf(const Blueprint& calculator, const json::Object& fields) {
     if (const NumberedRows& rows = calculator.numberedRows; rows.keep) {
         FieldTexts names;
@@ -134,6 +142,52 @@ Opened fieldsOf(const Blueprint& calculator, const json::Object& fields) {
         if (auto refusal = fieldRefusal(*row, value))
             return {nullptr, {}, std::move(*refusal)};
         opened.fields[name] = *value.string();
+    }
+    return opened;
+}
+
+// Each field of a file of the current version, named by its symbol, or in
+// an object of the numbered rows' array by its symbol in the row.
+Opened fieldsByPlace(const Blueprint& calculator, const json::Object& fields) {
+    const NumberedRows& rows = calculator.numberedRows;
+    Opened opened{&calculator, {}, {}};
+    const std::vector<const Row*> inputs = inputsOf(calculator);
+    const auto take = [&](int number, const std::string& key,
+                          const json::Value& value) -> std::optional<Opened> {
+        for (const Row* row : inputs)
+            if (const Place place = placeOf(calculator, *row);
+                place.row == number && place.key == key) {
+                if (auto refusal = fieldRefusal(*row, value))
+                    return Opened{nullptr, {}, std::move(*refusal)};
+                opened.fields[std::string(row->control)] = *value.string();
+                return std::nullopt;
+            }
+        return refused(t::kUnknownField, {key, std::string(calculator.caption)});
+    };
+    for (const auto& [key, value] : fields) {
+        if (rows.inDesign.empty() || key != rows.inDesign) {
+            if (auto refusal = take(0, key, value))
+                return std::move(*refusal);
+            continue;
+        }
+        const json::Array* numbered = value.array();
+        if (!numbered)
+            return refused(t::kRowsNotList, {key});
+        if (numbered->size() > size_t(rows.most))
+            return refused(rows.tooMany,
+                           {std::to_string(numbered->size()), std::to_string(rows.most)});
+        for (size_t k = 0; k < numbered->size(); ++k) {
+            const json::Object* row = (*numbered)[k].object();
+            if (!row)
+                return refused(t::kRowsNotList, {key});
+            // A row with none of its fields still counts: the window shows it.
+            for (const Row* input : inputs)
+                if (placeOf(calculator, *input).row == int(k) + 1)
+                    opened.fields.try_emplace(std::string(input->control));
+            for (const auto& [name, text] : *row)
+                if (auto refusal = take(int(k) + 1, name, text))
+                    return std::move(*refusal);
+        }
     }
     return opened;
 }
@@ -220,15 +274,18 @@ Opened read(std::string_view text) {
         return refused(t::kLaterVersion,
                        {*number < 1e9 ? std::to_string(static_cast<long>(*number)) : "?",
                         std::to_string(kVersion)});
+    const int read = int(*number);
     const json::Value* form = member("calculator");
     const std::string* formName = form ? form->string() : nullptr;
-    const Blueprint* calculator = formName ? calculatorNamed(*formName) : nullptr;
+    const Blueprint* calculator = formName ? calculatorNamed(*formName, read) : nullptr;
     if (!calculator)
         return refused(t::kUnknownCalculator, {formName ? *formName : std::string()});
     const json::Value* fields = member("fields");
     if (!fields || !fields->object())
         return refused(t::kNoFields);
-    return fieldsOf(*calculator, *fields->object());
+    // The first version named each field by its control.
+    return read == 1 ? fieldsOf(*calculator, *fields->object())
+                     : fieldsByPlace(*calculator, *fields->object());
 }
 
 std::string link(std::string_view page, const Blueprint& calculator, const FieldTexts& fields) {

@@ -5,25 +5,52 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A design saved to a file or carried by a link: which calculator, and the
 // texts of its input fields, so that either face opens what the other saved.
-// The file is JSON:
-//   {"format": "calvento-design", "version": 1, "program": "Calvento 1.0.0",
-//    "calculator": "Form2", "fields": {"Text2": "1.2", ...}}
-// "calculator" is the window's object name; "fields" names each field by its
-// object name and holds its text as typed. Results are not kept: the commands
-// compute them again.
+// The file is JSON that reads like the window:
+//   {"format": "calvento-design", "version": 2, "program": "Calvento 1.0.0",
+//    "calculator": "several_devices",
+//    "fields": {"Ta": "40", "Rsa": "2",
+//               "devices": [{"Nome": "TIP41C", "Pd": "10", ...}, ...]}}
+// "calculator" is the calculator's name in design files (Blueprint::inDesign);
+// "fields" names each field by the symbol its window shows, and holds its
+// text as typed; rows the user adds and takes away are an array, each row an
+// object of its fields by their symbols without the row's number. Results are
+// not kept: the commands compute them again. Files of version 1 (the
+// calculator and its fields by their object names, "Form4", "Text1") open
+// too. docs/design.schema.json describes the format.
 namespace calc::design {
 
 inline constexpr std::string_view kFormat = "calvento-design";
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;
 inline constexpr std::string_view kExtension = ".calvento";
 inline constexpr std::string_view kMimeType = "application/x-calvento-design";
 // A design is a few kilobytes; anything far larger is not one.
 inline constexpr size_t kMostBytes = 1 << 20;
 // What comes after "#" in the page's address of a design.
 inline constexpr std::string_view kLinkKey = "progetto=";
+
+// The field as the window names it to the user: its symbol, or its control
+// when it shows none.
+std::string shownName(const Row& row);
+
+// Where an input field stands in a file: in a numbered row (from 1; 0 for
+// none) and under which key, the symbol the window shows without the row's
+// number ("Pd" of "Pd2").
+struct Place {
+    int row = 0;
+    std::string key;
+};
+Place placeOf(const Blueprint& calculator, const Row& row);
+
+// The input fields of the calculator, which a design file can name.
+std::vector<const Row*> inputsOf(const Blueprint& calculator);
+
+// The JSON Schema of the files this version writes, every calculator's
+// fields described as its window describes them.
+std::string schema();
 
 // The file of a design: the fields named by `fields` that the calculator has,
 // in its order.

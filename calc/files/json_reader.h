@@ -23,6 +23,7 @@ struct Value {
     const Object* object() const { return std::get_if<Object>(&held); }
     const std::string* string() const { return std::get_if<std::string>(&held); }
     const double* number() const { return std::get_if<double>(&held); }
+    const Array* array() const { return std::get_if<Array>(&held); }
 };
 
 // How deep arrays and objects may nest: a design file needs two levels, and a

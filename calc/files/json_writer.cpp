@@ -7,7 +7,7 @@
 #include <cassert>
 #include <cmath>
 
-namespace web {
+namespace calc::json {
 
 std::string jsonString(std::string_view text) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -60,6 +60,15 @@ void JsonWriter::separate() {
     if (!open_.back().empty)
         out_ += ',';
     open_.back().empty = false;
+    newLine();
+}
+
+void JsonWriter::newLine() {
+    if (indent_.empty())
+        return;
+    out_ += '\n';
+    for (size_t depth = 0; depth < open_.size(); ++depth)
+        out_ += indent_;
 }
 
 void JsonWriter::beginValue() {
@@ -81,7 +90,10 @@ void JsonWriter::open(char begin, char end) {
 
 void JsonWriter::close(char end) {
     assert(!open_.empty() && open_.back().end == end && !afterKey_);
+    const bool empty = open_.back().empty;
     open_.pop_back();
+    if (!empty)
+        newLine();
     out_ += end;
 }
 
@@ -109,7 +121,7 @@ JsonWriter& JsonWriter::key(std::string_view name) {
     assert(!open_.empty() && open_.back().end == '}' && !afterKey_);
     separate();
     out_ += jsonString(name);
-    out_ += ':';
+    out_ += indent_.empty() ? ":" : ": ";
     afterKey_ = true;
     return *this;
 }
@@ -147,4 +159,4 @@ JsonWriter& JsonWriter::written(std::string_view json) {
     return *this;
 }
 
-} // namespace web
+} // namespace calc::json

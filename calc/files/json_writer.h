@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A JSON writer for what the core hands the page: objects, arrays, strings,
-// numbers, booleans and null, written in the order they are given. The
-// writer puts the commas, colons and escapes; a string's bytes are taken as
-// UTF-8 and kept as they are beyond the escapes JSON requires.
+// A JSON writer for what the core writes: design files, and what it hands
+// the page. Objects, arrays, strings, numbers, booleans and null, written in
+// the order they are given; the writer puts the commas, colons and escapes,
+// and for a person's reading each member and element on a line of its own.
+// A string's bytes are taken as UTF-8 and kept as they are beyond the escapes
+// JSON requires.
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace web {
+namespace calc::json {
 
 class JsonWriter {
   public:
+    // Compact; or, with `indent`, a line for each member and element, the
+    // deeper ones indented by it once more, and a space after each colon.
+    explicit JsonWriter(std::string_view indent = {}) : indent_(indent) {}
+
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -45,7 +51,10 @@ class JsonWriter {
     void beginValue();
     void open(char begin, char end);
     void close(char end);
+    // A new line at the depth of the containers open, when indented.
+    void newLine();
 
+    std::string indent_;
     std::string out_;
     std::vector<Container> open_;
     bool afterKey_ = false;
@@ -54,4 +63,4 @@ class JsonWriter {
 // `text` as a JSON string literal, quotes included.
 std::string jsonString(std::string_view text);
 
-} // namespace web
+} // namespace calc::json

@@ -76,6 +76,7 @@ constexpr Name kDisarming[] = {c::kTjMaxMaker, c::kTaMaker, c::kTcMaker, c::kPdF
 
 const Blueprint kPowerSizing = {
     .form = c::kForm,
+    .inDesign = "powers",
     .caption = "Calcolo con potenze dissipabili",
     .question =
         "Serve un dissipatore, e di quale resistenza termica Rsa massima, date le potenze massime dissipabili dichiarate dal costruttore?",

@@ -53,6 +53,7 @@ constexpr Name kDisarming[] = {c::kRja, c::kPd, c::kTjMax, c::kTaMax, c::kRjc, c
 
 const Blueprint kResistanceSizing = {
     .form = c::kForm,
+    .inDesign = "resistances",
     .caption = "Calcolo con resistenze termiche",
     .question =
         "Serve un dissipatore, e di quale resistenza termica Rsa massima, dati la resistenza termica giunzione-ambiente Rja e giunzione-contenitore Rjc del dispositivo?",

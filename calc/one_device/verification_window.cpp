@@ -52,6 +52,7 @@ constexpr Action kActions[] = {{c::kCalculate, verifyWithKnownSink}};
 
 const Blueprint kVerification = {
     .form = c::kForm,
+    .inDesign = "verification",
     .caption = "Verifica con dissipatore di resistenza termica nota",
     .question =
         "Con un dissipatore di resistenza termica Rsa nota, a quali temperature si portano il contenitore (Tc) e la giunzione (Tj)?",

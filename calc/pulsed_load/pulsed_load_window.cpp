@@ -165,6 +165,7 @@ constexpr Tint kCommandGrounds[] = {
 
 const Blueprint kPulsedLoad = {
     .form = c::kForm,
+    .inDesign = "pulsed_load",
     .caption = "Carico impulsivo",
     .question = text::kQuestionPulsedLoad,
     .background = kTeal,
@@ -193,7 +194,7 @@ const Blueprint kPulsedLoad = {
     .marksOfResult = {},
     .holdsData = pulsed_load::holdsData,
     .numberedRows = {"Stage", c::kMostStages, c::kStagesAtStart, pulsed_load::keepStageRows,
-                     text::design::kTooManyStages},
+                     text::design::kTooManyStages, "pairs"},
 };
 
 } // namespace calc

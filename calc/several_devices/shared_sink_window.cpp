@@ -209,6 +209,7 @@ constexpr Tint kCommandGrounds[] = {{c::kSize, kGreen}, {c::kCheck, kGreen}};
 
 const Blueprint kSharedSink = {
     .form = c::kForm,
+    .inDesign = "several_devices",
     .caption = "Più dispositivi su un dissipatore",
     .question = text::kQuestionSharedSink,
     .background = kViolet,
@@ -236,7 +237,7 @@ const Blueprint kSharedSink = {
     .marksOfResult = shared_sink::kMarks,
     .holdsData = shared_sink::holdsData,
     .numberedRows = {"Device", c::kMostDevices, c::kDevicesAtStart, shared_sink::keepDeviceRows,
-                     text::design::kTooManyDevices},
+                     text::design::kTooManyDevices, "devices"},
 };
 
 } // namespace calc

@@ -1,61 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Debian's chromium, headless, driven by playwright-core, on the built site
-// served from this process; and the page driven as a user drives it.
-import {chromium} from 'playwright-core';
-
-import {serve} from '../serve.mjs';
-
-// Without the background-networking flags chromium keeps calling hosts that
-// a closed network refuses.
-export const flags = [
-    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'
-];
-
-export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
-
-// Port 0 serves on any free port.
-export async function startBrowser(site, port) {
-    const server = await serve(site, port);
-    const browser = await chromium.launch({executablePath: chromiumPath, args: flags});
-    return {
-        server,
-        browser,
-        url: `http://127.0.0.1:${server.address().port}/`,
-        async stop() {
-            await browser.close();
-            server.close();
-        }
-    };
-}
-
-// Until the page's main view is the core's own, in place of the one its HTML
-// holds.
-export async function coreLoaded(page) {
-    await page.waitForFunction(() => performance.getEntriesByName('calvento:live').length > 0);
-}
-
-// A new page on the site, with the problems it reports collected: errors,
-// requests that leave the site, refused content.
-export async function openPage(run, options = {}) {
-    const context = await run.browser.newContext(
-        {locale: 'en-US', viewport: {width: 1280, height: 900}, ...options});
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: run.url});
-    const page = await context.newPage();
-    page.problems = [];
-    page.on('pageerror', (e) => page.problems.push(`error: ${e.message}`));
-    page.on('console', (m) => {
-        if (m.type() === 'error')
-            page.problems.push(`console: ${m.text()}`);
-    });
-    page.on('request', (r) => {
-        if (!r.url().startsWith(run.url))
-            page.problems.push(`request: ${r.url()}`);
-    });
-    await page.goto(run.url);
-    await coreLoaded(page);
-    return page;
-}
+// The page driven as a user drives it, in Debian's chromium (the browser and
+// the site's server are ../headless_chromium.mjs, re-exported here).
+export {chromiumPath, coreLoaded, flags, openPage, startBrowser} from '../headless_chromium.mjs';
 
 // Waits until the open calculator has shown everything of the last action,
 // closing each notice with OK on the way; returns the notices' texts, and in

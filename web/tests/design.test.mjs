@@ -21,12 +21,14 @@ after(async () => { await run?.stop(); });
 
 const folder = mkdtempSync(join(tmpdir(), 'calvento-designs-'));
 
-// Each calculator's form, an example (its second) and the command that
-// computes it.
+// Each calculator's form, an example (its second), the command that
+// computes it, and its name in design files.
 const calculators = [
-    ['Form2', 0, 'Option2', 'Command1'], ['Form3', 1, 'Option2', 'Command1'],
-    ['Form4', 2, 'Option2', 'Command1'], ['Form5', 3, 'ExamplePair', 'CheckSink'],
-    ['Form6', 4, 'ExampleBoard', 'PeakPowerMax']
+    ['Form2', 0, 'Option2', 'Command1', 'resistances'],
+    ['Form3', 1, 'Option2', 'Command1', 'powers'],
+    ['Form4', 2, 'Option2', 'Command1', 'verification'],
+    ['Form5', 3, 'ExamplePair', 'CheckSink', 'several_devices'],
+    ['Form6', 4, 'ExampleBoard', 'PeakPowerMax', 'pulsed_load']
 ];
 
 const inView = (control) => `.calculator [data-control="${control}"]`;
@@ -86,14 +88,14 @@ async function pressCommand(page, command) {
 }
 
 test('a design saved on the page opens on the desktop, and the reverse', async (t) => {
-    for (const [form, n, example, command] of calculators) {
+    for (const [form, n, example, command, inDesign] of calculators) {
         await t.test(`${form}: page to desktop`, async () => {
             const page = await openPage(run);
             await openCalculator(page, n);
             await page.click(inView(example));
             await settle(page);
             const path = await savedOnPage(page);
-            assert.equal(JSON.parse(readFileSync(path, 'utf8')).calculator, form);
+            assert.equal(JSON.parse(readFileSync(path, 'utf8')).calculator, inDesign);
             assert.match(path, /\.calvento$/);
 
             const opened = desktop('open', path, command);
@@ -176,7 +178,7 @@ test('a design file dropped on the page opens', async () => {
     await dropOnPage(page, text);
     await page.waitForSelector('.calculator[data-form=Form4]');
     assert.deepEqual(await settle(page), []);
-    assert.equal(await page.inputValue(inView('Text2')), JSON.parse(text).fields.Text2);
+    assert.equal(await page.inputValue(inView('Text2')), JSON.parse(text).fields.Pd);
 });
 
 // Each bad file: the notice names what is wrong, and the calculator open
@@ -186,8 +188,8 @@ const badFiles = [
     ['another program\'s JSON', '{"name": "x", "version": 1}', /non un progetto di Calvento/],
     [
         'a later format',
-        '{"format": "calvento-design", "version": 2, "calculator": "Form2", "fields": {}}',
-        /formato 2, di una versione più recente/
+        '{"format": "calvento-design", "version": 3, "calculator": "Form2", "fields": {}}',
+        /formato 3, di una versione più recente/
     ],
     [
         'an unknown calculator',
@@ -243,7 +245,7 @@ test('a design that comes while a notice is open opens once it is closed', async
     await page.click('#notice button');
     await page.waitForSelector('.calculator[data-form=Form4]');
     assert.deepEqual(await settle(page), []);
-    assert.equal(await page.inputValue(inView('Text2')), JSON.parse(text).fields.Text2);
+    assert.equal(await page.inputValue(inView('Text2')), JSON.parse(text).fields.Pd);
     await page.context().close();
 });
 
@@ -344,6 +346,8 @@ test('a design that would replace typing asks first, by file or by link', async 
             else
                 await page.click(`#notice button:text-is("${answer}")`);
             assert.deepEqual(await settle(page), []);
+            if (opens)
+                await page.waitForSelector('.calculator[data-form=Form2]');
             assert.equal(await page.locator('.calculator[data-form=Form2]').count(), opens ? 1 : 0);
             if (opens) {
                 assert.equal(await page.inputValue(inView('Text1')), '4');

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a first visit downloads: every file of the page, core included, 150 KB
+// at most as the server sends them (gzip, headers included), so that the
+// page opens on a slow mobile network in a few seconds.
+// CALVENTO_SITE: the built site.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {coreLoaded, startBrowser} from './browser.mjs';
+
+const budget = 150 * 1024;
+
+let run;
+before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8096); });
+after(async () => { await run?.stop(); });
+
+test('a first visit downloads 150 KB at most, gzipped', async () => {
+    const context = await run.browser.newContext();
+    const page = await context.newPage();
+    const sizes = [];
+    page.on(
+        'requestfinished',
+        (request) => sizes.push(request.sizes().then(
+            (size) =>
+                ({url: request.url(), bytes: size.responseBodySize + size.responseHeadersSize}))));
+    await page.goto(run.url, {waitUntil: 'load'});
+    await coreLoaded(page);
+    // The service worker's own copies go through the network too.
+    await page.evaluate(() => navigator.serviceWorker?.ready);
+    await page.waitForLoadState('networkidle');
+    const files = await Promise.all(sizes);
+    const total = files.reduce((sum, file) => sum + file.bytes, 0);
+    const listed = files.map((file) => `${file.url} ${file.bytes}`).join('\n');
+    assert.ok(files.some((file) => file.url.endsWith('.wasm')), listed);
+    assert.ok(total <= budget, `${(total / 1024).toFixed(1)} KB:\n${listed}`);
+    await context.close();
+});
