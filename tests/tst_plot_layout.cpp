@@ -100,6 +100,15 @@ void addPlots() {
     huge.pd = 1e-300;
     huge.sinkPath = 1e290;
     QTest::newRow("huge resistance, tiny power") << deratingPlot(huge);
+    // Curves placed far beyond a small axis: what the frame cuts of them
+    // stays inside it.
+    Derating farOut = sizedSink();
+    farOut.path = Derating::Path::ChosenSink;
+    farOut.tjMax = 1.9088888e129;
+    farOut.sinkPath = 31.7;
+    farOut.rja = 0;
+    farOut.tjMaxText = "1.9088888E129";
+    QTest::newRow("a Tj max of 1E129") << deratingPlot(farOut);
     QTest::newRow("within the limit") << junctionPlot({40, 8, 10, "40", "10", "5.5", "."});
     QTest::newRow("beyond the limit") << junctionPlot({40, 20, 10, "40", "10", "17.5", ","});
     QTest::newRow("no power") << junctionPlot({40, 8, 0, "40", "0", "5.5", "."});

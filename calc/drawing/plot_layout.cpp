@@ -226,7 +226,14 @@ std::optional<std::pair<Point, Point>> clipped(Point a, Point b, double right) {
         if (t0 > t1)
             return std::nullopt;
     }
-    return std::pair{Point{a.x + t0 * dx, a.y + t0 * dy}, Point{a.x + t1 * dx, a.y + t1 * dy}};
+    // On the frame or inside it, as the arithmetic can say: points placed far
+    // out (huge numbers on a small axis) lose the digits that would put them
+    // there exactly.
+    const auto within = [right](Point p) {
+        return Point{std::clamp(p.x, kLeft, right), std::clamp(p.y, kTop, kBottom)};
+    };
+    return std::pair{within({a.x + t0 * dx, a.y + t0 * dy}),
+                     within({a.x + t1 * dx, a.y + t1 * dy})};
 }
 
 // The plot's width as the layout takes it: from the narrowest it lays out to
