@@ -6,6 +6,7 @@
 // the test instead of hanging it.
 
 #include "application.h"
+#include "calculators.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -139,6 +140,21 @@ class ModalWatchdog : public QObject {
     QString questionAnswer_;
     bool answerPending_ = false;
 };
+
+// Every calculator the main window offers: a test that goes through them
+// takes a new one in at once.
+inline const calc::Blueprint* blueprintOf(const QString& form) {
+    for (const calc::Choice& choice : calc::kMainWindow.choices)
+        if (form == QString::fromUtf8(choice.opens->form))
+            return choice.opens;
+    return nullptr;
+}
+inline QStringList calculatorForms() {
+    QStringList forms;
+    for (const calc::Choice& choice : calc::kMainWindow.choices)
+        forms << QString::fromUtf8(choice.opens->form);
+    return forms;
+}
 
 // Releases a mouse button on a control, as the options react to.
 inline void releaseOn(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,

@@ -98,10 +98,10 @@ void TestAppearance::noTextIsCut_data() {
     QTest::addColumn<QString>("state");
     QTest::newRow("main") << "Form1"
                           << "start";
-    for (const char* form : {"Form2", "Form3", "Form4"}) {
-        QTest::newRow(qPrintable(QString(form) + " empty")) << form << "start";
-        QTest::newRow(qPrintable(QString(form) + " after example")) << form << "example";
-        QTest::newRow(qPrintable(QString(form) + " longest results")) << form << "longest";
+    for (const QString& form : calculatorForms()) {
+        QTest::newRow(qPrintable(form + " empty")) << form << "start";
+        QTest::newRow(qPrintable(form + " after example")) << form << "example";
+        QTest::newRow(qPrintable(form + " longest results")) << form << "longest";
     }
 }
 
@@ -111,8 +111,9 @@ void TestAppearance::noTextIsCut() {
     QWidget* window = createWindow(form);
     window->show();
     if (state != "start") {
-        releaseOn(control(window, "Option1"));
-        clickOn(control(window, "Command1"));
+        const calc::Blueprint& blueprint = *blueprintOf(form);
+        releaseOn(control(window, blueprint.examples[0].option));
+        clickOn(control(window, blueprint.actions[0].command));
         watchdog.take();
     }
     if (state == "longest") {

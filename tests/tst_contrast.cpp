@@ -6,6 +6,7 @@
 #include "picture_painter.h"
 #include "windows.h"
 
+#include <QScrollArea>
 #include <QStyleOptionButton>
 
 #include <cmath>
@@ -113,8 +114,9 @@ class TestContrast : public QObject {
 
 void TestContrast::everyTextIsReadable_data() {
     QTest::addColumn<QString>("window");
-    for (const char* name : {"Form1", "Form2", "Form3", "Form4"})
-        QTest::newRow(name) << name;
+    QTest::newRow("Form1") << "Form1";
+    for (const QString& form : calculatorForms())
+        QTest::newRow(qPrintable(form)) << form;
 }
 
 void TestContrast::everyTextIsReadable() {
@@ -123,20 +125,25 @@ void TestContrast::everyTextIsReadable() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     if (window != "Form1") { // results in the displays too
-        releaseOn(control(form, "Option1"));
-        clickOn(control(form, "Command1"));
+        const calc::Blueprint& blueprint = *blueprintOf(window);
+        releaseOn(control(form, blueprint.examples[0].option));
+        clickOn(control(form, blueprint.actions[0].command));
         watchdog.take();
     }
-    const QImage image = form->grab().toImage();
+    // A window that scrolls is read whole: its content as drawn, every part
+    // of it, whatever the view shows now.
+    auto* scrolled = form->findChild<QScrollArea*>();
+    QWidget* drawn = scrolled && scrolled->widget() ? scrolled->widget() : form;
+    const QImage image = drawn->grab().toImage();
     const qreal scale = image.devicePixelRatio();
 
     double lowest = 21;
     QStringList unreadable;
-    for (QWidget* widget : form->findChildren<QWidget*>()) {
+    for (QWidget* widget : drawn->findChildren<QWidget*>()) {
         // The hint in yellow on green is the design's own choice.
         if (!showsText(widget) || (window == "Form2" && widget->objectName() == "Label23"))
             continue;
-        const QRect area = textArea(form, widget);
+        const QRect area = textArea(drawn, widget);
         const QRect pixels(area.topLeft() * scale, area.size() * scale);
         const double ratio = textContrast(image, pixels);
         lowest = std::min(lowest, ratio);
