@@ -142,7 +142,7 @@ test('seeded random action sequences give the same operations in both builds', (
     const runs = Number(process.env.CALVENTO_DIFFERENTIAL_RUNS ?? 300);
     let actions = 0, lines = 0;
     for (let seed = 1; seed <= runs; ++seed) {
-        const script = randomScript(seed, 40, blueprintOf);
+        const script = randomScript(seed, 40, core.mainBlueprint().choices.length, blueprintOf);
         const browser = playInBrowserBuild(script);
         const native = playNatively(script);
         actions += script.length;

@@ -163,11 +163,12 @@ test('each calculator shows what the native core shows, action by action', async
 test('seeded random action sequences on the page give what the native core gives', async () => {
     const page = await openPage(run);
     const runs = Number(process.env.CALVENTO_PAGE_RUNS ?? 40);
-    for (const n of [0, 1, 2, 3, 4])
+    const calculators = (await blueprintOf(page, -1)).choices.length;
+    for (let n = 0; n < calculators; ++n)
         await blueprintOf(page, n);
     let actions = 0;
     for (let seed = 1; seed <= runs; ++seed) {
-        const script = randomScript(seed, 25, (n) => blueprints[n]);
+        const script = randomScript(seed, 25, calculators, (n) => blueprints[n]);
         await compare(page, script, `seed ${seed}`);
         await page.click('.calculator button.close');
         actions += script.length;

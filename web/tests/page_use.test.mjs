@@ -484,7 +484,8 @@ test(
             texts.reportTitle, texts.inputsHeading, texts.resultsHeading, texts.noticesHeading,
             texts.formulasHeading, texts.circuitHeading
         ]);
-        for (const calculator of [0, 1, 2, 3])
+        const calculators = (await fromCore(page, 'blueprint', -1)).choices.length;
+        for (let calculator = 0; calculator < calculators; ++calculator)
             headings.add((await fromCore(page, 'blueprint', calculator)).caption);
         // Several devices, from the example's three to eight, the new ones
         // filled: the record runs over pages, breaking at different places.
@@ -589,7 +590,8 @@ test(
                     assert.deepEqual(found, [], where);
                 };
                 await check('main view');
-                for (const calculator of [0, 1, 2, 3]) {
+                const calculators = (await fromCore(page, 'blueprint', -1)).choices.length;
+                for (let calculator = 0; calculator < calculators; ++calculator) {
                     const blueprint = await fromCore(page, 'blueprint', calculator);
                     await openCalculator(page, calculator);
                     await check(`calculator ${calculator}`);

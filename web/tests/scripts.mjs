@@ -26,10 +26,11 @@ export const texts = [
     '--5',    'e'
 ];
 
-// `blueprintOf(calculator)` gives a calculator's blueprint as the core's JSON.
-export function randomScript(seed, length, blueprintOf) {
+// `blueprintOf(calculator)` gives a calculator's blueprint as the core's JSON,
+// for each of the main window's `calculators`.
+export function randomScript(seed, length, calculators, blueprintOf) {
     const pick = generator(seed);
-    const calculator = pick(5);
+    const calculator = pick(calculators);
     const blueprint = blueprintOf(calculator);
     const rows = [...blueprint.inputs, ...blueprint.results];
     const fields = rows.filter((r) => r.kind !== 'display').map((r) => r.control);
