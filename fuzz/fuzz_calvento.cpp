@@ -17,6 +17,8 @@
 #include "notices.h"
 #include "number_rules.h"
 #include "plot.h"
+#include "pulsed_load_controls.h"
+#include "pulsed_load_texts.h"
 #include "shared_sink.h"
 #include "shared_sink_data.h"
 #include "texts.h"

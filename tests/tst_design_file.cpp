@@ -8,6 +8,8 @@
 #include "design_file.h"
 #include "fake_face.h"
 #include "json_reader.h"
+#include "pulsed_load_controls.h"
+#include "pulsed_load_texts.h"
 #include "texts.h"
 
 #include <QtTest>

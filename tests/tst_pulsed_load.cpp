@@ -8,6 +8,8 @@
 #include "fake_face.h"
 #include "field_check.h"
 #include "notices.h"
+#include "pulsed_load_controls.h"
+#include "pulsed_load_texts.h"
 
 #include <QtTest>
 

@@ -53,8 +53,9 @@ class QtDesktop final : public calc::Desktop {
 
 } // namespace
 
-// Each calculator's window is built from its own Designer form, or laid
-// out from its blueprint.
+// The three first calculators' windows are built from their own Designer
+// forms; every other is laid out from its blueprint, so a new calculator
+// needs nothing here.
 CalculatorWindow* createCalculatorWindow(const calc::Blueprint& calculator) {
     if (&calculator == &calc::kResistanceSizing)
         return new ResistanceSizingWindow;
@@ -62,9 +63,7 @@ CalculatorWindow* createCalculatorWindow(const calc::Blueprint& calculator) {
         return new PowerSizingWindow;
     if (&calculator == &calc::kVerification)
         return new VerificationWindow;
-    if (&calculator == &calc::kSharedSink || &calculator == &calc::kPulsedLoad)
-        return new LaidOutWindow(calculator);
-    qFatal("no Designer form for calculator %s", calculator.form.data());
+    return new LaidOutWindow(calculator);
 }
 
 void chooseCalculator(calc::Name option) {

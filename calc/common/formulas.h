@@ -51,42 +51,4 @@ inline constexpr Pattern kTsShared = "Ts = Ta + Rsa × P = %1 + %2 × %3 = %4 °
 inline constexpr Pattern kTcOfDevice = "Tc%1 = Ts + Rcs%1 × Pd%1 = %2 + %3 × %4 = %5 °C";
 inline constexpr Pattern kTjOfDevice = "Tj%1 = Tc%1 + Rjc%1 × Pd%1 = %2 + %3 × %4 = %5 °C";
 
-// A pulsed load, on the whole path from the junction to the air: the
-// network's ladder with Rcs and the sink appended, whose own Foster network
-// (R'i, τ'i) gives every rise. Zeff is the junction's rise per watt at the
-// end of a pulse: of one single pulse, or of a train in its steady state.
-inline constexpr Pattern kNetworkRth = "Rth = %1 = %2 °C/W";
-inline constexpr Pattern kDuty = "D = tp / T = %1 / %2 = %3";
-inline constexpr Pattern kSinglePulse = "Impulso singolo: D = 0";
-inline constexpr Pattern kPathToCase =
-    "Percorso giunzione-aria: la rete in forma di Cauer (capacità verso l'ambiente), Rcs = %1 °C/W, dissipatore con Csa = %2 J/°C e Rsa = %3 °C/W";
-inline constexpr Pattern kPathNoCsa =
-    "Percorso giunzione-aria: la rete in forma di Cauer (capacità verso l'ambiente), Rcs = %1 °C/W, Rsa = %2 °C/W; Csa non data: il dissipatore segue la potenza all'istante, un limite superiore delle temperature. Inserisci Csa per un risultato più vicino al vero.";
-inline constexpr Pattern kPathToAmbient = "Percorso giunzione-aria: la rete del costruttore";
-// %1: the pairs, each "R'i = … °C/W, τ'i = … s".
-inline constexpr Pattern kPathNetwork = "Rete di Foster del percorso: %1";
-inline constexpr Pattern kPathPair = "R'%1 = %2 °C/W, τ'%1 = %3 s";
-inline constexpr Pattern kZthOnePulse = "Zeff = Zth(tp) = Σ R'i × (1 − e^(−tp/τ'i)) = %1 °C/W";
-inline constexpr Pattern kZeffTrain =
-    "Zeff = Σ R'i × (1 − e^(−tp/τ'i)) / (1 − e^(−T/τ'i)) = %1 °C/W";
-// The short-pulse rule: %1 τmin, %2 Z(τmin), %3 tp, %4 the rule's value,
-// %5 Zeff.
-inline constexpr Pattern kShortPulseRule =
-    "tp < τmin = %1 s: l'aumento dell'impulso cresce con √t, Zth(tp) = Zth(τmin) × √(tp / τmin) = %2 × √(%3 / %1) = %4 °C/W, mai meno della rete; Zeff = %5 °C/W";
-inline constexpr Pattern kLowestRise =
-    "Zmin = Σ R'i × (1 − e^(−tp/τ'i)) × e^(−(T − tp)/τ'i) / (1 − e^(−T/τ'i)) = %1 °C/W";
-inline constexpr Pattern kCaseRise =
-    "Zc = aumento del contenitore per watt alla fine dell'impulso = %1 °C/W";
-inline constexpr Pattern kTcPulsed = "Tc = Ta + Ppk × Zc = %1 + %2 × %3 = %4 °C";
-inline constexpr Pattern kTcAtTa = "Tc = Ta = %1 °C";
-inline constexpr Pattern kTjPeak = "Tj picco = Ta + Ppk × Zeff = %1 + %2 × %3 = %4 °C";
-inline constexpr Pattern kTjLowest = "Tj min = Ta + Ppk × Zmin = %1 + %2 × %3 = %4 °C";
-inline constexpr Pattern kPulseMargin = "Margine = Tj max − Tj picco = %1 − %2 = %3 °C";
-// %1 the Tj max the maximum keeps to: the typed one to the tenth below, so
-// that no temperature shown reads above it.
-inline constexpr Pattern kPpkMax =
-    "Ppk max = (Tj max − Ta) / Zeff = (%1 − %2) / %3 = %4 W, arrotondata per difetto a %5 W";
-inline constexpr Pattern kRsaMaxPulsed =
-    "Rsa max = la Rsa più grande con cui Tj picco resta entro %1 °C, cercata sul percorso intero (Tj picco cresce con Rsa) = %2 °C/W, arrotondata per difetto a %3 °C/W";
-
 } // namespace calc::formula

@@ -109,26 +109,7 @@ inline constexpr std::string_view kTjOnSinkColumn = "Tj sul dissipatore";
 // In that column, for a device past its Tj max on any sink.
 inline constexpr std::string_view kNoRsa = "nessuna, già oltre Tj max";
 
-// A pulsed load: the junction in time, and the transient impedance.
-inline constexpr std::string_view kPulseTimeName =
-    "Grafico della temperatura della giunzione nel tempo";
-inline constexpr std::string_view kPulseTimeTrain =
-    "Durante ogni impulso la giunzione si scalda, nella pausa si raffredda. A regime, in due periodi di %1, va da Tj min %2 all'inizio di ogni impulso a Tj picco %3 alla sua fine, con Tj max %4.";
-inline constexpr std::string_view kPulseTimeSingle =
-    "Durante l'impulso di %1 la giunzione si scalda da %2 fino a Tj picco %3 alla sua fine, poi si raffredda; Tj max %4.";
-inline constexpr std::string_view kJunctionInTime = "Tj della giunzione";
-inline constexpr std::string_view kPeakPoint = "Tj picco %1";
-inline constexpr std::string_view kZthName = "Grafico dell'impedenza termica transitoria";
-inline constexpr std::string_view kZthDescription =
-    "L'impedenza termica Zth, dalla giunzione all'aria, cresce con la durata dell'impulso, fino alla resistenza termica del percorso intero, %1, per impulsi lunghi. Punto di lavoro: tp %2, Zeff %3.";
-inline constexpr std::string_view kZthOnePulse = "Zth, impulso singolo";
-inline constexpr std::string_view kZthTrain = "Zeff, impulsi con D = %1";
-inline constexpr std::string_view kZthPoint = "Punto di lavoro: tp %1, Zeff %2";
 } // namespace plot
-
-// The question the pulsed-load window answers, at the head of its record.
-inline constexpr std::string_view kQuestionPulsedLoad =
-    "Un dispositivo lavora a impulsi: a quale temperatura si porta la sua giunzione alla fine di ogni impulso, quale potenza di picco può sopportare e quale resistenza termica Rsa massima deve avere il dissipatore?";
 
 // Copying the results and saving the design record.
 inline constexpr std::string_view kCopyAction = "Copia dati e risultati del calcolo";
@@ -227,8 +208,6 @@ inline constexpr std::string_view kBadToggle =
     "Impossibile aprire il progetto: la casella «%1» vale \"1\" (segnata) o \"\" (vuota).";
 inline constexpr std::string_view kTooManyDevices =
     "Impossibile aprire il progetto: ha %1 dispositivi, e su un dissipatore se ne calcolano al più %2.";
-inline constexpr std::string_view kTooManyStages =
-    "Impossibile aprire il progetto: la sua rete ha %1 coppie R, τ, e se ne calcolano al più %2.";
 inline constexpr std::string_view kBadLink =
     "Impossibile aprire il progetto del collegamento: l'indirizzo è incompleto o alterato.";
 } // namespace design

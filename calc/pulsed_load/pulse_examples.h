@@ -3,6 +3,8 @@
 
 #include "blueprint.h"
 #include "controls.h"
+#include "pulsed_load_controls.h"
+#include "pulsed_load_texts.h"
 
 // The two examples of the pulsed-load window, from published data sheets'
 // Foster tables of the maximum effective transient thermal impedance.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulse_plots.h"
+#include "pulsed_load_controls.h"
+#include "pulsed_load_texts.h"
 
 #include "calculation.h"
 #include "number_rules.h"

@@ -3,6 +3,8 @@
 // pairs R, τ, four at start), Tj max and Ta, the pulse, the path from the case
 // to the air, and the three commands.
 #include "pulsed_load_calculator.h"
+#include "pulsed_load_controls.h"
+#include "pulsed_load_texts.h"
 
 #include "calculation.h"
 #include "common_rows.h"

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The pulsed-load calculator's own texts: its notices, the formulas of its
+// record, its plots' words, the question it answers and why a design of it
+// cannot be opened. Each text is written once, here.
+#include "formulas.h"
+#include "notices.h"
+#include "texts.h"
+
+#include <string_view>
+
+namespace calc::notice {
+
+// A pulsed load; "%1" is the number of a stage of the network.
+namespace pulsed {
+inline constexpr Text kMissingR =
+    "Hai dimenticato di scrivere la resistenza R%1 della rete di Foster";
+inline constexpr Text kMalformedR =
+    "Errore di inserimento dati per la resistenza R%1 della rete di Foster.";
+inline constexpr Text kMissingTau =
+    "Hai dimenticato di scrivere la costante di tempo τ%1 della rete di Foster";
+inline constexpr Text kMalformedTau =
+    "Errore di inserimento dati per la costante di tempo τ%1 della rete di Foster.";
+inline constexpr Text kMissingPpk =
+    "Hai dimenticato di scrivere la potenza di picco dell'impulso (Ppk)";
+inline constexpr Text kMalformedPpk =
+    "Errore di inserimento dati per la potenza di picco dell'impulso (Ppk).";
+inline constexpr Text kMissingTp = "Hai dimenticato di scrivere la durata dell'impulso (tp)";
+inline constexpr Text kMalformedTp = "Errore di inserimento dati per la durata dell'impulso (tp).";
+// T may be left empty: one single pulse.
+inline constexpr Text kMalformedPeriod =
+    "Errore di inserimento dati per il periodo degli impulsi (T).";
+inline constexpr Text kNoStage = "Inserisci almeno una coppia R, τ della rete di Foster.";
+inline constexpr Text kStageResistance =
+    "La resistenza R%1 della rete di Foster deve essere maggiore di zero!";
+inline constexpr Text kStageTimeNegative =
+    "La costante di tempo τ%1 della rete di Foster non può essere negativa!";
+inline constexpr Text kTaNotBelowTj = "Funzionamento impossibile. Deve essere Ta < Tj max";
+inline constexpr Text kPpkNegative = "La potenza di picco Ppk non può essere negativa!";
+inline constexpr Text kPpkZero = "La potenza di picco Ppk non può essere zero!";
+inline constexpr Text kTpNotPositive = "La durata dell'impulso tp deve essere maggiore di zero!";
+inline constexpr Text kPeriodNotAboveTp =
+    "Il periodo T non può essere minore della durata dell'impulso tp. Lascia T vuoto per un impulso singolo.";
+inline constexpr Text kSinkPathNegative =
+    "Le resistenze termiche Rcs e Rsa non possono essere negative!";
+// %1: how far the peak passes Tj max, in °C.
+inline constexpr Text kPeakAboveTjMax =
+    "La temperatura di picco della giunzione supera Tj max di %1 °C: diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
+inline constexpr Text kPeakAboveTjMaxOnePulse =
+    "La temperatura di picco della giunzione supera Tj max di %1 °C: diminuisci la potenza di picco Ppk o la durata tp.";
+inline constexpr Text kPeakAtTjMax =
+    "La temperatura di picco della giunzione raggiunge Tj max: sei al limite di funzionamento.";
+// %1: how far the pulse alone takes the junction past Tj max, in °C.
+inline constexpr Text kNoSinkGoodEnough =
+    "Nessun dissipatore è abbastanza buono: anche con il dissipatore alla temperatura ambiente, l'impulso porta la giunzione oltre Tj max di %1 °C. Diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
+inline constexpr Text kReachesTjMaxWithSinkAtTa =
+    "Nessun dissipatore è abbastanza buono: anche con il dissipatore alla temperatura ambiente, l'impulso porta la giunzione a Tj max; servirebbe un dissipatore ideale, di Rsa zero.";
+inline constexpr Text kAnySink =
+    "Con questo impulso singolo la giunzione resta entro Tj max con qualunque dissipatore: Rsa non ha un massimo.";
+// The sink's heat capacity may be left empty: a sink without it.
+inline constexpr Text kMalformedCsa =
+    "Errore di inserimento dati per la capacità termica del dissipatore (Csa).";
+inline constexpr Text kCsaNegative =
+    "La capacità termica del dissipatore Csa non può essere negativa!";
+// %1: the network's fastest time constant, in s.
+inline constexpr Text kShortPulse =
+    "L'impulso è più breve della costante di tempo più piccola della rete (%1 s): sotto di essa la rete di Foster non descrive il chip. Tj picco è calcolata con un aumento che cresce con la radice quadrata del tempo, dal valore della rete a quella costante di tempo: un risultato cautelativo.";
+// The 200 °C notices where even a sink of Rsa 0 leaves the peak at or past
+// 200 °C: no sink helps.
+inline constexpr Text kPulsedTjAbove200 =
+    "Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C. Anche un dissipatore ideale, di Rsa zero, non basta: diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
+inline constexpr Text kPulsedTjAt200 =
+    "Temperature della giunzione uguali a 200 °C sono al limite di funzionamento. Anche un dissipatore ideale, di Rsa zero, non basta: diminuisci la potenza di picco Ppk o la durata tp, o allunga il periodo T.";
+inline constexpr Text kAmbientNetworkNoSink =
+    "La rete di Foster arriva fino all'aria ambiente: non c'è un dissipatore da calcolare.";
+inline constexpr Text kPowerOutOfRange =
+    "Risultato fuori scala: la potenza di picco calcolata è troppo grande per essere mostrata. Controlla i dati inseriti.";
+inline constexpr Text kNoPulseAllowed =
+    "Con questi dati la potenza di picco massima è praticamente zero: nessun impulso è ammesso. Controlla i dati inseriti.";
+inline constexpr Text kRthOutOfRange =
+    "Risultato fuori scala: la resistenza termica della rete (somma delle R) è troppo grande per essere calcolata. Controlla i dati inseriti.";
+} // namespace pulsed
+
+} // namespace calc::notice
+
+namespace calc::formula {
+
+// A pulsed load, on the whole path from the junction to the air: the
+// network's ladder with Rcs and the sink appended, whose own Foster network
+// (R'i, τ'i) gives every rise. Zeff is the junction's rise per watt at the
+// end of a pulse: of one single pulse, or of a train in its steady state.
+inline constexpr Pattern kNetworkRth = "Rth = %1 = %2 °C/W";
+inline constexpr Pattern kDuty = "D = tp / T = %1 / %2 = %3";
+inline constexpr Pattern kSinglePulse = "Impulso singolo: D = 0";
+inline constexpr Pattern kPathToCase =
+    "Percorso giunzione-aria: la rete in forma di Cauer (capacità verso l'ambiente), Rcs = %1 °C/W, dissipatore con Csa = %2 J/°C e Rsa = %3 °C/W";
+inline constexpr Pattern kPathNoCsa =
+    "Percorso giunzione-aria: la rete in forma di Cauer (capacità verso l'ambiente), Rcs = %1 °C/W, Rsa = %2 °C/W; Csa non data: il dissipatore segue la potenza all'istante, un limite superiore delle temperature. Inserisci Csa per un risultato più vicino al vero.";
+inline constexpr Pattern kPathToAmbient = "Percorso giunzione-aria: la rete del costruttore";
+// %1: the pairs, each "R'i = … °C/W, τ'i = … s".
+inline constexpr Pattern kPathNetwork = "Rete di Foster del percorso: %1";
+inline constexpr Pattern kPathPair = "R'%1 = %2 °C/W, τ'%1 = %3 s";
+inline constexpr Pattern kZthOnePulse = "Zeff = Zth(tp) = Σ R'i × (1 − e^(−tp/τ'i)) = %1 °C/W";
+inline constexpr Pattern kZeffTrain =
+    "Zeff = Σ R'i × (1 − e^(−tp/τ'i)) / (1 − e^(−T/τ'i)) = %1 °C/W";
+// The short-pulse rule: %1 τmin, %2 Z(τmin), %3 tp, %4 the rule's value,
+// %5 Zeff.
+inline constexpr Pattern kShortPulseRule =
+    "tp < τmin = %1 s: l'aumento dell'impulso cresce con √t, Zth(tp) = Zth(τmin) × √(tp / τmin) = %2 × √(%3 / %1) = %4 °C/W, mai meno della rete; Zeff = %5 °C/W";
+inline constexpr Pattern kLowestRise =
+    "Zmin = Σ R'i × (1 − e^(−tp/τ'i)) × e^(−(T − tp)/τ'i) / (1 − e^(−T/τ'i)) = %1 °C/W";
+inline constexpr Pattern kCaseRise =
+    "Zc = aumento del contenitore per watt alla fine dell'impulso = %1 °C/W";
+inline constexpr Pattern kTcPulsed = "Tc = Ta + Ppk × Zc = %1 + %2 × %3 = %4 °C";
+inline constexpr Pattern kTcAtTa = "Tc = Ta = %1 °C";
+inline constexpr Pattern kTjPeak = "Tj picco = Ta + Ppk × Zeff = %1 + %2 × %3 = %4 °C";
+inline constexpr Pattern kTjLowest = "Tj min = Ta + Ppk × Zmin = %1 + %2 × %3 = %4 °C";
+inline constexpr Pattern kPulseMargin = "Margine = Tj max − Tj picco = %1 − %2 = %3 °C";
+// %1 the Tj max the maximum keeps to: the typed one to the tenth below, so
+// that no temperature shown reads above it.
+inline constexpr Pattern kPpkMax =
+    "Ppk max = (Tj max − Ta) / Zeff = (%1 − %2) / %3 = %4 W, arrotondata per difetto a %5 W";
+inline constexpr Pattern kRsaMaxPulsed =
+    "Rsa max = la Rsa più grande con cui Tj picco resta entro %1 °C, cercata sul percorso intero (Tj picco cresce con Rsa) = %2 °C/W, arrotondata per difetto a %3 °C/W";
+
+} // namespace calc::formula
+
+namespace calc::text {
+
+namespace plot {
+// A pulsed load: the junction in time, and the transient impedance.
+inline constexpr std::string_view kPulseTimeName =
+    "Grafico della temperatura della giunzione nel tempo";
+inline constexpr std::string_view kPulseTimeTrain =
+    "Durante ogni impulso la giunzione si scalda, nella pausa si raffredda. A regime, in due periodi di %1, va da Tj min %2 all'inizio di ogni impulso a Tj picco %3 alla sua fine, con Tj max %4.";
+inline constexpr std::string_view kPulseTimeSingle =
+    "Durante l'impulso di %1 la giunzione si scalda da %2 fino a Tj picco %3 alla sua fine, poi si raffredda; Tj max %4.";
+inline constexpr std::string_view kJunctionInTime = "Tj della giunzione";
+inline constexpr std::string_view kPeakPoint = "Tj picco %1";
+inline constexpr std::string_view kZthName = "Grafico dell'impedenza termica transitoria";
+inline constexpr std::string_view kZthDescription =
+    "L'impedenza termica Zth, dalla giunzione all'aria, cresce con la durata dell'impulso, fino alla resistenza termica del percorso intero, %1, per impulsi lunghi. Punto di lavoro: tp %2, Zeff %3.";
+inline constexpr std::string_view kZthOnePulse = "Zth, impulso singolo";
+inline constexpr std::string_view kZthTrain = "Zeff, impulsi con D = %1";
+inline constexpr std::string_view kZthPoint = "Punto di lavoro: tp %1, Zeff %2";
+} // namespace plot
+
+// The question the pulsed-load window answers, at the head of its record.
+inline constexpr std::string_view kQuestionPulsedLoad =
+    "Un dispositivo lavora a impulsi: a quale temperatura si porta la sua giunzione alla fine di ogni impulso, quale potenza di picco può sopportare e quale resistenza termica Rsa massima deve avere il dissipatore?";
+
+namespace design {
+inline constexpr std::string_view kTooManyStages =
+    "Impossibile aprire il progetto: la sua rete ha %1 coppie R, τ, e se ne calcolano al più %2.";
+} // namespace design
+
+} // namespace calc::text
