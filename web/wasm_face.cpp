@@ -122,6 +122,8 @@ std::string chosen(std::string_view option, const char* separator, const calc::F
         const calc::Calculator& opened = *openCalculators[size_t(desktop.opened)].calculator;
         json.key("opened").beginObject();
         json.key("handle").number(desktop.opened);
+        // The main view's option that opens it, for the keyboard to go back to.
+        json.key("option").string(calc::optionOpening(calc::kMainWindow, opened.blueprint()));
         json.key("blueprint").written(web::blueprintJson(opened.blueprint()));
         json.key("operations").written(operationsOf(desktop.opened));
         json.endObject();
@@ -169,7 +171,7 @@ const char* calvento_texts() {
 // The main window's option `option` was chosen; `separator` is the user's
 // decimal separator. What the navigation rule did: {"refused": true}, or
 // {"closed": [handles], "raised": handle} for a calculator already open, or
-// {"closed": [handles], "opened": {"handle", "blueprint", "operations"}} with
+// {"closed": [handles], "opened": {"handle", "option", "blueprint", "operations"}} with
 // the operations of the new calculator's start state.
 const char* calvento_choose(const char* option, const char* separator) {
     return answer(chosen(option ? option : "", separator, nullptr));

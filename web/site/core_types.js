@@ -302,7 +302,8 @@
  * @typedef {{refused: true}
  *     | {closed: number[], raised: number, operations: Operation[]}
  *     | {closed: number[],
- *        opened: {handle: number, blueprint: Blueprint, operations: Operation[]}}} Chosen
+ *        opened: {handle: number, option: string, blueprint: Blueprint,
+ *                 operations: Operation[]}}} Chosen
  */
 
 /**

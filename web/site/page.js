@@ -95,7 +95,7 @@ function show(chosen, opener) {
                 .then(() => open?.calculator.view.firstField().focus());
         return;
     }
-    const {handle, blueprint, operations} = chosen.opened;
+    const {handle, option, blueprint, operations} = chosen.opened;
     const view = calculatorView(blueprint, texts, {
         typed: (field, text) => {
             showInAddress('');
@@ -116,8 +116,7 @@ function show(chosen, opener) {
     const calculator = new PageWindow(handle, view);
     calculatorSlot.replaceChildren(view.element);
     layPlotsFor(calculator);
-    const chooser = opener ?? main.element.querySelector(
-                                  `[data-control="${CSS.escape(optionOf(blueprint.form))}"]`);
+    const chooser = opener ?? main.element.querySelector(`[data-control="${CSS.escape(option)}"]`);
     open = {calculator, opener: /** @type {HTMLElement | null} */ (chooser)};
     // The start state, then the first field takes the keyboard.
     calculator.play(operations).then(() => view.firstField().focus());
@@ -147,13 +146,6 @@ function layPlotsFor(calculator) {
         view.element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight));
     new ResizeObserver(([entry]) => layFor(entry.contentRect.width)).observe(view.element);
 }
-
-/**
- * The main view's option that opens the calculator of a form.
- * @param {string} form
- */
-const optionOf = (form) =>
-    mainBlueprint.choices.find((choice) => choice.opens === form)?.option ?? '';
 
 /**
  * A design to open, as the core reads it: first unasked, then once the user
