@@ -100,6 +100,7 @@ void writeDrawing(JsonWriter& json, const Drawing& drawing) {
     json.beginObject();
     json.key("width").number(drawing.width).key("height").number(drawing.height);
     json.key("name").string(drawing.name).key("description").string(drawing.description);
+    json.key("smallestText").number(calc::drawing::kSmallestText);
     json.key("primitives").beginArray();
     for (const Primitive& primitive : drawing.primitives)
         std::visit(Writing{json}, primitive);

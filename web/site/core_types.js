@@ -224,6 +224,7 @@
  * @property {Primitive[]} primitives
  * @property {string} name
  * @property {string} description
+ * @property {number} smallestText the smallest size a text may shrink to
  */
 
 /**

@@ -11,7 +11,6 @@
 /** @typedef {import('./core_types.js').TextSlot} TextSlot */
 
 const SVG = 'http://www.w3.org/2000/svg';
-const SMALLEST = 7;
 
 /**
  * An SVG element with its attributes, added to `parent` when given.
@@ -75,9 +74,14 @@ function polyline(parent, p) {
  * layout, however many texts it fits.
  */
 class TextMeasure {
-    /** @param {string} family the pictures' font, as the style sheet gives it */
-    constructor(family) {
+    /**
+     * @param {string} family the pictures' font, as the style sheet gives it
+     * @param {number} smallest the smallest size a text may shrink to, the
+     *     core's
+     */
+    constructor(family, smallest) {
         this.family = family;
+        this.smallest = smallest;
         /** @type {string | undefined} */
         this.font = undefined;
         const canvas = document.createElement('canvas');
@@ -131,7 +135,7 @@ function elided(measure, content, size, bold, room) {
 function text(parent, {text: content, anchor, at: [x, y], from, to, largest, bold, ink}, measure) {
     const room = to - from;
     let size = largest;
-    while (size > SMALLEST && measure.width(content, size, bold) > room)
+    while (size > measure.smallest && measure.width(content, size, bold) > room)
         --size;
     const shown = measure.width(content, size, bold) > room
                       ? elided(measure, content, size, bold, room)
@@ -197,7 +201,7 @@ export function paintDrawing(svg, drawing) {
     svg.style.setProperty('--aspect', `${width} / ${height}`);
     element('title', {}, svg).textContent = drawing.name;
     element('desc', {}, svg).textContent = drawing.description;
-    const measure = new TextMeasure(getComputedStyle(svg).fontFamily);
+    const measure = new TextMeasure(getComputedStyle(svg).fontFamily, drawing.smallestText);
     for (const primitive of drawing.primitives)
         paint(svg, primitive, measure);
 }
