@@ -15,16 +15,24 @@ const std::string& CheckedFields::typed(std::string_view field) const {
     return numbers_.at(std::string(field)).typed;
 }
 
+std::optional<double> checkText(std::string_view typed, std::string_view missing,
+                                std::string_view malformed, Window& window) {
+    const EntryVerdict verdict =
+        CheckEntry(typed, missing, std::string(malformed) + std::string(kMalformedSuffix), window);
+    if (verdict.rejected)
+        return std::nullopt;
+    return verdict.value;
+}
+
 bool checkFields(Window& window, std::span<const FieldCheck> checks, CheckedFields& checked) {
     CheckedFields accepted;
     for (const FieldCheck& check : checks) {
         const std::string text = window.fieldText(check.field);
-        const std::string malformed = std::string(check.malformed) + std::string(kMalformedSuffix);
-        const EntryVerdict verdict = CheckEntry(text, check.missing, malformed, window);
-        if (verdict.rejected)
+        const auto value = checkText(text, check.missing, check.malformed, window);
+        if (!value)
             return false;
         accepted.numbers_[std::string(check.field)] = {
-            verdict.value, typedInText(text, window.decimalSeparator())};
+            *value, typedInText(text, window.decimalSeparator())};
     }
     // Nothing is handed on until every field has been accepted.
     checked = std::move(accepted);

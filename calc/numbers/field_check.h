@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,12 @@ class CheckedFields {
     std::map<std::string, Number> numbers_;
     friend bool checkFields(Window&, std::span<const FieldCheck>, CheckedFields&);
 };
+
+// The check step on one text with its two notices (the malformed-entry text
+// without the common suffix): its number, or nothing when it was refused and
+// its notice shown.
+std::optional<double> checkText(std::string_view typed, std::string_view missing,
+                                std::string_view malformed, Window& window);
 
 // Runs the check step on each field in order and stops at the first refusal.
 // Returns false when a field was refused (its notice has been shown);

@@ -6,6 +6,7 @@
 #include "calculation.h"
 #include "check_entry.h"
 #include "controls.h"
+#include "field_check.h"
 #include "field_notices.h"
 #include "notices.h"
 #include "window.h"
@@ -22,12 +23,7 @@ using controls::Name;
 // The check step on one field with its two notices; nothing when refused.
 std::optional<double> checked(Window& window, Name field, std::string_view missing,
                               std::string_view malformed) {
-    const EntryVerdict verdict =
-        CheckEntry(window.fieldText(field), missing,
-                   std::string(malformed) + std::string(kMalformedSuffix), window);
-    if (verdict.rejected)
-        return std::nullopt;
-    return verdict.value;
+    return checkText(window.fieldText(field), missing, malformed, window);
 }
 
 std::optional<double> checked(Window& window, const FieldCheck& check) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulsed_load_commands.h"
+
 #include "pulsed_load_controls.h"
 #include "pulsed_load_texts.h"
 
@@ -8,6 +9,7 @@
 #include "formulas.h"
 #include "notices.h"
 #include "number_rules.h"
+#include "numbered_rows.h"
 #include "pulse_data.h"
 #include "pulse_plots.h"
 #include "window.h"
@@ -292,39 +294,26 @@ void sizeSink(Window& window) {
         window.setLabelText(c::kRsaMax, *shown);
 }
 
-void keepStageRows(Window& window, int rows) {
-    for (int i = 0; i < c::kMostStages; ++i) {
-        const c::StageControls& stage = c::kStages[i];
-        const bool keep = i < rows;
-        if (!keep && window.labelVisible(stage.group)) {
-            // The row goes with its data, so that no hidden stage counts.
-            window.setFieldText(stage.r, "");
-            window.setFieldText(stage.tau, "");
-        }
-        window.setLabelVisible(stage.group, keep);
-    }
-    window.setCommandEnabled(c::kAddStage, rows < c::kMostStages);
-    window.setCommandEnabled(c::kRemoveStage, rows > 1);
-}
-
 namespace {
 
-int rowsShown(const Window& window) {
-    int shown = 0;
-    while (shown < c::kMostStages && window.labelVisible(c::kStages[shown].group))
-        ++shown;
-    return shown;
-}
+const RowKind kStageRows{c::kMostStages, c::kAddStage, c::kRemoveStage, [](int i) {
+                             const c::StageControls& stage = c::kStages[i];
+                             return RowControls{{stage.group}, {stage.r, stage.tau}, {}};
+                         }};
 
 } // namespace
 
+void keepStageRows(Window& window, int rows) {
+    keepRows(window, kStageRows, rows);
+}
+
 void addStage(Window& window) {
-    if (const int rows = rowsShown(window); rows < c::kMostStages)
+    if (const int rows = rowsShown(window, kStageRows); rows < c::kMostStages)
         keepStageRows(window, rows + 1);
 }
 
 void removeStage(Window& window) {
-    if (const int rows = rowsShown(window); rows > 1)
+    if (const int rows = rowsShown(window, kStageRows); rows > 1)
         keepStageRows(window, rows - 1);
 }
 

@@ -6,6 +6,7 @@
 #include "formulas.h"
 #include "notices.h"
 #include "number_rules.h"
+#include "numbered_rows.h"
 #include "shared_sink.h"
 #include "shared_sink_data.h"
 #include "texts.h"
@@ -304,31 +305,17 @@ void verifySink(Window& window) {
 
 namespace {
 
-int rowsShown(const Window& window) {
-    int shown = 0;
-    while (shown < c::kMostDevices && window.labelVisible(c::kDevices[shown].group))
-        ++shown;
-    return shown;
-}
+const RowKind kDeviceRows{c::kMostDevices, c::kAddDevice, c::kRemoveDevice, [](int i) {
+                              const c::DeviceControls& d = c::kDevices[i];
+                              return RowControls{{d.group, d.resultsGroup},
+                                                 {d.name, d.pd, d.rjc, d.rcs, d.tjMax},
+                                                 {d.tc, d.tj, d.margin, d.limiting}};
+                          }};
 
 } // namespace
 
 void keepDeviceRows(Window& window, int rows) {
-    for (int i = 0; i < c::kMostDevices; ++i) {
-        const c::DeviceControls& device = c::kDevices[i];
-        const bool keep = i < rows;
-        if (!keep && window.labelVisible(device.group)) {
-            // The row goes with its data, so that no hidden device counts.
-            for (Name field : {device.name, device.pd, device.rjc, device.rcs, device.tjMax})
-                window.setFieldText(field, "");
-            for (Name display : {device.tc, device.tj, device.margin, device.limiting})
-                window.setLabelText(display, "");
-        }
-        window.setLabelVisible(device.group, keep);
-        window.setLabelVisible(device.resultsGroup, keep);
-    }
-    window.setCommandEnabled(c::kAddDevice, rows < c::kMostDevices);
-    window.setCommandEnabled(c::kRemoveDevice, rows > 1);
+    keepRows(window, kDeviceRows, rows);
 }
 
 void restoreStartRows(Window& window) {
@@ -338,7 +325,7 @@ void restoreStartRows(Window& window) {
 }
 
 void addDevice(Window& window) {
-    const int rows = rowsShown(window);
+    const int rows = rowsShown(window, kDeviceRows);
     if (rows == c::kMostDevices)
         return;
     keepDeviceRows(window, rows + 1);
@@ -346,7 +333,7 @@ void addDevice(Window& window) {
 }
 
 void removeDevice(Window& window) {
-    if (const int rows = rowsShown(window); rows > 1)
+    if (const int rows = rowsShown(window, kDeviceRows); rows > 1)
         keepDeviceRows(window, rows - 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include "calculation.h"
 #include "check_entry.h"
+#include "field_check.h"
 #include "field_notices.h"
 #include "notices.h"
 #include "window.h"
@@ -14,31 +15,21 @@ namespace {
 
 namespace text = notice::shared_sink;
 
-// The check step on one text with its two notices; nothing when refused.
-std::optional<double> checked(std::string_view typed, std::string_view missing,
-                              std::string_view malformed, Window& window) {
-    const EntryVerdict verdict =
-        CheckEntry(typed, missing, std::string(malformed) + std::string(kMalformedSuffix), window);
-    if (verdict.rejected)
-        return std::nullopt;
-    return verdict.value;
-}
-
 std::optional<Device> readDevice(const TypedDevice& row, int number, Window& window) {
-    const auto pd = checked(row.pd, numbered(text::kMissingPd, number),
-                            numbered(text::kMalformedPd, number), window);
+    const auto pd = checkText(row.pd, numbered(text::kMissingPd, number),
+                              numbered(text::kMalformedPd, number), window);
     if (!pd)
         return std::nullopt;
-    const auto rjc = checked(row.rjc, numbered(text::kMissingRjc, number),
-                             numbered(text::kMalformedRjc, number), window);
+    const auto rjc = checkText(row.rjc, numbered(text::kMissingRjc, number),
+                               numbered(text::kMalformedRjc, number), window);
     if (!rjc)
         return std::nullopt;
-    const auto rcs = checked(row.rcs, numbered(text::kMissingRcs, number),
-                             numbered(text::kMalformedRcs, number), window);
+    const auto rcs = checkText(row.rcs, numbered(text::kMissingRcs, number),
+                               numbered(text::kMalformedRcs, number), window);
     if (!rcs)
         return std::nullopt;
-    const auto tjMax = checked(row.tjMax, numbered(text::kMissingTjMax, number),
-                               numbered(text::kMalformedTjMax, number), window);
+    const auto tjMax = checkText(row.tjMax, numbered(text::kMissingTjMax, number),
+                                 numbered(text::kMalformedTjMax, number), window);
     if (!tjMax)
         return std::nullopt;
     return Device{*pd, *rjc, *rcs, *tjMax};
@@ -102,7 +93,7 @@ std::optional<SinkData> checkSinkData(std::string_view taText, std::span<const T
                                       const std::string* rsaText, Window& window) {
     SinkData data;
     const FieldCheck& taCheck = checks::verification::kTa;
-    const auto ta = checked(taText, taCheck.missing, taCheck.malformed, window);
+    const auto ta = checkText(taText, taCheck.missing, taCheck.malformed, window);
     if (!ta)
         return std::nullopt;
     data.ta = *ta;
@@ -118,7 +109,7 @@ std::optional<SinkData> checkSinkData(std::string_view taText, std::span<const T
     }
     if (rsaText) {
         const FieldCheck& rsaCheck = checks::verification::kRsa;
-        data.rsa = checked(*rsaText, rsaCheck.missing, rsaCheck.malformed, window);
+        data.rsa = checkText(*rsaText, rsaCheck.missing, rsaCheck.malformed, window);
         if (!data.rsa)
             return std::nullopt;
     }
