@@ -102,31 +102,9 @@ struct Painting {
 
 } // namespace
 
-// Every ink that draws a line or a text stands out from the white ground by
-// at least 4.5:1.
 QColor colour(Ink ink) {
-    switch (ink) {
-    case Ink::Ground:
-        return Qt::white;
-    case Ink::Accent:
-        return QColor(0x40, 0x40, 0x40);
-    case Ink::Shade:
-        return QColor(0xD0, 0xD0, 0xD0);
-    case Ink::Limit:
-        return QColor(0xB3, 0x26, 0x1E);
-    case Ink::Curve1:
-        return QColor(0x1F, 0x5F, 0xA8);
-    case Ink::Curve2:
-        return QColor(0x9A, 0x4A, 0x00);
-    case Ink::Curve3:
-        return QColor(0x2E, 0x6F, 0x32);
-    case Ink::Curve4:
-        return QColor(0x6A, 0x3D, 0x9A);
-    case Ink::Line:
-    case Ink::Text:
-        break;
-    }
-    return Qt::black;
+    const calc::Colour c = calc::drawing::inkLook(ink).colour;
+    return QColor(c.red, c.green, c.blue);
 }
 
 // The text at its largest size when it fits its room, else at the first

@@ -10,29 +10,7 @@ namespace {
 using namespace calc::drawing;
 
 std::string_view inkName(Ink ink) {
-    switch (ink) {
-    case Ink::Ground:
-        return "ground";
-    case Ink::Line:
-        return "line";
-    case Ink::Text:
-        return "text";
-    case Ink::Accent:
-        return "accent";
-    case Ink::Shade:
-        return "shade";
-    case Ink::Limit:
-        return "limit";
-    case Ink::Curve1:
-        return "curve1";
-    case Ink::Curve2:
-        return "curve2";
-    case Ink::Curve3:
-        return "curve3";
-    case Ink::Curve4:
-        return "curve4";
-    }
-    return "line";
+    return inkLook(ink).name;
 }
 
 std::string_view dashName(Dash dash) {

@@ -203,6 +203,18 @@ std::string textsJson() {
     json.key("designExtension").string(calc::design::kExtension);
     json.key("designType").string(calc::design::kMimeType);
     json.key("designMostBytes").number(double(calc::design::kMostBytes));
+    // The pictures' inks, which the site's build writes into its style sheet.
+    json.key("inks").beginArray();
+    for (const calc::drawing::InkLook& look : calc::drawing::kInkLooks) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        std::string rgb = "#";
+        for (const unsigned char byte : {look.colour.red, look.colour.green, look.colour.blue}) {
+            rgb += kHex[byte >> 4];
+            rgb += kHex[byte & 15];
+        }
+        json.beginObject().key("name").string(look.name).key("colour").string(rgb).endObject();
+    }
+    json.endArray();
     json.endObject();
     return json.text();
 }

@@ -5,7 +5,8 @@
 // so that it is the live view's markup to the letter, its circuit's texts
 // measured and fitted as the page fits them. The styles the view sets on its
 // elements become rules in the site's style sheet: the page's content policy
-// refuses style attributes in its HTML.
+// refuses style attributes in its HTML. The pictures' inks, as the core
+// colours them, become rules there too.
 // Usage (scripts/web.sh runs it): node web/write_first_view.mjs SITE
 import {readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
@@ -53,6 +54,15 @@ try {
         });
         return {html: copy.outerHTML, rules};
     });
+    const inks = await page.evaluate(async () => {
+        const {default: create} = await import('./calvento.mjs');
+        const core = await create();
+        return JSON.parse(core.UTF8ToString(core._calvento_texts())).inks;
+    });
+    for (const {name, colour} of inks)
+        taken.rules.push(
+            `svg.drawing .fill-${name}{fill:${colour}}`,
+            `svg.drawing .stroke-${name}{stroke:${colour}}`);
 } finally {
     await run.stop();
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "blueprint.h"
+
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -32,6 +35,29 @@ enum class Ink {
     Curve4,
 };
 inline constexpr int kCurveInks = 4;
+
+// Each ink's colour on the white ground every picture has, on a light or a
+// dark desktop alike: every ink that draws a line, a mark or a text stands
+// out from it by 4.5:1 at least. And its name, as the page's style sheet
+// names it ("fill-limit", "stroke-limit").
+struct InkLook {
+    Ink ink;
+    std::string_view name;
+    Colour colour;
+};
+inline constexpr InkLook kInkLooks[] = {
+    {Ink::Ground, "ground", {0xFF, 0xFF, 0xFF}}, {Ink::Line, "line", {0x00, 0x00, 0x00}},
+    {Ink::Text, "text", {0x00, 0x00, 0x00}},     {Ink::Accent, "accent", {0x40, 0x40, 0x40}},
+    {Ink::Shade, "shade", {0xD0, 0xD0, 0xD0}},   {Ink::Limit, "limit", {0xB3, 0x26, 0x1E}},
+    {Ink::Curve1, "curve1", {0x1F, 0x5F, 0xA8}}, {Ink::Curve2, "curve2", {0x9A, 0x4A, 0x00}},
+    {Ink::Curve3, "curve3", {0x2E, 0x6F, 0x32}}, {Ink::Curve4, "curve4", {0x6A, 0x3D, 0x9A}},
+};
+constexpr const InkLook& inkLook(Ink ink) {
+    for (const InkLook& look : kInkLooks)
+        if (look.ink == ink)
+            return look;
+    return kInkLooks[1];
+}
 
 // How a line is drawn: whole, or broken so that it reads apart from a
 // neighbour of another colour.

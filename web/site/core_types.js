@@ -130,6 +130,8 @@
  * @property {string} designExtension ".calvento"
  * @property {string} designType the design file's MIME type
  * @property {number} designMostBytes a larger file is no design
+ * @property {{name: string, colour: string}[]} inks the pictures' inks, as
+ *     the site's build writes them into its style sheet
  */
 
 /**
