@@ -20,7 +20,9 @@
 #include "pulsed_load_controls.h"
 #include "pulsed_load_texts.h"
 #include "shared_sink.h"
+#include "shared_sink_controls.h"
 #include "shared_sink_data.h"
+#include "shared_sink_texts.h"
 #include "texts.h"
 
 #include "fake_face.h"

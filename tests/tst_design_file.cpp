@@ -10,6 +10,8 @@
 #include "json_reader.h"
 #include "pulsed_load_controls.h"
 #include "pulsed_load_texts.h"
+#include "shared_sink_controls.h"
+#include "shared_sink_texts.h"
 #include "texts.h"
 
 #include <QtTest>

@@ -9,6 +9,8 @@
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "picture_painter.h"
+#include "shared_sink_controls.h"
+#include "shared_sink_texts.h"
 #include "windows.h"
 
 #include <QAccessible>

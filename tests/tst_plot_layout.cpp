@@ -9,6 +9,9 @@
 #include "fake_face.h"
 #include "number_rules.h"
 #include "pulse_plots.h"
+#include "shared_sink_controls.h"
+#include "shared_sink_plot.h"
+#include "shared_sink_texts.h"
 #include "texts.h"
 
 #include "drawing_texts.h"

@@ -7,6 +7,8 @@
 #include "controls.h"
 #include "fake_face.h"
 #include "record.h"
+#include "shared_sink_controls.h"
+#include "shared_sink_texts.h"
 
 #include <QtTest>
 

@@ -36,19 +36,4 @@ inline constexpr Pattern kTcOnKnownSink =
     "Tc = Ta + (Rcs + Rsa) × Pd = %1 + (%2 + %3) × %4 = %5 °C";
 inline constexpr Pattern kTsOnKnownSink = "Ts = Ta + Rsa × Pd = %1 + %2 × %3 = %4 °C";
 
-// Several devices on one sink; %1 after a symbol is the device's number
-// (Pd1, Rjc1, ...), as the window's rows name them.
-inline constexpr Pattern kTotalPower = "P = %1 = %2 W";
-inline constexpr Pattern kTsMaxOfDevice =
-    "Ts max%1 = Tj max%1 − Pd%1 × (Rjc%1 + Rcs%1) = %2 − %3 × (%4 + %5) = %6 °C";
-inline constexpr Pattern kLimitingDevice =
-    "Ts max = Ts max%1 = %2 °C: il dispositivo %1 limita il dissipatore";
-// Rsa max is shown rounded down, and the temperatures are those on a sink of
-// the Rsa shown.
-inline constexpr Pattern kRsaMaxShared =
-    "Rsa max = (Ts max − Ta) / P = (%1 − %2) / %3 = %4 °C/W, arrotondata per difetto a %5 °C/W";
-inline constexpr Pattern kTsShared = "Ts = Ta + Rsa × P = %1 + %2 × %3 = %4 °C";
-inline constexpr Pattern kTcOfDevice = "Tc%1 = Ts + Rcs%1 × Pd%1 = %2 + %3 × %4 = %5 °C";
-inline constexpr Pattern kTjOfDevice = "Tj%1 = Tc%1 + Rjc%1 × Pd%1 = %2 + %3 × %4 = %5 °C";
-
 } // namespace calc::formula

@@ -54,44 +54,4 @@ inline constexpr Text kRsaOutOfRange =
 inline constexpr Text kRsaNegativeDisplay = "Rsa negativa!";
 inline constexpr Text kTjNotBelowMaxDisplay = "Tj >= Tj max!";
 
-// Several devices on one heat sink; "%1" is the device's number in the table.
-namespace shared_sink {
-inline constexpr Text kMissingPd =
-    "Hai dimenticato di scrivere la potenza dissipata (Pd) del dispositivo %1";
-inline constexpr Text kMalformedPd =
-    "Errore di inserimento dati per la potenza dissipata (Pd) del dispositivo %1.";
-inline constexpr Text kMissingRjc =
-    "Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc) del dispositivo %1";
-inline constexpr Text kMalformedRjc =
-    "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) del dispositivo %1.";
-inline constexpr Text kMissingRcs =
-    "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs) del dispositivo %1";
-inline constexpr Text kMalformedRcs =
-    "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) del dispositivo %1.";
-inline constexpr Text kMissingTjMax =
-    "Hai dimenticato di scrivere la temperatura massima della giunzione (Tj max) del dispositivo %1";
-inline constexpr Text kMalformedTjMax =
-    "Errore di inserimento dati per la temperatura massima della giunzione (Tj max) del dispositivo %1.";
-inline constexpr Text kNoDevice = "Inserisci i dati di almeno un dispositivo.";
-inline constexpr Text kPdNegative =
-    "La potenza dissipata Pd del dispositivo %1 non può essere negativa!";
-inline constexpr Text kResistanceNegative =
-    "Le resistenze termiche Rjc e Rcs del dispositivo %1 non possono essere negative!";
-inline constexpr Text kTjAbove200 =
-    "Non esiste ancora un dispositivo che sopporti temperature della giunzione maggiori di 200 °C (dispositivo %1)";
-inline constexpr Text kNoPower = "La potenza dissipata totale non può essere zero!";
-inline constexpr Text kPowerOutOfRange =
-    "Risultato fuori scala: la potenza dissipata totale P è troppo grande per essere calcolata. Controlla i dati inseriti.";
-inline constexpr Text kTaNotBelowTj =
-    "Funzionamento impossibile. Deve essere Ta < Tj max (dispositivo %1)";
-// %1: the device's number, with its name when given; %2: the excess in °C.
-inline constexpr Text kNoSinkGoodEnough =
-    "Nessun dissipatore è abbastanza buono: il dispositivo %1, anche con il dissipatore alla temperatura ambiente Ta, supera la sua Tj max di %2 °C. Diminuisci la potenza dissipata o scegli un dispositivo con Rjc e Rcs minori.";
-// %1: the device, as above.
-inline constexpr Text kReachesTjMaxWithSinkAtTa =
-    "Nessun dissipatore è abbastanza buono: il dispositivo %1, anche con il dissipatore alla temperatura ambiente Ta, raggiunge la sua Tj max; servirebbe un dissipatore ideale, di Rsa zero. Diminuisci la potenza dissipata o scegli un dispositivo con Rjc e Rcs minori.";
-inline constexpr Text kTjExceeded =
-    "Il dispositivo %1 supera la sua Tj max di %2 °C: con questo dissipatore la giunzione è troppo calda. Diminuisci Rsa! (dissipatore più grande)";
-} // namespace shared_sink
-
 } // namespace calc::notice

@@ -16,36 +16,6 @@ using drawing::Dash;
 using drawing::Ink;
 namespace words = text::plot;
 
-std::string column(std::string_view name, std::string_view unit) {
-    return std::string(name) + " [" + std::string(unit) + "]";
-}
-
-// A largest allowed value as the plot writes it: never above what it is.
-std::string maximumText(double value, std::string_view separator) {
-    if (value <= 0)
-        return "0";
-    return roundedDownText(value, separator).value_or(derivedNumber(value, separator));
-}
-
-// A temperature as the plot writes it: in tenths, never below what it is.
-std::string temperatureText(double value, std::string_view separator) {
-    if (const auto tenths = tenthsUp(value))
-        return tenthsText(*tenths, separator);
-    return derivedNumber(value, separator);
-}
-
-// `f` at kCurvePoints points evenly from `from` to `to`.
-std::vector<drawing::Point> sampled(double from, double to,
-                                    const std::function<double(double)>& f) {
-    std::vector<drawing::Point> points;
-    points.reserve(kCurvePoints);
-    for (int i = 0; i < kCurvePoints; ++i) {
-        const double x = from + (to - from) * i / (kCurvePoints - 1);
-        points.push_back({x, f(x)});
-    }
-    return points;
-}
-
 // A little room beyond the numbers that matter, so that nothing sits on an
 // edge of the plot.
 constexpr double kRoom = 1.15;
@@ -155,88 +125,6 @@ Plot junctionPlot(const JunctionOnSink& n) {
     for (double p : powers)
         if (std::isfinite(p))
             plot.table.rows.push_back({derivedNumber(p, sep), temperatureText(junction(p), sep)});
-    return plot;
-}
-
-Plot sharedSinkPlot(const DevicesOnSink& n) {
-    const std::string& sep = n.separator;
-    Plot plot;
-    plot.name = words::kSharedName;
-    plot.separator = sep;
-    const double most = n.rsa > 0 ? n.rsa * 1.6 : 1;
-    plot.x = {"Rsa", "°C/W", 0, most, Scale::Linear};
-    double hottest = n.ta, lowest = n.ta;
-    for (const PlottedDevice& d : n.devices) {
-        hottest = std::max({hottest, d.tjMax, n.ta + n.rsa * n.power + d.rise});
-        lowest = std::min(lowest, d.tjMax);
-    }
-    plot.y = {"Tj", "°C", std::min(0.0, lowest), hottest * 1.05, Scale::Linear};
-
-    static constexpr Marker kMarkers[] = {Marker::Disc,       Marker::Square, Marker::Diamond,
-                                          Marker::TriangleUp, Marker::Ring,   Marker::TriangleDown,
-                                          Marker::Plus,       Marker::Cross};
-    std::string described = std::string(words::kSharedLines);
-    if (!n.limiting)
-        described += fillFormula(words::kSharedVerified, {degreesPerWatt(n.rsaText)});
-    for (size_t k = 0; k < n.devices.size(); ++k) {
-        const PlottedDevice& d = n.devices[k];
-        auto junction = [&n, &d](double rsa) { return n.ta + rsa * n.power + d.rise; };
-        plot.curves.push_back({fillFormula(words::kSharedCurve, {d.name}),
-                               sampled(0, most, junction),
-                               Ink(int(Ink::Curve1) + int(k % drawing::kCurveInks)),
-                               k < drawing::kCurveInks ? Dash::Solid : Dash::Dotted,
-                               kMarkers[k % std::size(kMarkers)]});
-        if (!n.limiting)
-            described += fillFormula(words::kSharedDeviceOnSink,
-                                     {d.name, degrees(d.tjText), degrees(d.tjMaxText)});
-    }
-    // One limit line for each Tj max, naming every device that has it.
-    for (size_t k = 0; k < n.devices.size(); ++k) {
-        const PlottedDevice& d = n.devices[k];
-        if (std::any_of(n.devices.begin(), n.devices.begin() + long(k),
-                        [&d](const PlottedDevice& e) { return e.tjMax == d.tjMax; }))
-            continue;
-        std::vector<std::string> sharing;
-        for (const PlottedDevice& e : n.devices)
-            if (e.tjMax == d.tjMax)
-                sharing.push_back(e.name);
-        std::string names;
-        for (const std::string& name : sharing)
-            names += (names.empty() ? "" : ", ") + name;
-        plot.levels.push_back(
-            {fillFormula(sharing.size() > 1 ? words::kSharedTjMaxOfMany : words::kSharedTjMax,
-                         {names, degrees(d.tjMaxText)}),
-             false, d.tjMax});
-    }
-    plot.levels.push_back({fillFormula(n.limiting ? words::kRsaMaxLevel : words::kGivenRsaLevel,
-                                       {degreesPerWatt(n.rsaText)}),
-                           true, n.rsa, Ink::Line, Dash::Dotted});
-    if (n.limiting) {
-        const PlottedDevice& d = n.devices[*n.limiting];
-        plot.spots.push_back({fillFormula(words::kLimitingPoint, {d.name}),
-                              {n.rsa, n.ta + n.rsa * n.power + d.rise},
-                              Marker::Ring});
-        described += fillFormula(words::kSharedSized,
-                                 {d.name, degrees(d.tjMaxText), degreesPerWatt(n.rsaText)});
-    } else {
-        for (size_t k = 0; k < n.devices.size(); ++k)
-            plot.spots.push_back({k == 0 ? std::string(words::kOnSinkPoints) : std::string(),
-                                  {n.rsa, n.ta + n.rsa * n.power + n.devices[k].rise},
-                                  Marker::Ring});
-    }
-    plot.description = described;
-
-    plot.table.header = {std::string(words::kDeviceColumn), column("Pd", "W"),
-                         column("Tj max", "°C"), column(words::kRsaAtTjMaxColumn, "°C/W"),
-                         column(words::kTjOnSinkColumn, "°C")};
-    for (const PlottedDevice& d : n.devices) {
-        const double rsaAtTjMax = n.power > 0 ? (d.tjMax - n.ta - d.rise) / n.power : INFINITY;
-        // Below zero no sink reaches Tj max: the device is past it already.
-        const std::string rsaText = !std::isfinite(rsaAtTjMax) ? "∞"
-                                    : rsaAtTjMax < 0           ? std::string(words::kNoRsa)
-                                                               : maximumText(rsaAtTjMax, sep);
-        plot.table.rows.push_back({d.name, d.pdText, d.tjMaxText, rsaText, d.tjText});
-    }
     return plot;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "plot.h"
+#include "plot_words.h"
 
 #include <optional>
 #include <string>
@@ -11,9 +12,6 @@
 // the window shows are given as it shows them; what the plot derives is
 // written on the safe side: a maximum rounded down, a temperature up.
 namespace calc::plot {
-
-// How many points a curve is drawn with.
-inline constexpr int kCurvePoints = 200;
 
 // One device: the power it may dissipate at each ambient temperature,
 // Pd max = (Tj max - Ta) / Rth, in free air (Rth = Rja) and, when a sink is
@@ -37,24 +35,5 @@ struct JunctionOnSink {
     std::string separator;
 };
 Plot junctionPlot(const JunctionOnSink& numbers);
-
-// Several devices on one sink: each junction against the sink's Rsa,
-// Tj_i = Ta + Rsa × P + Pd_i × (Rjc_i + Rcs_i), each Tj max, and Rsa max
-// (after a sizing, where the limiting device meets its Tj max) or the sink's
-// given Rsa (after a verification).
-struct PlottedDevice {
-    std::string name;                      // its number, with its name when given
-    double rise, tjMax;                    // above the sink: Pd × (Rjc + Rcs)
-    std::string pdText, tjMaxText, tjText; // Tj on the sink, as the window shows it
-};
-struct DevicesOnSink {
-    double ta, power;
-    std::vector<PlottedDevice> devices;
-    double rsa; // Rsa max as shown, or the sink's given Rsa
-    std::string rsaText;
-    std::optional<size_t> limiting; // after a sizing
-    std::string separator;
-};
-Plot sharedSinkPlot(const DevicesOnSink& numbers);
 
 } // namespace calc::plot

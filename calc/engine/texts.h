@@ -53,10 +53,6 @@ inline constexpr std::string_view kLimitingMark = "limita il dissipatore";
 // A device named in a notice or the picture: its number, and its name when
 // the user gave one.
 inline constexpr std::string_view kNamedDevice = "%1 (%2)";
-// The question the window of several devices answers, at the head of its
-// design record.
-inline constexpr std::string_view kQuestionSharedSink =
-    "Su un dissipatore sono montati più dispositivi: quale resistenza termica Rsa massima deve avere, e a quali temperature si portano i loro contenitori (Tc) e le loro giunzioni (Tj)?";
 
 // The plots after a calculation: their names, what a screen reader is told
 // of them, their axes, legends and tables.
@@ -87,27 +83,6 @@ inline constexpr std::string_view kJunctionLimit = "Limite della giunzione: 200 
 inline constexpr std::string_view kJunctionPoint = "Punto di lavoro: Pd %1, Tj %2";
 inline constexpr std::string_view kMarginSpan = "Margine: %1";
 inline constexpr std::string_view kBeyondSpan = "Oltre il limite di %1";
-
-// Each junction of several devices against the Rsa of their sink.
-inline constexpr std::string_view kSharedName = "Grafico delle temperature delle giunzioni";
-inline constexpr std::string_view kSharedLines =
-    "La temperatura della giunzione di ogni dispositivo cresce in linea retta con la resistenza Rsa del dissipatore comune. ";
-inline constexpr std::string_view kSharedSized =
-    "Il dispositivo %1 limita il dissipatore: la sua giunzione arriva a Tj max %2 con Rsa max %3.";
-inline constexpr std::string_view kSharedVerified = "Sul dissipatore di Rsa %1: ";
-inline constexpr std::string_view kSharedDeviceOnSink = "dispositivo %1, Tj %2 (Tj max %3); ";
-inline constexpr std::string_view kSharedCurve = "Tj del dispositivo %1";
-inline constexpr std::string_view kSharedTjMax = "Tj max del dispositivo %1: %2";
-inline constexpr std::string_view kSharedTjMaxOfMany = "Tj max dei dispositivi %1: %2";
-inline constexpr std::string_view kRsaMaxLevel = "Rsa max %1";
-inline constexpr std::string_view kGivenRsaLevel = "Rsa del dissipatore %1";
-inline constexpr std::string_view kLimitingPoint = "Il dispositivo %1 arriva a Tj max con Rsa max";
-inline constexpr std::string_view kOnSinkPoints = "Tj dei dispositivi sul dissipatore";
-inline constexpr std::string_view kDeviceColumn = "Dispositivo";
-inline constexpr std::string_view kRsaAtTjMaxColumn = "Rsa con Tj = Tj max";
-inline constexpr std::string_view kTjOnSinkColumn = "Tj sul dissipatore";
-// In that column, for a device past its Tj max on any sink.
-inline constexpr std::string_view kNoRsa = "nessuna, già oltre Tj max";
 
 } // namespace plot
 
@@ -206,8 +181,6 @@ inline constexpr std::string_view kControlCharacter =
     "Impossibile aprire il progetto: il dato «%1» contiene un a capo o un altro carattere di controllo.";
 inline constexpr std::string_view kBadToggle =
     "Impossibile aprire il progetto: la casella «%1» vale \"1\" (segnata) o \"\" (vuota).";
-inline constexpr std::string_view kTooManyDevices =
-    "Impossibile aprire il progetto: ha %1 dispositivi, e su un dissipatore se ne calcolano al più %2.";
 inline constexpr std::string_view kBadLink =
     "Impossibile aprire il progetto del collegamento: l'indirizzo è incompleto o alterato.";
 } // namespace design

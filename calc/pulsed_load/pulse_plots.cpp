@@ -5,6 +5,7 @@
 
 #include "calculation.h"
 #include "number_rules.h"
+#include "plot_words.h"
 #include "pulse_curves.h"
 #include "texts.h"
 
@@ -12,6 +13,9 @@
 #include <cmath>
 
 namespace calc::pulsed_load {
+using plot::column;
+using plot::temperatureText;
+
 namespace {
 
 namespace words = text::plot;
@@ -23,15 +27,6 @@ constexpr int kTimePoints = 200, kZthPoints = 100, kTableRows = 9;
 
 std::string seconds(const std::string& number) {
     return number + " s";
-}
-
-std::string column(std::string_view name, std::string_view unit) {
-    return std::string(name) + " [" + std::string(unit) + "]";
-}
-
-std::string temperatureText(double value, const std::string& separator) {
-    const auto tenths = tenthsUp(value);
-    return tenths ? tenthsText(*tenths, separator) : derivedNumber(value, separator);
 }
 
 // Rows of a plot's table: a row every few points, and each point the plot

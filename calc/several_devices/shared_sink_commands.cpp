@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared_sink_commands.h"
+#include "shared_sink_controls.h"
+#include "shared_sink_plot.h"
+#include "shared_sink_texts.h"
 
 #include "calculation.h"
 #include "design_plots.h"

@@ -3,6 +3,8 @@
 // The commands of the window of several devices on one heat sink.
 #include "blueprint.h"
 #include "controls.h"
+#include "shared_sink_controls.h"
+#include "shared_sink_texts.h"
 
 #include <array>
 #include <cstddef>

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "shared_sink.h"
+#include "shared_sink_controls.h"
+#include "shared_sink_texts.h"
 
 #include <optional>
 #include <span>

@@ -3,6 +3,8 @@
 // device (up to eight, three at start), the largest Rsa or the temperatures on
 // a known sink, device by device.
 #include "shared_sink_calculator.h"
+#include "shared_sink_controls.h"
+#include "shared_sink_texts.h"
 
 #include "calculation.h"
 #include "common_rows.h"

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared_sink_plot.h"
+
+#include "calculation.h"
+#include "number_rules.h"
+#include "plot_words.h"
+#include "shared_sink_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calc::plot {
+namespace {
+
+using drawing::Dash;
+using drawing::Ink;
+namespace words = text::plot;
+
+} // namespace
+
+Plot sharedSinkPlot(const DevicesOnSink& n) {
+    const std::string& sep = n.separator;
+    Plot plot;
+    plot.name = words::kSharedName;
+    plot.separator = sep;
+    const double most = n.rsa > 0 ? n.rsa * 1.6 : 1;
+    plot.x = {"Rsa", "°C/W", 0, most, Scale::Linear};
+    double hottest = n.ta, lowest = n.ta;
+    for (const PlottedDevice& d : n.devices) {
+        hottest = std::max({hottest, d.tjMax, n.ta + n.rsa * n.power + d.rise});
+        lowest = std::min(lowest, d.tjMax);
+    }
+    plot.y = {"Tj", "°C", std::min(0.0, lowest), hottest * 1.05, Scale::Linear};
+
+    static constexpr Marker kMarkers[] = {Marker::Disc,       Marker::Square, Marker::Diamond,
+                                          Marker::TriangleUp, Marker::Ring,   Marker::TriangleDown,
+                                          Marker::Plus,       Marker::Cross};
+    std::string described = std::string(words::kSharedLines);
+    if (!n.limiting)
+        described += fillFormula(words::kSharedVerified, {degreesPerWatt(n.rsaText)});
+    for (size_t k = 0; k < n.devices.size(); ++k) {
+        const PlottedDevice& d = n.devices[k];
+        auto junction = [&n, &d](double rsa) { return n.ta + rsa * n.power + d.rise; };
+        plot.curves.push_back({fillFormula(words::kSharedCurve, {d.name}),
+                               sampled(0, most, junction),
+                               Ink(int(Ink::Curve1) + int(k % drawing::kCurveInks)),
+                               k < drawing::kCurveInks ? Dash::Solid : Dash::Dotted,
+                               kMarkers[k % std::size(kMarkers)]});
+        if (!n.limiting)
+            described += fillFormula(words::kSharedDeviceOnSink,
+                                     {d.name, degrees(d.tjText), degrees(d.tjMaxText)});
+    }
+    // One limit line for each Tj max, naming every device that has it.
+    for (size_t k = 0; k < n.devices.size(); ++k) {
+        const PlottedDevice& d = n.devices[k];
+        if (std::any_of(n.devices.begin(), n.devices.begin() + long(k),
+                        [&d](const PlottedDevice& e) { return e.tjMax == d.tjMax; }))
+            continue;
+        std::vector<std::string> sharing;
+        for (const PlottedDevice& e : n.devices)
+            if (e.tjMax == d.tjMax)
+                sharing.push_back(e.name);
+        std::string names;
+        for (const std::string& name : sharing)
+            names += (names.empty() ? "" : ", ") + name;
+        plot.levels.push_back(
+            {fillFormula(sharing.size() > 1 ? words::kSharedTjMaxOfMany : words::kSharedTjMax,
+                         {names, degrees(d.tjMaxText)}),
+             false, d.tjMax});
+    }
+    plot.levels.push_back({fillFormula(n.limiting ? words::kRsaMaxLevel : words::kGivenRsaLevel,
+                                       {degreesPerWatt(n.rsaText)}),
+                           true, n.rsa, Ink::Line, Dash::Dotted});
+    if (n.limiting) {
+        const PlottedDevice& d = n.devices[*n.limiting];
+        plot.spots.push_back({fillFormula(words::kLimitingPoint, {d.name}),
+                              {n.rsa, n.ta + n.rsa * n.power + d.rise},
+                              Marker::Ring});
+        described += fillFormula(words::kSharedSized,
+                                 {d.name, degrees(d.tjMaxText), degreesPerWatt(n.rsaText)});
+    } else {
+        for (size_t k = 0; k < n.devices.size(); ++k)
+            plot.spots.push_back({k == 0 ? std::string(words::kOnSinkPoints) : std::string(),
+                                  {n.rsa, n.ta + n.rsa * n.power + n.devices[k].rise},
+                                  Marker::Ring});
+    }
+    plot.description = described;
+
+    plot.table.header = {std::string(words::kDeviceColumn), column("Pd", "W"),
+                         column("Tj max", "°C"), column(words::kRsaAtTjMaxColumn, "°C/W"),
+                         column(words::kTjOnSinkColumn, "°C")};
+    for (const PlottedDevice& d : n.devices) {
+        const double rsaAtTjMax = n.power > 0 ? (d.tjMax - n.ta - d.rise) / n.power : INFINITY;
+        // Below zero no sink reaches Tj max: the device is past it already.
+        const std::string rsaText = !std::isfinite(rsaAtTjMax) ? "∞"
+                                    : rsaAtTjMax < 0           ? std::string(words::kNoRsa)
+                                                               : maximumText(rsaAtTjMax, sep);
+        plot.table.rows.push_back({d.name, d.pdText, d.tjMaxText, rsaText, d.tjText});
+    }
+    return plot;
+}
+
+} // namespace calc::plot
