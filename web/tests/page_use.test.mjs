@@ -15,15 +15,27 @@ import {after, before, test} from 'node:test';
 
 import {act, openCalculator, openPage, settle, snapshot, startBrowser} from './browser.mjs';
 
-let run;
-before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8098); });
-after(async () => { await run?.stop(); });
+// Each calculator of the main view's list, from the core, with an example
+// (its first, or the one named here) and the command that computes it.
+const preferredExample = {
+    Form2: 'Option2'
+};
+/** @type {[number, string, string][]} */
+const examples = [];
 
-// Each calculator with an example and the command that computes it.
-const examples = [
-    [0, 'Option2', 'Command1'], [1, 'Option1', 'Command1'], [2, 'Option1', 'Command1'],
-    [3, 'ExampleAmplifier', 'SizeSink'], [4, 'ExampleMosfet', 'PeakTemperature']
-];
+let run;
+before(async () => {
+    run = await startBrowser(process.env.CALVENTO_SITE, 8098);
+    const page = await openPage(run);
+    const calculators = (await fromCore(page, 'blueprint', -1)).choices.length;
+    for (let n = 0; n < calculators; ++n) {
+        const blueprint = await fromCore(page, 'blueprint', n);
+        examples.push(
+            [n, preferredExample[blueprint.form] ?? blueprint.examples[0], blueprint.actions[0]]);
+    }
+    await page.context().close();
+});
+after(async () => { await run?.stop(); });
 
 const inView = (control) => `.calculator [data-control="${control}"]`;
 const text = (page, control) => page.textContent(inView(control));
@@ -637,7 +649,7 @@ test(
         }
         await t.test('a plot shown, then the window made narrow', async () => {
             const page = await openPage(run, {viewport: {width: 1280, height: 800}});
-            const [calculator, example, command] = examples[4];
+            const [calculator, example, command] = examples.at(-1);
             await openCalculator(page, calculator);
             await act(page, `option ${example}`);
             await act(page, `command ${command}`);
