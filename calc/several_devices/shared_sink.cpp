@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared_sink.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
 
 #include "number_rules.h"
 

@@ -2,8 +2,6 @@
 #pragma once
 
 #include "blueprint.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
 
 namespace calc {
 

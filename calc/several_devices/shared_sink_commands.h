@@ -4,7 +4,6 @@
 #include "blueprint.h"
 #include "controls.h"
 #include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
 
 #include <array>
 #include <cstddef>

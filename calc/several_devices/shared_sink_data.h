@@ -2,8 +2,6 @@
 #pragma once
 
 #include "shared_sink.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
 
 #include <optional>
 #include <span>
