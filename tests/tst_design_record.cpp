@@ -246,6 +246,14 @@ void TestDesignRecord::reportHasItsPagesAndFormulas() {
     for (const QString& piece : expected)
         QVERIFY2(text.contains(piece), qPrintable(piece + "\n---\n" + text));
     QVERIFY(!text.contains("Dati modificati"));
+    // Each row reads on its line as the copied text gives it: symbol, value,
+    // unit, then the description.
+    QApplication::clipboard()->clear();
+    pressKeys(window, QKeySequence::Copy);
+    const QString spaced = QString(text).replace(QRegularExpression("[ \\t]+"), " ");
+    for (const QString& row : QApplication::clipboard()->text().split('\n'))
+        if (row.endsWith(']'))
+            QVERIFY2(spaced.contains(row + ' '), qPrintable(row + "\n---\n" + text));
 }
 
 // A heading at the foot of a page, with what it heads on the next, would

@@ -12,9 +12,29 @@
 #include "qt_text.h"
 #include "texts.h"
 
+#include "wrapping_option.h"
+
 #include <QAction>
+#include <QBoxLayout>
 
 namespace view {
+namespace {
+
+// The option of `choice`: the form's own, or, for a calculator the form does
+// not list, one made like the others, under `previous` and after it in the
+// tab order, so that adding a calculator to the list is enough.
+OptionButton* optionOf(QWidget* window, const calc::Choice& choice, OptionButton* previous) {
+    if (auto* own = window->findChild<OptionButton*>(qt(choice.option)))
+        return own;
+    auto* option = new WrappingOption(window);
+    option->setObjectName(qt(choice.option));
+    auto* layout = qobject_cast<QBoxLayout*>(window->layout());
+    layout->insertWidget(layout->indexOf(previous) + 1, option);
+    QWidget::setTabOrder(previous, option);
+    return option;
+}
+
+} // namespace
 
 MainWindow::MainWindow() : QWidget(nullptr) {
     const calc::MainBlueprint& b = calc::kMainWindow;
@@ -22,6 +42,9 @@ MainWindow::MainWindow() : QWidget(nullptr) {
     ui.setupUi(this);
     setWindowIcon(applicationIcon());
     setWindowTitle(qt(b.caption));
+    OptionButton* previous = nullptr;
+    for (const calc::Choice& choice : b.choices)
+        previous = optionOf(this, choice, previous);
     setCaptions(this, b.captions);
 
     QFont design = font();

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_pdf.h"
 
-#include "circuit_drawing.h"
 #include "picture_painter.h"
-#include "plot.h"
 #include "qt_text.h"
+#include "record_layout.h"
 #include "texts.h"
 
 #include <QFileInfo>
@@ -53,46 +52,46 @@ class PageWriter {
         y_ += used.height() + after * scale_;
     }
 
-    // symbol | description | value | unit, the description wrapped in its
-    // column. A value wider than its column goes whole under the description,
-    // wrapped across the row.
+    // A row in the record's columns, the symbol and the description wrapped
+    // in their own. A value wider than its column goes whole under the row,
+    // wrapped across the value's and the description's room.
     void row(const calc::RecordLine& record) {
-        const QString symbol = qt(record.symbol), description = qt(record.description);
-        const QString value = qt(record.value), unit = qt(record.unit);
-        const qreal symbolWidth = 104 * scale_, valueWidth = 56 * scale_, unitWidth = 46 * scale_;
-        const qreal gap = 6 * scale_;
-        const qreal descriptionWidth = width_ - symbolWidth - valueWidth - unitWidth - 2 * gap;
-        const qreal valueLeft = symbolWidth + descriptionWidth + gap;
-        setFont(9, QFont::Normal, false);
-        // Room for the description and, when it goes under it, the value.
-        roomFor(
-            painter_
-                .boundingRect(QRectF(0, 0, descriptionWidth, 1000), Qt::TextWordWrap, description)
-                .height() +
-            2 * painter_.fontMetrics().height());
-        const QRectF descriptionBox(symbolWidth, y_, descriptionWidth, 1000);
-        const qreal descriptionHeight =
-            painter_.boundingRect(descriptionBox, Qt::TextWordWrap, description).height();
-        painter_.drawText(descriptionBox, Qt::TextWordWrap, description);
-        setFont(9, QFont::Bold, false);
-        const qreal line = painter_.fontMetrics().height();
-        const bool fits = painter_.fontMetrics().horizontalAdvance(value) <= valueWidth;
-        const QRectF valueBox = fits ? QRectF(valueLeft, y_, valueWidth, 1000)
-                                     : QRectF(symbolWidth, y_ + descriptionHeight,
-                                              descriptionWidth + gap + valueWidth, 1000);
+        using Holds = calc::record_layout::Column::Holds;
+        const qreal top = y_;
+        const QRectF symbolColumn = column(Holds::Symbol, top);
+        const QRectF valueColumn = column(Holds::Value, top), unitColumn = column(Holds::Unit, top);
+        const QRectF descriptionColumn = column(Holds::Description, top);
+        const QString value = qt(record.value);
+        const int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
         const int valueFlags = Qt::AlignRight | Qt::AlignTop | Qt::TextWrapAnywhere;
-        const qreal valueHeight = painter_.boundingRect(valueBox, valueFlags, value).height();
-        painter_.drawText(valueBox, valueFlags, value);
-        const qreal height = fits ? std::max({descriptionHeight, valueHeight, line})
-                                  : descriptionHeight + valueHeight;
-        painter_.drawText(QRectF(0, y_, symbolWidth, height), Qt::AlignLeft | Qt::AlignTop, symbol);
+        setFont(9, QFont::Bold, false);
+        const bool fits = painter_.fontMetrics().horizontalAdvance(value) <= valueColumn.width();
+        const qreal symbolHeight = heightIn(symbolColumn, wrapped, qt(record.symbol));
         setFont(9, QFont::Normal, false);
-        painter_.drawText(QRectF(valueLeft + valueWidth + gap, valueBox.top(), unitWidth, line),
-                          Qt::AlignLeft | Qt::AlignTop, unit);
+        const qreal line = painter_.fontMetrics().height();
+        const qreal descriptionHeight =
+            heightIn(descriptionColumn, wrapped, qt(record.description));
+        const qreal firstHeight = std::max({symbolHeight, descriptionHeight, line});
+        const QRectF under(std::min(valueColumn.left(), descriptionColumn.left()),
+                           top + firstHeight,
+                           std::max(valueColumn.right(), descriptionColumn.right()) -
+                               std::min(valueColumn.left(), descriptionColumn.left()),
+                           1000);
+        setFont(9, QFont::Bold, false);
+        const QRectF valueBox = fits ? valueColumn : under;
+        const qreal valueHeight = heightIn(valueBox, valueFlags, value);
+        const qreal height = fits ? std::max(firstHeight, valueHeight) : firstHeight + valueHeight;
+        // The whole row on one page.
+        roomFor(height);
+        const qreal shift = y_ - top; // the row moved to a new page
+        painter_.drawText(symbolColumn.translated(0, shift), wrapped, qt(record.symbol));
+        painter_.drawText(valueBox.translated(0, shift), valueFlags, value);
+        setFont(9, QFont::Normal, false);
+        painter_.drawText(descriptionColumn.translated(0, shift), wrapped, qt(record.description));
+        painter_.drawText(unitColumn.translated(0, shift), Qt::AlignLeft | Qt::AlignTop,
+                          qt(record.unit));
         y_ += height + 2 * scale_;
     }
-
-    void circuit(const calc::Circuit& chain) { drawing(calc::circuitDrawing(chain.shape, &chain)); }
 
     // A picture centred, at the page's scale while it fits the width.
     void drawing(const calc::drawing::Drawing& drawing) {
@@ -107,6 +106,23 @@ class PageWriter {
     }
 
   private:
+    // A column of the record's rows from `top`, as deep as any row; a gap
+    // between it and the next.
+    QRectF column(calc::record_layout::Column::Holds holds, qreal top) const {
+        qreal left = 0;
+        for (const calc::record_layout::Column& c : calc::record_layout::kColumns) {
+            if (c.holds == holds)
+                return QRectF(left, top, c.share * width_ - kColumnGap * scale_, 1000);
+            left += c.share * width_;
+        }
+        return {};
+    }
+
+    qreal heightIn(const QRectF& box, int flags, const QString& content) {
+        return painter_.boundingRect(box, flags, content).height();
+    }
+
+    static constexpr qreal kColumnGap = 6;                                          // points
     static constexpr qreal kHeadingSize = 11, kHeadingSpace = 6, kHeadingAfter = 3; // points
 
     // Before a block of `height`: a new page when the block, with the heading
@@ -169,41 +185,42 @@ class PageWriter {
     QString heading_; // waiting for the block it heads
 };
 
-void writePage(QPdfWriter& writer, const calc::Record& record, const QDateTime& when) {
-    namespace text = calc::text;
+void writePage(QPdfWriter& writer, const std::vector<calc::record_layout::Part>& parts) {
+    using Kind = calc::record_layout::Block::Kind;
     QPainter painter(&writer);
     const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
     PageWriter out(painter, writer, page.size(), writer.resolution() / 72.0);
-
-    out.title(qt(text::kReportTitle));
-    const calc::LocalTime dated{when.date().year(), when.date().month(), when.date().day(),
-                                when.time().hour(), when.time().minute()};
-    out.paragraph(qt(calc::fillFormula(text::kReportDate, {calc::recordDate(dated)})));
-    out.heading(qt(record.caption));
-    out.paragraph(qt(record.question), 9, QFont::Normal, 2, true);
-    if (record.changedSince)
-        out.paragraph(qt(text::kChangedSince), 9, QFont::Bold);
-    out.heading(qt(text::kInputsHeading));
-    for (const calc::RecordLine& row : record.inputs)
-        out.row(row);
-    out.heading(qt(text::kResultsHeading));
-    for (const calc::RecordLine& row : record.results)
-        out.row(row);
-    out.heading(qt(text::kNoticesHeading));
-    if (record.notices.empty())
-        out.paragraph(qt(text::kNoNotices));
-    for (const std::string& notice : record.notices)
-        out.paragraph(qt(notice));
-    out.heading(qt(text::kFormulasHeading));
-    for (const std::string& formula : record.calculation.formulas)
-        out.paragraph(qt(formula));
-    out.heading(qt(text::kCircuitHeading));
-    out.circuit(record.calculation.circuit);
-    if (const calc::plot::Plot* plot = record.calculation.plot.get()) {
-        out.heading(qt(text::kPlotHeading));
-        const calc::drawing::Drawing drawing = calc::plot::plotDrawing(*plot);
-        out.drawing(drawing);
-        out.paragraph(qt(drawing.description)); // every plot's, when they stand one under another
+    for (const calc::record_layout::Part& part : parts) {
+        if (!part.heading.empty())
+            out.heading(qt(part.heading));
+        for (const calc::record_layout::Block& block : part.blocks) {
+            const QString text = qt(block.text);
+            switch (block.kind) {
+            case Kind::Title:
+                out.title(text);
+                break;
+            case Kind::Caption:
+                out.heading(text);
+                break;
+            case Kind::Question:
+                out.paragraph(text, 9, QFont::Normal, 2, true);
+                break;
+            case Kind::Changed:
+                out.paragraph(text, 9, QFont::Bold);
+                break;
+            case Kind::Text:
+            case Kind::Formula:
+                out.paragraph(text);
+                break;
+            case Kind::Rows:
+                for (const calc::RecordLine& row : block.rows)
+                    out.row(row);
+                break;
+            case Kind::Picture:
+                out.drawing(block.picture);
+                break;
+            }
+        }
     }
     out.finish();
 }
@@ -234,7 +251,9 @@ std::optional<QString> saveRecordPdf(const calc::Record& record, const QDateTime
         writer.setResolution(300);
         writer.setTitle(qt(calc::text::kReportTitle) + QStringLiteral(" - ") + qt(record.caption));
         writer.setCreator(QStringLiteral("Calvento"));
-        writePage(writer, record, when);
+        const calc::LocalTime dated{when.date().year(), when.date().month(), when.date().day(),
+                                    when.time().hour(), when.time().minute()};
+        writePage(writer, calc::record_layout::layout(record, dated));
     }
     if (!file.commit())
         return whyNotSaved(path, file.error());

@@ -221,30 +221,45 @@ std::string textsJson() {
 
 std::string recordJson(const calc::Record& r) {
     JsonWriter json;
-    json.beginObject();
-    json.key("caption").string(r.caption);
-    json.key("question").string(r.question);
-    list(json, "inputs", r.inputs);
-    list(json, "results", r.results);
-    list(json, "notices", r.notices);
-    list(json, "formulas", r.calculation.formulas);
-    circuit(json, r.calculation.circuit.shape, &r.calculation.circuit);
-    json.key("plot");
-    if (r.calculation.plot)
-        writePlot(json, *r.calculation.plot);
-    else
-        json.null();
-    json.key("changedSince").boolean(r.changedSince);
-    json.key("copiedText").string(calc::copiedText(r));
-    json.endObject();
+    json.beginObject().key("copiedText").string(calc::copiedText(r)).endObject();
     return json.text();
 }
 
-std::string noRecordJson(std::string_view why) {
+std::string printedJson(const std::vector<calc::record_layout::Part>& parts) {
+    using calc::record_layout::Block;
+    using Holds = calc::record_layout::Column::Holds;
+    static constexpr std::string_view kHolds[] = {"symbol", "value", "unit", "description"};
+    static constexpr std::string_view kKinds[] = {"title", "caption", "question", "changed",
+                                                  "text",  "formula", "rows",     "picture"};
+    static_assert(std::size(kKinds) == size_t(Block::Kind::Picture) + 1);
+    static_assert(std::size(kHolds) == size_t(Holds::Description) + 1);
     JsonWriter json;
-    json.beginObject();
-    json.key("none").string(why);
-    json.endObject();
+    json.beginObject().key("columns").beginArray();
+    for (const calc::record_layout::Column& column : calc::record_layout::kColumns)
+        json.beginObject()
+            .key("holds")
+            .string(kHolds[size_t(column.holds)])
+            .key("share")
+            .number(column.share)
+            .endObject();
+    json.endArray().key("parts").beginArray();
+    for (const calc::record_layout::Part& part : parts) {
+        json.beginObject().key("heading").string(part.heading).key("whole").boolean(part.whole);
+        json.key("blocks").beginArray();
+        for (const Block& block : part.blocks) {
+            json.beginObject().key("kind").string(kKinds[size_t(block.kind)]);
+            if (block.kind == Block::Kind::Rows)
+                list(json, "rows", block.rows);
+            else if (block.kind == Block::Kind::Picture) {
+                json.key("plot").boolean(block.isPlot).key("drawing");
+                writeDrawing(json, block.picture);
+            } else
+                json.key("text").string(block.text);
+            json.endObject();
+        }
+        json.endArray().endObject();
+    }
+    json.endArray().endObject();
     return json.text();
 }
 

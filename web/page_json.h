@@ -7,6 +7,7 @@
 #include "calculation.h"
 #include "json_writer.h"
 #include "record.h"
+#include "record_layout.h"
 
 #include <string>
 #include <string_view>
@@ -19,9 +20,12 @@ using calc::json::JsonWriter;
 std::string mainBlueprintJson(const calc::MainBlueprint& main);
 std::string blueprintJson(const calc::Blueprint& blueprint);
 std::string textsJson();
+// A record as the page copies it: {"copiedText"}.
 std::string recordJson(const calc::Record& record);
-// In place of a record: the text that says why there is none.
-std::string noRecordJson(std::string_view why);
+// The sheet the browser prints, as the core lays it out: {"columns":
+// [{holds, share}], "parts": [{heading, whole, blocks: [{kind, text, rows,
+// drawing, plot}]}]}.
+std::string printedJson(const std::vector<calc::record_layout::Part>& parts);
 
 // The window operations of one core call, in order, as a JSON array of
 // objects, each with its "op": "field" and "label" (name, text), "visible"

@@ -223,16 +223,19 @@ const char* calvento_record(int handle) {
     return answer(json.endObject().text());
 }
 
-// The record of the calculation on screen, with its mark of data changed
-// since, for the page the browser prints by its own command: it shows no
-// notice. When there is none, {"none": the text that says why}.
-const char* calvento_current_record(int handle) {
+// The sheet the browser prints by any command, laid out by the core: the
+// record of the calculation on screen, with its mark of data changed since
+// and dated `year`..`minute` on the user's clock, or, when there is none, the
+// line that says why. It shows no notice.
+const char* calvento_printed(int handle, int year, int month, int day, int hour, int minute) {
     calc::Calculator* calculator = calculatorOf(handle);
     if (!calculator)
-        return answer(web::noRecordJson(calc::text::kNothingCalculated));
+        return answer(
+            web::printedJson(calc::record_layout::noRecordLayout(calc::text::kNothingCalculated)));
     if (const auto record = calculator->currentRecord())
-        return answer(web::recordJson(*record));
-    return answer(web::noRecordJson(calculator->whyNoRecord()));
+        return answer(web::printedJson(
+            calc::record_layout::layout(*record, {year, month, day, hour, minute})));
+    return answer(web::printedJson(calc::record_layout::noRecordLayout(calculator->whyNoRecord())));
 }
 
 // The design in an open calculator, to save: {"file": its design file,
@@ -293,11 +296,6 @@ const char* calvento_plot_width(int handle, double width) {
     return act(handle, [&](calc::Calculator&) {
         openCalculators[size_t(handle)].face->setPlotWidth(width);
     });
-}
-
-// How a record made now is dated, as a JSON string.
-const char* calvento_record_date(int year, int month, int day, int hour, int minute) {
-    return answer(web::jsonString(calc::recordDate({year, month, day, hour, minute})));
 }
 
 } // extern "C"

@@ -11,7 +11,7 @@
 /** @typedef {import('./core_types.js').DesignRecord} DesignRecord */
 /** @typedef {import('./core_types.js').OpenedDesign} OpenedDesign */
 /** @typedef {import('./core_types.js').MainBlueprint} MainBlueprint */
-/** @typedef {import('./core_types.js').NoRecord} NoRecord */
+/** @typedef {import('./core_types.js').PrintedSheet} PrintedSheet */
 /** @typedef {import('./core_types.js').Operation} Operation */
 /** @typedef {import('./core_types.js').Texts} Texts */
 
@@ -101,13 +101,17 @@ export function coreCalls(module) {
          */
         record: (handle) => json('calvento_record', handle),
         /**
-         * The record of the calculation on screen, with its mark of data
+         * The sheet the browser prints, laid out by the core: the record of
+         * the calculation on screen made at `when`, with its mark of data
          * changed since, and no notice; when there is none (or no calculator
-         * is open, handle -1), the text that says why.
+         * is open, handle -1), the line that says why.
          * @param {number} handle
-         * @returns {DesignRecord | NoRecord}
+         * @param {Date} when
+         * @returns {PrintedSheet}
          */
-        currentRecord: (handle) => json('calvento_current_record', handle),
+        printed: (handle, when) => json(
+            'calvento_printed', handle, when.getFullYear(), when.getMonth() + 1, when.getDate(),
+            when.getHours(), when.getMinutes()),
         /**
          * The design in the calculator, to save.
          * @param {number} handle
@@ -152,13 +156,5 @@ export function coreCalls(module) {
          * @returns {{operations: Operation[]}}
          */
         plotWidth: (handle, width) => json('calvento_plot_width', handle, width),
-        /**
-         * How a record made at `when` is dated.
-         * @param {Date} when
-         * @returns {string}
-         */
-        recordDate: (when) => json(
-            'calvento_record_date', when.getFullYear(), when.getMonth() + 1, when.getDate(),
-            when.getHours(), when.getMinutes()),
     };
 }

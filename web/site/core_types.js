@@ -241,22 +241,35 @@
 /**
  * The record of the last calculation of a calculator.
  * @typedef {object} DesignRecord
- * @property {string} caption
- * @property {string} question
- * @property {RecordRow[]} inputs
- * @property {RecordRow[]} results
- * @property {string[]} notices in the order they were shown
- * @property {string[]} formulas with the numbers put in
- * @property {Drawing} drawing its circuit
- * @property {Plot | null} plot the plot of its results, if any
- * @property {boolean} changedSince a field has changed since the calculation
  * @property {string} copiedText what the copy command puts on the clipboard
  */
 
 /**
- * In place of a record: the text that says why there is none.
- * @typedef {object} NoRecord
- * @property {string} none
+ * A block of the printed sheet: a paragraph of a kind, a table of rows or a
+ * picture.
+ * @typedef {object} PrintedBlock
+ * @property {'title' | 'caption' | 'question' | 'changed' | 'text' | 'formula' | 'rows' |
+ *     'picture'} kind
+ * @property {string} [text]
+ * @property {RecordRow[]} [rows]
+ * @property {Drawing} [drawing]
+ * @property {boolean} [plot] the picture is a plot
+ */
+
+/**
+ * A part of the printed sheet under its heading; a whole one is never split.
+ * @typedef {object} PrintedPart
+ * @property {string} heading
+ * @property {boolean} whole
+ * @property {PrintedBlock[]} blocks
+ */
+
+/**
+ * The sheet the browser prints, as the core lays it out: the columns of its
+ * tables of rows, each with its share of the width, and its parts.
+ * @typedef {object} PrintedSheet
+ * @property {{holds: 'symbol' | 'description' | 'value' | 'unit', share: number}[]} columns
+ * @property {PrintedPart[]} parts
  */
 
 /**

@@ -9,7 +9,7 @@ import {loadCore} from './core.js';
 import {writtenMainView} from './first_view.js';
 import {askQuestion, noticeOpen, setNoticeCaption, showNotice} from './notice.js';
 import {PageWindow} from './page_window.js';
-import {fillNoRecord, fillRecord} from './record.js';
+import {fillPrinted} from './record.js';
 import {calculatorView, mainView} from './views.js';
 
 const views = /** @type {HTMLElement} */ (document.getElementById('views'));
@@ -305,13 +305,9 @@ async function saveRecord() {
 // of the calculation on screen as the core has it now, or the core's line that
 // says there is none; nothing of it stays for a later print.
 const printed = /** @type {HTMLElement} */ (document.getElementById('record'));
-window.addEventListener('beforeprint', () => {
-    const record = core.currentRecord(open ? open.calculator.handle : -1);
-    if ('none' in record)
-        fillNoRecord(printed, record.none, texts);
-    else
-        fillRecord(printed, record, texts, core.recordDate(new Date()));
-});
+window.addEventListener(
+    'beforeprint',
+    () => { fillPrinted(printed, core.printed(open ? open.calculator.handle : -1, new Date())); });
 window.addEventListener('afterprint', () => printed.replaceChildren());
 
 // Ctrl+C with nothing selected copies the calculation, as on the desktop;

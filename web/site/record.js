@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // @ts-check
-// The design record as it prints: the same headings, rows, notices, formulas
-// circuit and plot as the desktop's PDF, laid on as many A4 pages as it takes by
-// the print style sheet, each heading kept with what it heads. The browser's
-// print dialog saves it as PDF.
+// The sheet the browser prints, as the core lays it out: the record's parts
+// in order, each under its heading, on as many A4 pages as it takes by the
+// print style sheet, each heading kept with what it heads and a whole part
+// never split. The browser's print dialog saves it as PDF.
 import {newCircuit, newPlot, paintDrawing} from './drawing.js';
 
-/** @typedef {import('./core_types.js').DesignRecord} DesignRecord */
+/** @typedef {import('./core_types.js').PrintedBlock} PrintedBlock */
+/** @typedef {import('./core_types.js').PrintedSheet} PrintedSheet */
 /** @typedef {import('./core_types.js').RecordRow} RecordRow */
-/** @typedef {import('./core_types.js').Texts} Texts */
 
 /**
  * @template {keyof HTMLElementTagNameMap} K
@@ -26,72 +26,75 @@ function make(tag, className, text) {
     return e;
 }
 
-/** @param {RecordRow[]} rows */
-function rowsTable(rows) {
+/**
+ * Rows in the core's columns, each at its share of the width, so that a long
+ * value wraps in its own column.
+ * @param {RecordRow[]} rows
+ * @param {PrintedSheet['columns']} columns
+ */
+function rowsTable(rows, columns) {
     const table = make('table', 'record-rows');
-    // Fixed columns, so that a long value wraps in its own column.
-    const columns = make('colgroup');
-    for (const name of ['symbol', 'value', 'unit', 'description'])
-        columns.append(make('col', name));
-    table.append(columns);
+    const widths = make('colgroup');
+    for (const column of columns) {
+        const col = make('col', column.holds);
+        col.style.width = `${column.share * 100}%`;
+        widths.append(col);
+    }
+    table.append(widths);
     for (const row of rows) {
         const tr = table.insertRow();
-        tr.append(
-            make('th', 'symbol', row.symbol), make('td', 'value', row.value),
-            make('td', 'unit', row.unit), make('td', 'description', row.description));
+        for (const {holds} of columns)
+            tr.append(make(holds === 'symbol' ? 'th' : 'td', holds, row[holds]));
     }
     return table;
 }
 
-/**
- * A heading with what it heads, kept together on the printed page; `whole`
- * keeps the part from being split at all.
- * @param {string} heading
- * @param {Node[]} content
- */
-function part(heading, content, whole = false) {
-    const section = make('section', whole ? 'record-part whole' : 'record-part');
-    section.append(make('h2', '', heading), ...content);
-    return section;
-}
+/** @type {Record<string, [keyof HTMLElementTagNameMap, string]>} */
+const paragraphs = {
+    title: ['h1', ''],
+    caption: ['h2', ''],
+    question: ['p', 'question'],
+    changed: ['p', 'changed'],
+    text: ['p', ''],
+    formula: ['p', 'formula'],
+};
 
 /**
- * @param {HTMLElement} article
- * @param {DesignRecord} record
- * @param {Texts} texts
- * @param {string} date when the record is made, as the core dates it
+ * A block's element; a picture is painted once it is in the page, where its
+ * letters can be measured.
+ * @param {PrintedBlock} block
+ * @param {PrintedSheet['columns']} columns
+ * @param {(() => void)[]} paintings
+ * @returns {Element}
  */
-export function fillRecord(article, record, texts, date) {
-    const heading = make('section', 'record-part whole');
-    heading.append(
-        make('h1', '', texts.reportTitle), make('p', '', texts.reportDate.replace('%1', date)),
-        make('h2', '', record.caption), make('p', 'question', record.question));
-    if (record.changedSince)
-        heading.append(make('p', 'changed', texts.changedSince));
-    const notices = record.notices.length ? record.notices : [texts.noNotices];
-    const picture = newCircuit();
-    const plot = newPlot();
-    article.replaceChildren(
-        heading, part(texts.inputsHeading, [rowsTable(record.inputs)]),
-        part(texts.resultsHeading, [rowsTable(record.results)]),
-        part(texts.noticesHeading, notices.map((notice) => make('p', '', notice))),
-        part(
-            texts.formulasHeading, record.formulas.map((formula) => make('p', 'formula', formula))),
-        part(texts.circuitHeading, [picture], true));
-    paintDrawing(picture, record.drawing);
-    if (record.plot) {
-        const description = make('p', '', record.plot.drawing.description);
-        article.append(part(texts.plotHeading, [plot, description], true));
-        paintDrawing(plot, record.plot.drawing);
+function blockElement(block, columns, paintings) {
+    if (block.kind === 'rows')
+        return rowsTable(block.rows ?? [], columns);
+    const drawing = block.drawing;
+    if (block.kind === 'picture' && drawing) {
+        const picture = block.plot ? newPlot() : newCircuit();
+        paintings.push(() => paintDrawing(picture, drawing));
+        return picture;
     }
+    const [tag, className] = paragraphs[block.kind];
+    return make(tag, className, block.text);
 }
 
 /**
- * The printed page when there is no record: the core's text that says why.
  * @param {HTMLElement} article
- * @param {string} why
- * @param {Texts} texts
+ * @param {PrintedSheet} sheet
  */
-export function fillNoRecord(article, why, texts) {
-    article.replaceChildren(make('h1', '', texts.reportTitle), make('p', 'none', why));
+export function fillPrinted(article, sheet) {
+    /** @type {(() => void)[]} */
+    const paintings = [];
+    article.replaceChildren(...sheet.parts.map((part) => {
+        const section = make('section', part.whole ? 'record-part whole' : 'record-part');
+        if (part.heading)
+            section.append(make('h2', '', part.heading));
+        section.append(
+            ...part.blocks.map((block) => blockElement(block, sheet.columns, paintings)));
+        return section;
+    }));
+    for (const paint of paintings)
+        paint();
 }

@@ -95,6 +95,21 @@ function playNatively(script) {
 
 const blueprintOf = (calculator) => core.blueprint(calculator);
 
+test(
+    'every calculator of the list, each example with each command, gives the same operations in both builds',
+    () => {
+        const calculators = core.mainBlueprint().choices.length;
+        for (let calculator = 0; calculator < calculators; ++calculator) {
+            const {examples, actions} = blueprintOf(calculator);
+            const script = [`open ${calculator}`];
+            for (const example of examples)
+                script.push(
+                    `option ${example}`, ...actions.map((action) => `command ${action}`), 'copy');
+            assert.deepEqual(
+                playInBrowserBuild(script), playNatively(script), `calculator ${calculator}`);
+        }
+    });
+
 test('the examples and commands give the same operations in both builds', () => {
     for (const calculator of [0, 1, 2]) {
         const script = [
