@@ -4,6 +4,7 @@
 #include "controls.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
+#include "main_window_controls.h"
 #include "windows.h"
 
 namespace menu = calc::controls::main;

@@ -5,9 +5,9 @@
 // than its colour; and the plot each calculator shows after its calculation.
 #include "calculators.h"
 #include "controls.h"
-#include "design_plots.h"
 #include "fake_face.h"
 #include "number_rules.h"
+#include "one_device_plots.h"
 #include "pulse_plots.h"
 #include "shared_sink_controls.h"
 #include "shared_sink_plot.h"

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "display_label.h"
 #include "gui_fixture.h"
+#include "main_window_controls.h"
 #include "shared_sink_controls.h"
 #include "shared_sink_texts.h"
 #include "windows.h"

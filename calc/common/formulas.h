@@ -3,37 +3,10 @@
 
 #include <string_view>
 
-// The formulas of each branch as the design record writes them, each whole;
-// "%1".."%9" stand for the numbers put in.
+// The formulas of each branch as the design record writes them, each whole,
+// in each calculator's own texts; "%1".."%9" stand for the numbers put in.
 namespace calc::formula {
 
 using Pattern = std::string_view;
-
-// The sizings.
-inline constexpr Pattern kRjaMax = "Rja max = (Tj max − Ta max) / Pd = (%1 − %2) / %3 = %4 °C/W";
-inline constexpr Pattern kRjaFromPower =
-    "Rja = (Tj max costruttore − Ta costruttore) / Pd aria libera = (%1 − %2) / %3 = %4 °C/W";
-inline constexpr Pattern kRjcFromPower =
-    "Rjc = (Tj max costruttore − Tc costruttore) / Pd case = (%1 − %2) / %3 = %4 °C/W";
-inline constexpr Pattern kSinkNeeded = "Rja = %1 °C/W ≥ Rja max = %2 °C/W: occorre un dissipatore";
-inline constexpr Pattern kNoSinkNeeded =
-    "Rja = %1 °C/W < Rja max = %2 °C/W: non occorre dissipatore";
-inline constexpr Pattern kRsa = "Rsa = Rja max − Rjc − Rcs = %1 − %2 − %3 = %4 °C/W";
-inline constexpr Pattern kTcWithSink =
-    "Tc = Ta max + (Rsa + Rcs) × Pd = %1 + (%2 + %3) × %4 = %5 °C";
-inline constexpr Pattern kTsWithSink = "Ts = Ta max + Rsa × Pd = %1 + %2 × %3 = %4 °C";
-inline constexpr Pattern kTjInFreeAir = "Tj = Ta max + Rja × Pd = %1 + %2 × %3 = %4 °C";
-inline constexpr Pattern kTcInFreeAir = "Tc = Tj − Rjc × Pd = %1 − %2 × %3 = %4 °C";
-inline constexpr Pattern kTjFromTc = "Tj = Tc + Rjc × Pd = %1 + %2 × %3 = %4 °C";
-
-// The recalculation for a chosen case temperature.
-inline constexpr Pattern kRsaForTc =
-    "Rsa = (Tc − Ta max − Rcs × Pd) / Pd = (%1 − %2 − %3 × %4) / %4 = %5 °C/W";
-inline constexpr Pattern kTsFromTc = "Ts = Tc − Rcs × Pd = %1 − %2 × %3 = %4 °C";
-
-// The verification on a known sink.
-inline constexpr Pattern kTcOnKnownSink =
-    "Tc = Ta + (Rcs + Rsa) × Pd = %1 + (%2 + %3) × %4 = %5 °C";
-inline constexpr Pattern kTsOnKnownSink = "Ts = Ta + Rsa × Pd = %1 + %2 × %3 = %4 °C";
 
 } // namespace calc::formula

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design_tests.h"
 
-#include "notices.h"
+#include "one_device_notices.h"
 #include "window.h"
 
 namespace calc {

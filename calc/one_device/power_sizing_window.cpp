@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "common_rows.h"
 #include "controls.h"
+#include "one_device_rows.h"
 
 namespace calc {
 namespace {
@@ -23,8 +24,8 @@ constexpr Caption kCaptions[] = {
     {c::kDesignHeading, "Dati di progetto:"},
     {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ...\""},
     {c::kClose, "Esci"},
-    {c::kHint, common_rows::kRecalculationHint},
-    {c::kRecalculate, common_rows::kRecalculateCaption},
+    {c::kHint, one_device_rows::kRecalculationHint},
+    {c::kRecalculate, one_device_rows::kRecalculateCaption},
 };
 
 constexpr Row kInputs[] = {
@@ -43,10 +44,10 @@ constexpr Row kInputs[] = {
      "Potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore"},
     {Kind::Field, c::kPdCase, "Pd case ", kWatts,
      "Potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore"},
-    common_rows::kPd.on(c::kPd, c::kDesignHeading),
-    common_rows::kTjMax.on(c::kTjMax),
-    common_rows::kTaMax.on(c::kTaMax),
-    common_rows::kRcs.on(c::kRcs),
+    one_device_rows::kPd.on(c::kPd, c::kDesignHeading),
+    one_device_rows::kTjMax.on(c::kTjMax),
+    one_device_rows::kTaMax.on(c::kTaMax),
+    one_device_rows::kRcs.on(c::kRcs),
 };
 
 constexpr Name kDisabledAtStart[] = {c::kRecalculate};
@@ -86,10 +87,10 @@ const Blueprint kPowerSizing = {
     .picture = c::kPicture,
     .captions = kCaptions,
     .inputs = kInputs,
-    .results = common_rows::kSizingResults,
+    .results = one_device_rows::kSizingResults,
     .commandGrounds = common_rows::kCalculateOnGreen,
     .labelLetters = {},
-    .bold = common_rows::kBoldHint,
+    .bold = one_device_rows::kBoldHint,
     .keepingPlace = c::kRsaRow,
     .hiddenAtStart = {},
     .disabledAtStart = kDisabledAtStart,

@@ -2,11 +2,11 @@
 // "Ricalcola Rsa ...": Rsa and Tj again for the case temperature the user typed,
 // on either sizing window.
 #include "commands.h"
-#include "design_plots.h"
 #include "field_notices.h"
-#include "formulas.h"
-#include "notices.h"
 #include "number_rules.h"
+#include "one_device_formulas.h"
+#include "one_device_notices.h"
+#include "one_device_plots.h"
 #include "result_writing.h"
 #include "window.h"
 

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "common_rows.h"
 #include "controls.h"
+#include "one_device_rows.h"
 
 namespace calc {
 namespace {
@@ -19,18 +20,18 @@ constexpr Caption kCaptions[] = {
     {c::kClear, "Azzera"},
     {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ....\""},
     {c::kClose, "Esci"},
-    {c::kHint, common_rows::kRecalculationHint},
-    {c::kRecalculate, common_rows::kRecalculateCaption},
+    {c::kHint, one_device_rows::kRecalculationHint},
+    {c::kRecalculate, one_device_rows::kRecalculateCaption},
 };
 
 constexpr Row kInputs[] = {
     {Kind::Field, c::kRja, "Rja", common_rows::kDegreesPerWatt,
      "Resistenza termica giunzione-ambiente del dispositivo in aria libera"},
-    common_rows::kPd.on(c::kPd),
-    common_rows::kTjMax.on(c::kTjMax),
-    common_rows::kTaMax.on(c::kTaMax),
-    common_rows::kRjc.on(c::kRjc),
-    common_rows::kRcs.on(c::kRcs),
+    one_device_rows::kPd.on(c::kPd),
+    one_device_rows::kTjMax.on(c::kTjMax),
+    one_device_rows::kTaMax.on(c::kTaMax),
+    one_device_rows::kRjc.on(c::kRjc),
+    one_device_rows::kRcs.on(c::kRcs),
 };
 
 constexpr Name kDisabledAtStart[] = {c::kRecalculate};
@@ -63,10 +64,10 @@ const Blueprint kResistanceSizing = {
     .picture = c::kPicture,
     .captions = kCaptions,
     .inputs = kInputs,
-    .results = common_rows::kSizingResults,
+    .results = one_device_rows::kSizingResults,
     .commandGrounds = common_rows::kCalculateOnGreen,
-    .labelLetters = common_rows::kYellowHint,
-    .bold = common_rows::kBoldHint,
+    .labelLetters = one_device_rows::kYellowHint,
+    .bold = one_device_rows::kBoldHint,
     .keepingPlace = c::kRsaRow,
     .hiddenAtStart = c::kRsaRow,
     .disabledAtStart = kDisabledAtStart,

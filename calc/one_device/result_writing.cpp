@@ -3,8 +3,8 @@
 
 #include "calculation.h"
 #include "controls.h"
-#include "notices.h"
 #include "number_rules.h"
+#include "one_device_notices.h"
 #include "window.h"
 
 namespace calc {

@@ -2,12 +2,12 @@
 // The two sizing commands: one decision on a heat sink, fed either by the
 // device's thermal resistances or by the manufacturer's power ratings.
 #include "commands.h"
-#include "design_plots.h"
 #include "design_tests.h"
 #include "field_notices.h"
-#include "formulas.h"
-#include "notices.h"
 #include "number_rules.h"
+#include "one_device_formulas.h"
+#include "one_device_notices.h"
+#include "one_device_plots.h"
 #include "result_writing.h"
 #include "window.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
-#include "design_plots.h"
 #include "field_notices.h"
-#include "formulas.h"
-#include "notices.h"
+#include "one_device_formulas.h"
+#include "one_device_notices.h"
+#include "one_device_plots.h"
 #include "result_writing.h"
 #include "window.h"
 

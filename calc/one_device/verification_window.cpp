@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "common_rows.h"
 #include "controls.h"
+#include "one_device_rows.h"
 
 namespace calc {
 namespace {
@@ -26,15 +27,15 @@ constexpr Caption kCaptions[] = {
 constexpr Row kInputs[] = {
     {Kind::Field, c::kRsa, "Rsa", common_rows::kDegreesPerWatt,
      "Resistenza termica del dissipatore "},
-    common_rows::kRjc.on(c::kRjc),
-    common_rows::kRcs.on(c::kRcs),
-    common_rows::kPd.on(c::kPd),
+    one_device_rows::kRjc.on(c::kRjc),
+    one_device_rows::kRcs.on(c::kRcs),
+    one_device_rows::kPd.on(c::kPd),
     {Kind::Field, c::kTa, "Ta ", kDegrees, "Temperatura ambiente (aria)"},
 };
 
 constexpr Row kResults[] = {
-    {Kind::Display, c::kTj, "Tj", kDegrees, common_rows::kTjDescription},
-    {Kind::Display, c::kTc, "Tc", kDegrees, common_rows::kTcDescription},
+    {Kind::Display, c::kTj, "Tj", kDegrees, one_device_rows::kTjDescription},
+    {Kind::Display, c::kTc, "Tc", kDegrees, one_device_rows::kTcDescription},
 };
 
 // Data of the two example devices, in the order they are written.

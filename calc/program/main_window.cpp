@@ -4,6 +4,7 @@
 
 #include "common_rows.h"
 #include "controls.h"
+#include "main_window_controls.h"
 
 namespace calc {
 namespace {

@@ -27,11 +27,11 @@ using common_rows::kBlack;
 using common_rows::kDegrees;
 using common_rows::kDegreesPerWatt;
 using common_rows::kGreen;
-using common_rows::kJoulesPerDegree;
-using common_rows::kSeconds;
 using common_rows::kTeal;
 using common_rows::kWatts;
 constexpr int kStages = c::kMostStages;
+constexpr std::string_view kSeconds = "[s]";
+constexpr std::string_view kJoulesPerDegree = "[J / °C]";
 
 // The texts of each stage's row, numbered; built once, kept for the
 // program's life as the blueprint's rows point into them.

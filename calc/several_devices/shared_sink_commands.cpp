@@ -5,7 +5,6 @@
 #include "shared_sink_texts.h"
 
 #include "calculation.h"
-#include "design_plots.h"
 #include "formulas.h"
 #include "notices.h"
 #include "number_rules.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design_plots.h"
+#include "one_device_plots.h"
 
 #include "calculation.h"
 #include "number_rules.h"
