@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "design_files.h"
+#include "language_choice.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments();
+    view::useStartLanguage(arguments);
     view::setUpApplication();
 
     // The program ends when its last window closes, whichever it is.
@@ -16,7 +19,7 @@ int main(int argc, char* argv[]) {
     main->show();
     // A design file given on the command line, or opened from the file
     // manager, opens in its calculator once the main window is up.
-    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+    if (arguments.size() > 1)
         QTimer::singleShot(0, main, [main, path = arguments.at(1)] {
             view::openDesignFile(path, view::dialogsOver(main));
         });

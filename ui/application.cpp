@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "artwork.h"
+#include "catalogue.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -78,7 +79,8 @@ void setUpApplication() {
 
 void useItalianQtTexts() {
     QPointer<QTranslator>& translator = italianQtTexts();
-    if (translator)
+    // Qt's own texts are English already.
+    if (translator || calc::language::inUse() == calc::language::kEnglish)
         return;
     translator = new QTranslator(qApp);
     if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),

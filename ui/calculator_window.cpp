@@ -227,7 +227,7 @@ void CalculatorWindow::setFieldText(std::string_view field, std::string_view tex
         toggle->setChecked(!text.empty());
         return;
     }
-    control<QLineEdit>(field)->setText(qt(text));
+    control<QLineEdit>(field)->setText(qtAsIs(text));
 }
 
 void CalculatorWindow::setLabelText(std::string_view label, std::string_view text) {

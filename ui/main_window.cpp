@@ -5,6 +5,7 @@
 #include "artwork.h"
 #include "calculators.h"
 #include "design_files.h"
+#include "language_choice.h"
 #include "option_button.h"
 #include "picture_painter.h"
 #include "press_on_enter.h"
@@ -74,6 +75,19 @@ MainWindow::MainWindow() : QWidget(nullptr) {
             openDesignFile(*path, dialogsOver(this));
     });
     addAction(openDesign);
+    // The language, from the window's menu: the main window is made again in
+    // it at once, each calculator as it opens.
+    auto* language = new QAction(qtAsIs(calc::text::kLanguageChoice), this);
+    connect(language, &QAction::triggered, this, [this] {
+        if (!askLanguage(this))
+            return;
+        auto* again = new MainWindow;
+        again->setGeometry(geometry());
+        again->show();
+        close();
+    });
+    addAction(language);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* close = findChild<QPushButton*>(qt(b.close));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     pressOnEnter(close);

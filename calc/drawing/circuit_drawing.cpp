@@ -3,6 +3,8 @@
 
 #include "texts.h"
 
+#include "catalogue.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -233,7 +235,9 @@ Drawing star(const Circuit* numbers) {
 
 } // namespace
 
-Drawing circuitDrawing(CircuitShape shape, const Circuit* numbers) {
+namespace {
+
+Drawing laidOutCircuit(CircuitShape shape, const Circuit* numbers) {
     if (shape == CircuitShape::Ladder) {
         // Always plain: the path carries the pulse in time, no one number a part.
         Layout l(W, kChainNumbersHeight);
@@ -253,6 +257,20 @@ Drawing circuitDrawing(CircuitShape shape, const Circuit* numbers) {
             sinkNumbers(l, *numbers);
     }
     return l.take(shape, numbers);
+}
+
+} // namespace
+
+// The words of the circuit in the language in use; each face fits them in
+// their rooms.
+Drawing circuitDrawing(CircuitShape shape, const Circuit* numbers) {
+    Drawing drawing = laidOutCircuit(shape, numbers);
+    drawing.name = language::shown(drawing.name);
+    drawing.description = language::shown(drawing.description);
+    for (Primitive& primitive : drawing.primitives)
+        if (auto* slot = std::get_if<TextSlot>(&primitive))
+            slot->text = language::shown(slot->text);
+    return drawing;
 }
 
 std::string circuitDescription(CircuitShape shape, const Circuit* n) {

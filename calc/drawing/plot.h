@@ -91,6 +91,9 @@ inline constexpr double kNarrowestPlot = 240;
 // description are each plot's, in order.
 drawing::Drawing plotDrawing(const Plot& plot, double width = kPlotWidth);
 
+// The plot with its words in the language in use, its numbers as they are.
+Plot inLanguage(const Plot& plot);
+
 // Where a number of an axis falls on the drawing, for the tests: the round
 // range the layout chose, and the place of a number in it.
 struct AxisLayout {

@@ -4,6 +4,8 @@
 // with a line for each, under the axes' names.
 #include "plot.h"
 
+#include "catalogue.h"
+
 #include "number_rules.h"
 
 #include <algorithm>
@@ -550,10 +552,37 @@ PlotFrame plotFrame(const Plot& plot, double width) {
     return PlotLayout(plot, width).frame();
 }
 
-Drawing plotDrawing(const Plot& plot, double width) {
+Plot inLanguage(const Plot& plot) {
+    Plot shown = plot;
+    const auto say = [](std::string& text) { text = language::shown(text); };
+    for (std::string* text : {&shown.name, &shown.description, &shown.x.symbol, &shown.x.unit,
+                              &shown.y.symbol, &shown.y.unit})
+        say(*text);
+    for (Curve& curve : shown.curves)
+        say(curve.name);
+    for (Level& level : shown.levels)
+        say(level.name);
+    for (Spot& spot : shown.spots)
+        say(spot.name);
+    for (Span& span : shown.spans)
+        say(span.name);
+    for (std::string& heading : shown.table.header)
+        say(heading);
+    for (std::vector<std::string>& row : shown.table.rows)
+        for (std::string& cell : row)
+            say(cell);
+    for (Plot& next : shown.below)
+        next = inLanguage(next);
+    return shown;
+}
+
+namespace {
+
+// The plot laid out with its words as they are.
+Drawing laidOutPlot(const Plot& plot, double width) {
     Drawing drawing = PlotLayout(plot, width).draw();
     for (const Plot& next : plot.below) {
-        const Drawing under = plotDrawing(next, width);
+        const Drawing under = laidOutPlot(next, width);
         for (const Primitive& primitive : under.primitives)
             drawing.primitives.push_back(movedDown(primitive, drawing.height));
         drawing.height += under.height;
@@ -564,7 +593,15 @@ Drawing plotDrawing(const Plot& plot, double width) {
     return drawing;
 }
 
-std::string plotText(const Plot& plot) {
+} // namespace
+
+// Laid out in the language in use, so that the legend wraps its own words.
+Drawing plotDrawing(const Plot& plot, double width) {
+    return laidOutPlot(inLanguage(plot), width);
+}
+
+std::string plotText(const Plot& shownPlot) {
+    const Plot plot = inLanguage(shownPlot);
     std::string out = plot.description;
     for (const std::vector<std::string>& row : plot.table.rows) {
         out += "\n";

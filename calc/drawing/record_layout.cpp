@@ -2,6 +2,7 @@
 #include "record_layout.h"
 
 #include "calculation.h"
+#include "catalogue.h"
 #include "circuit_drawing.h"
 #include "plot.h"
 #include "texts.h"
@@ -14,7 +15,7 @@ Block paragraph(Block::Kind kind, std::string text) {
 }
 
 Part rowsPart(std::string_view heading, const std::vector<RecordLine>& rows) {
-    return {std::string(heading), {{.kind = Block::Kind::Rows, .rows = rows}}};
+    return {language::shown(heading), {{.kind = Block::Kind::Rows, .rows = rows}}};
 }
 
 } // namespace
@@ -23,32 +24,32 @@ std::vector<Part> layout(const Record& record, const LocalTime& when) {
     using Kind = Block::Kind;
     std::vector<Part> parts;
     Part opening{.whole = true};
-    opening.blocks.push_back(paragraph(Kind::Title, std::string(text::kReportTitle)));
+    opening.blocks.push_back(paragraph(Kind::Title, language::shown(text::kReportTitle)));
     opening.blocks.push_back(
         paragraph(Kind::Text, fillFormula(text::kReportDate, {recordDate(when)})));
     opening.blocks.push_back(paragraph(Kind::Caption, record.caption));
     opening.blocks.push_back(paragraph(Kind::Question, record.question));
     if (record.changedSince)
-        opening.blocks.push_back(paragraph(Kind::Changed, std::string(text::kChangedSince)));
+        opening.blocks.push_back(paragraph(Kind::Changed, language::shown(text::kChangedSince)));
     parts.push_back(std::move(opening));
 
     parts.push_back(rowsPart(text::kInputsHeading, record.inputs));
     parts.push_back(rowsPart(text::kResultsHeading, record.results));
 
-    Part notices{std::string(text::kNoticesHeading)};
+    Part notices{language::shown(text::kNoticesHeading)};
     if (record.notices.empty())
-        notices.blocks.push_back(paragraph(Kind::Text, std::string(text::kNoNotices)));
+        notices.blocks.push_back(paragraph(Kind::Text, language::shown(text::kNoNotices)));
     for (const std::string& notice : record.notices)
         notices.blocks.push_back(paragraph(Kind::Text, notice));
     parts.push_back(std::move(notices));
 
-    Part formulas{std::string(text::kFormulasHeading)};
+    Part formulas{language::shown(text::kFormulasHeading)};
     for (const std::string& formula : record.calculation.formulas)
         formulas.blocks.push_back(paragraph(Kind::Formula, formula));
     parts.push_back(std::move(formulas));
 
     const Circuit& circuit = record.calculation.circuit;
-    parts.push_back({std::string(text::kCircuitHeading),
+    parts.push_back({language::shown(text::kCircuitHeading),
                      {{.kind = Kind::Picture, .picture = circuitDrawing(circuit.shape, &circuit)}},
                      true});
     if (const plot::Plot* plot = record.calculation.plot.get()) {
@@ -56,7 +57,7 @@ std::vector<Part> layout(const Record& record, const LocalTime& when) {
         // one under another.
         drawing::Drawing picture = plot::plotDrawing(*plot);
         std::string description = picture.description;
-        parts.push_back({std::string(text::kPlotHeading),
+        parts.push_back({language::shown(text::kPlotHeading),
                          {{.kind = Kind::Picture, .picture = std::move(picture), .isPlot = true},
                           paragraph(Kind::Text, std::move(description))},
                          true});
@@ -65,8 +66,8 @@ std::vector<Part> layout(const Record& record, const LocalTime& when) {
 }
 
 std::vector<Part> noRecordLayout(std::string_view why) {
-    return {{.blocks = {paragraph(Block::Kind::Title, std::string(text::kReportTitle)),
-                        paragraph(Block::Kind::Text, std::string(why))}}};
+    return {{.blocks = {paragraph(Block::Kind::Title, language::shown(text::kReportTitle)),
+                        paragraph(Block::Kind::Text, language::shown(why))}}};
 }
 
 } // namespace calc::record_layout

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation.h"
 
+#include "catalogue.h"
+
 namespace calc {
 
 std::string watts(std::string_view number) {
@@ -41,7 +43,9 @@ Circuit freeAirCircuit(const FreeAirChain& n) {
     return circuit;
 }
 
-std::string fillFormula(std::string_view pattern, std::initializer_list<std::string> values) {
+std::string fillFormula(std::string_view source, std::initializer_list<std::string> values) {
+    // The pattern in the language in use: the numbers go into its words.
+    const std::string_view pattern = language::translated(source);
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&

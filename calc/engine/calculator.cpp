@@ -3,6 +3,8 @@
 
 #include "texts.h"
 
+#include "catalogue.h"
+
 #include <algorithm>
 
 namespace calc {
@@ -149,8 +151,8 @@ void Calculator::commandPressed(Name command) {
         return;
     }
 
-    Record record{.caption = std::string(blueprint_.caption),
-                  .question = std::string(blueprint_.question),
+    Record record{.caption = language::shown(blueprint_.caption),
+                  .question = language::shown(blueprint_.question),
                   .inputs = {},
                   .results = {},
                   .notices = noticesOfRun_,
@@ -274,7 +276,8 @@ bool Calculator::holdsData(Name field, const FieldTexts& texts) const {
 RecordLine Calculator::recordRow(const Row& row, std::string value) const {
     if (row.kind == Row::Kind::Toggle)
         value = text::kToggleOnRecorded;
-    return {trimmed(row.symbol), trimmed(row.description), std::move(value), trimmed(row.unit)};
+    const auto say = [](std::string_view text) { return trimmed(language::shown(text)); };
+    return {say(row.symbol), say(row.description), language::shown(value), say(row.unit)};
 }
 
 // The plot goes with the numbers of the picture: both belong to the last
@@ -313,7 +316,7 @@ void Calculator::writeField(Name field, std::string_view text) {
 
 void Calculator::setLabelText(std::string_view label, std::string_view text) {
     labels_[std::string(label)] = text;
-    face_.setLabelText(label, text);
+    face_.setLabelText(label, language::shown(text));
 }
 
 void Calculator::setLabelVisible(std::string_view label, bool visible) {
@@ -338,13 +341,17 @@ void Calculator::setCommandEnabled(std::string_view command, bool enabled) {
 }
 
 void Calculator::showNotice(std::string_view text) {
-    noticesOfRun_.emplace_back(text);
-    face_.showNotice(text);
+    noticesOfRun_.push_back(language::shown(text));
+    face_.showNotice(noticesOfRun_.back());
 }
 
 void Calculator::recordCalculation(const Calculation& done) {
     calculatedInRun_ = done;
     calculatedInRun_->circuit.shape = blueprint_.pictureShape;
+    // A formula written whole, with no number put in, is in the sources'
+    // words until here.
+    for (std::string& formula : calculatedInRun_->formulas)
+        formula = language::shown(formula);
 }
 
 std::string Calculator::decimalSeparator() const {

@@ -3,6 +3,8 @@
 
 #include "texts.h"
 
+#include "catalogue.h"
+
 namespace calc {
 namespace {
 
@@ -21,11 +23,11 @@ void addLines(std::string& text, std::string_view heading, const std::vector<Rec
 std::string copiedText(const Record& record) {
     std::string text = record.caption + "\n";
     if (record.changedSince)
-        text.append(text::kChangedSince).append("\n");
-    addLines(text, text::kInputsHeading, record.inputs);
-    addLines(text, text::kResultsHeading, record.results);
+        text.append(language::shown(text::kChangedSince)).append("\n");
+    addLines(text, language::translated(text::kInputsHeading), record.inputs);
+    addLines(text, language::translated(text::kResultsHeading), record.results);
     if (!record.notices.empty()) {
-        text.append(text::kNoticesHeading).append(":\n");
+        text.append(language::translated(text::kNoticesHeading)).append(":\n");
         for (const std::string& notice : record.notices)
             text.append(notice).append("\n");
     }
@@ -34,8 +36,9 @@ std::string copiedText(const Record& record) {
 
 std::string recordDate(const LocalTime& when) {
     const auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    const std::string_view month =
-        when.month >= 1 && when.month <= 12 ? text::kMonths[size_t(when.month - 1)] : "";
+    const std::string_view month = when.month >= 1 && when.month <= 12
+                                       ? language::translated(text::kMonths[size_t(when.month - 1)])
+                                       : "";
     return std::to_string(when.day) + " " + std::string(month) + " " + std::to_string(when.year) +
            ", " + twoDigits(when.hour) + ":" + twoDigits(when.minute);
 }

@@ -10,6 +10,11 @@ namespace calc::text {
 
 inline constexpr std::string_view kNoticeCaption = "Calvento";
 
+// The choice of language, in both so that whoever reads either finds it;
+// each language by its own name.
+inline constexpr std::string_view kLanguageChoice = "Lingua / Language";
+inline constexpr std::string_view kLanguageNames[] = {"Italiano", "English"};
+
 // How to run an option from the keyboard, as a screen reader reads it.
 inline constexpr std::string_view kOpenCalculatorHowTo = "Premi Invio per aprire il calcolo";
 // On the page, under the options, once one is pressed before the program has

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The program's texts in the user's language. Italian is the program's own:
+// its texts are written in the sources and are the catalogue's keys; another
+// language gives each of them a translation, from its PO file. A text leaves
+// the core in the language in use: the faces show it, the record writes it.
+namespace calc::language {
+
+// A text in Italian and in the language in use.
+struct Entry {
+    std::string_view source, translation;
+};
+
+inline constexpr std::string_view kItalian = "it";
+inline constexpr std::string_view kEnglish = "en";
+// Every text 40 % longer and with accents, for the tests that prove each
+// text fits where it is shown.
+inline constexpr std::string_view kPseudo = "pseudo";
+
+// The languages a user may choose, the program's own first.
+inline constexpr std::string_view kLanguages[] = {kItalian, kEnglish};
+
+// The language in use: its code and its entries, any order; an Italian
+// catalogue has none. The entries must outlive their use.
+void use(std::string_view code, std::span<const Entry> entries);
+std::string_view inUse();
+
+// A text as the language in use writes it: a text of the catalogue is
+// translated; one that fills a catalogue text's %1..%9 with numbers or names
+// is translated around them; any other (a number, a name) is left as it is.
+std::string shown(std::string_view text);
+// A catalogue text, such as a pattern about to be filled: its translation,
+// or the text itself.
+std::string_view translated(std::string_view source);
+
+// The pseudo-language of `source`: its letters accented, its placeholders
+// and symbols kept, lengthened by 40 %.
+std::string pseudo(std::string_view source);
+
+// The language the user prefers, among those Calvento has: `preferred` in
+// order (a language code, such as "en_GB.UTF-8", "de" or "it-IT"). No
+// preference, or only C or POSIX, is Italian; preferences none of which
+// Calvento has, English.
+std::string_view chosen(const std::vector<std::string>& preferred);
+
+} // namespace calc::language
