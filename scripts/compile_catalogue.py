@@ -4,6 +4,9 @@
 
   compile_catalogue.py po/en.po out.cpp       the desktop's table, built in
   compile_catalogue.py po/en.po out.json      the page's, fetched when shown
+  compile_catalogue.py --main po/en.po out.json
+                                              the texts of the page's main view
+                                              alone, fetched first
 
 Each entry is the Italian text and its translation; an entry left
 untranslated is left out, so the Italian shows.
@@ -21,20 +24,34 @@ def unquote(line):
     return re.sub(r'\\(.)', lambda m: ESCAPES.get(m.group(1), m.group(1)), body)
 
 
-def entries(po_text):
-    """(context, source, translation) of each entry with a translation."""
+# The texts of the main view and of the page around it: those written with
+# the main window's, and these of the program's own.
+MAIN_VIEW = ('calc/program/',)
+MAIN_VIEW_TEXTS = {'texts:kNoticeCaption', 'texts:kOpenCalculatorHowTo', 'texts:kOpeningWhenLoaded',
+                   'texts:kUpdateReady', 'texts:kCircuitName', 'texts:kCircuitDescription'}
+
+
+def entries(po_text, main_only=False):
+    """(context, source, translation) of each entry with a translation; with
+    `main_only`, of those the main view shows."""
     found, entry, field = [], {}, None
+    places = []
 
     def close():
-        if entry.get('msgid') and entry.get('msgstr'):
+        main = (any(place.startswith(MAIN_VIEW) for place in places) or
+                entry.get('msgctxt') in MAIN_VIEW_TEXTS)
+        if entry.get('msgid') and entry.get('msgstr') and (main or not main_only):
             found.append((entry.get('msgctxt', ''), entry['msgid'], entry['msgstr']))
         entry.clear()
+        places.clear()
 
     for line in po_text.splitlines():
         line = line.strip()
         if not line:
             close()
             field = None
+        elif line.startswith('#:'):
+            places.extend(line[2:].split())
         elif line.startswith('#'):
             continue
         elif line.startswith('"'):
@@ -54,11 +71,14 @@ def c_string(text):
 
 
 def main():
-    po, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    arguments = [a for a in sys.argv[1:] if a != '--main']
+    po, out = pathlib.Path(arguments[0]), pathlib.Path(arguments[1])
     code = po.stem
     pairs = {}
-    for _, source, translation in entries(po.read_text(encoding='utf-8')):
+    for _, source, translation in entries(po.read_text(encoding='utf-8'), '--main' in sys.argv):
         pairs[source] = translation
+    # Sorted by the Italian texts' UTF-8 bytes, as the program looks them up.
+    pairs = dict(sorted(pairs.items(), key=lambda pair: pair[0].encode('utf-8')))
     if out.suffix == '.json':
         out.write_text(json.dumps({'language': code, 'entries': list(pairs.items())},
                                   ensure_ascii=False, separators=(',', ':')),

@@ -16,7 +16,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 POT = ROOT / 'po' / 'calvento.pot'
 
 # Files that hold no text: control names, design files, the JSON writer.
-NAMES_ONLY = re.compile(r'(^|/)(\w*controls\.h|json_\w+\.(h|cpp)|design_\w+\.(h|cpp))$')
+NAMES_ONLY = re.compile(r'(^|/)(language/\w+\.(h|cpp)|\w*controls\.h|json_\w+\.(h|cpp)|design_\w+\.(h|cpp))$')
 # A control's object name, a JSON key or another machine word.
 MACHINE_WORD = re.compile(r'^(|[A-Za-z][A-Za-z0-9_]*[0-9_][A-Za-z0-9_]*|[a-z_]+|[A-Z][a-z]+[A-Z]\w*'
                           r'|[^A-Za-zÀ-ÿ]*|%\d)$')
@@ -26,6 +26,7 @@ TEXT_WORDS = {'gennaio', 'febbraio', 'marzo', 'aprile', 'maggio', 'giugno', 'lug
 # Fields whose words name controls, not texts.
 NAME_FIELDS = {'numberedRows'}
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+RUN = re.compile(r'"(?:[^"\\\n]|\\.)*"(?:\s*"(?:[^"\\\n]|\\.)*")*')
 NAMED = re.compile(r'(?:\b(k\w+)\s*(?:\[\])?\s*=|\.(\w+)\s*=)\s*[^;]*$')
 
 
@@ -41,8 +42,30 @@ def machine_word(text, line):
     return bool(MACHINE_WORD.match(text))
 
 
+def blank_comments(source):
+    """The source with each // comment's words blanked, lines kept."""
+    out = []
+    for line in source.splitlines(keepends=True):
+        code = LITERAL.sub(lambda m: '"' + 'x' * len(m.group(1)) + '"', line)
+        at = code.find('//')
+        out.append(line if at < 0 else line[:at] + ' ' * (len(line.rstrip('\n')) - at) +
+                   ('\n' if line.endswith('\n') else ''))
+    return ''.join(out)
+
+
+def comment_above(lines, index):
+    """The // comment lines right above line `index` (0-based)."""
+    found = []
+    while index > 0 and lines[index - 1].strip().startswith('//'):
+        index -= 1
+        found.insert(0, lines[index].strip()[2:].strip())
+    return ' '.join(found)
+
+
 def texts():
-    """(text, context, place, comment) in source order, each text once."""
+    """{text: [context, comment, places]} in source order, each text once;
+    literals written one after another are one text, as the compiler
+    joins them."""
     seen = {}
     for path in sorted((ROOT / 'calc').rglob('*')):
         if path.suffix not in ('.h', '.cpp'):
@@ -50,35 +73,32 @@ def texts():
         relative = path.relative_to(ROOT).as_posix()
         if NAMES_ONLY.search(relative):
             continue
-        comment = []
-        for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
-            code, _, remark = line.partition('//')
-            stripped = line.strip()
-            if stripped.startswith('//'):
-                comment.append(stripped[2:].strip())
+        source = path.read_text(encoding='utf-8')
+        lines = source.splitlines()
+        code = blank_comments(source)
+        for run in RUN.finditer(code):
+            text = ''.join(m.group(1) for m in LITERAL.finditer(source, run.start(), run.end()))
+            line = code.count('\n', 0, run.start())
+            before = code[code.rfind('\n', 0, run.start()) + 1:run.start()]
+            if machine_word(text, before):
                 continue
-            found = [m.group(1) for m in LITERAL.finditer(code)]
-            found = [t for t in found if not machine_word(t, code)]
-            if not found:
-                if stripped and not stripped.startswith(('{', '}')):
-                    comment = []
-                continue
-            name = NAMED.search(code.split('"')[0])
+            statement = line
+            name = NAMED.search(before)
+            if not name and not before.strip() and line > 0:
+                statement = line - 1
+                name = NAMED.search(lines[statement].partition('//')[0])
             name = (name.group(1) or name.group(2)) if name else ''
             if name in NAME_FIELDS:
                 continue
-            context = path.stem + (':' + name if name else '')
-            for text in found:
-                key = text
-                if key in seen:
-                    seen[key][2].append(f'{relative}:{number}')
-                    continue
-                note = ' '.join(comment)
-                if re.search(r'%\d', text):
-                    note = (note + ' ' if note else '') + \
-                        '%1, %2, ... stand for numbers or names put in; keep each.'
-                seen[key] = [context, note, [f'{relative}:{number}']]
-            comment = []
+            place = f'{relative}:{line + 1}'
+            if text in seen:
+                seen[text][2].append(place)
+                continue
+            note = comment_above(lines, statement)
+            if re.search(r'%\d', text):
+                note = (note + ' ' if note else '') + \
+                    '%1, %2, ... stand for numbers or names put in; keep each.'
+            seen[text] = [path.stem + (':' + name if name else ''), note, [place]]
     return seen
 
 
@@ -105,14 +125,39 @@ def pot(found):
     return '\n'.join(out)
 
 
+# The faces show only the core's texts: a sentence of the program's language
+# written in one of them would never be translated.
+FACES = ['ui/*.cpp', 'ui/*.h', 'web/*.cpp', 'web/site/*.js', 'app/*.cpp']
+FACE_LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\'|`((?:[^`\\]|\\.)*)`')
+ITALIAN = re.compile(r'(?i)\b(il|la|le|di|del|della|dei|per|una|che|con|non|è|sono|nella)\b')
+
+
+def sentences_in_faces():
+    found = []
+    for pattern in FACES:
+        for path in sorted(ROOT.glob(pattern)):
+            for number, line in enumerate(path.read_text(encoding='utf-8').splitlines(), 1):
+                code = re.sub(r'(^|\s)//.*', '', line)
+                for match in FACE_LITERAL.finditer(code):
+                    text = next(group for group in match.groups() if group is not None)
+                    if ' ' in text and ITALIAN.search(text):
+                        found.append(f'{path.relative_to(ROOT)}:{number}: {text}')
+    return found
+
+
 def main():
     text = pot(texts())
     if '--check' in sys.argv:
+        failed = False
         if not POT.exists() or POT.read_text(encoding='utf-8') != text:
             print('po/calvento.pot is not what the sources hold: '
                   'run python3 scripts/extract_texts.py', file=sys.stderr)
-            return 1
-        return 0
+            failed = True
+        for place in sentences_in_faces():
+            print('a sentence written in a face, not in the core\'s catalogue: ' + place,
+                  file=sys.stderr)
+            failed = True
+        return 1 if failed else 0
     POT.write_text(text, encoding='utf-8')
     return 0
 

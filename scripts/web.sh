@@ -25,6 +25,13 @@ cp web/site/*.html build-web/web/calvento.mjs build-web/web/calvento.wasm "$site
 # The page's icon is the program's own drawing, the file the desktop uses.
 cp packaging/it.calvento.Calvento.svg "$site/calvento.svg"
 cp web/site/calvento.webmanifest web/site/service_worker.js "$site/"
+# Each translation as the page fetches it, only when it shows that language:
+# the main view's texts first, the whole when a calculator opens.
+for po in po/*.po; do
+    code="$(basename "$po" .po)"
+    python3 scripts/compile_catalogue.py --main "$po" "$site/$code.main.json"
+    python3 scripts/compile_catalogue.py "$po" "$site/$code.json"
+done
 # The schema of the design files, for whoever writes one by hand or by a
 # script.
 cp docs/design.schema.json "$site/"

@@ -110,7 +110,7 @@ void writePlot(JsonWriter& json, const calc::plot::Plot& plot, double width) {
     json.beginObject().key("drawing");
     writeDrawing(json, calc::plot::plotDrawing(plot, width));
     json.key("tables").beginArray();
-    writeTables(json, plot);
+    writeTables(json, calc::plot::inLanguage(plot));
     json.endArray().endObject();
 }
 

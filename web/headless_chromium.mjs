@@ -36,11 +36,25 @@ export async function coreLoaded(page) {
     await page.waitForFunction(() => performance.getEntriesByName('calvento:live').length > 0);
 }
 
+// A browser context whose pages speak `language` whatever the locale: the
+// choice a user makes in the main view, made before the page opens.
+export async function languageContext(run, language, options = {}) {
+    const context = await run.browser.newContext({locale: 'en-US', ...options});
+    await context.addInitScript(
+        (code) => localStorage.setItem('calvento-language', code), language);
+    return context;
+}
+export const italianContext = (run, options) => languageContext(run, 'it', options);
+
 // A new page on the site, with the problems it reports collected: errors,
-// requests that leave the site, refused content.
-export async function openPage(run, options = {}) {
-    const context = await run.browser.newContext(
-        {locale: 'en-US', viewport: {width: 1280, height: 900}, ...options});
+// requests that leave the site, refused content. The page speaks Italian, the
+// program's own language, whatever the locale, unless `language` says another
+// or is null (the browser's languages then choose).
+export async function openPage(run, {language = 'it', ...options} = {}) {
+    const viewport = {width: 1280, height: 900};
+    const context = language
+                        ? await languageContext(run, language, {viewport, ...options})
+                        : await run.browser.newContext({locale: 'en-US', viewport, ...options});
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: run.url});
     const page = await context.newPage();
     page.problems = [];

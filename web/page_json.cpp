@@ -3,6 +3,7 @@
 
 #include "design_file.h"
 
+#include "catalogue.h"
 #include "circuit_drawing.h"
 #include "drawing_json.h"
 #include "json_writer.h"
@@ -38,10 +39,15 @@ void write(JsonWriter& json, std::string_view text) {
     json.string(text);
 }
 
+// A text of the program, in the language in use.
+void text(JsonWriter& json, std::string_view key, std::string_view source) {
+    json.key(key).string(calc::language::shown(source));
+}
+
 void write(JsonWriter& json, const calc::Caption& c) {
     json.beginObject();
     json.key("control").string(c.control);
-    json.key("text").string(c.text);
+    text(json, "text", c.text);
     json.endObject();
 }
 
@@ -67,9 +73,9 @@ void write(JsonWriter& json, const calc::Row& row) {
                             : row.kind == calc::Row::Kind::Toggle ? "toggle"
                                                                   : "display");
     json.key("control").string(row.control);
-    json.key("symbol").string(row.symbol);
-    json.key("unit").string(row.unit);
-    json.key("description").string(row.description);
+    text(json, "symbol", row.symbol);
+    text(json, "unit", row.unit);
+    text(json, "description", row.description);
     json.key("symbolLabel").string(labelName(row, row.symbolLabel, "Symbol"));
     json.key("unitLabel").string(labelName(row, row.unitLabel, "Unit"));
     json.key("descriptionLabel").string(labelName(row, row.descriptionLabel, "Description"));
@@ -121,7 +127,7 @@ std::string mainBlueprintJson(const calc::MainBlueprint& m) {
     JsonWriter json;
     json.beginObject();
     json.key("form").string(m.form);
-    json.key("caption").string(m.caption);
+    text(json, "caption", m.caption);
     json.key("background").string(colourText(m.background));
     json.key("text").string(colourText(m.text));
     json.key("header").string(m.header);
@@ -137,8 +143,8 @@ std::string blueprintJson(const calc::Blueprint& b) {
     JsonWriter json;
     json.beginObject();
     json.key("form").string(b.form);
-    json.key("caption").string(b.caption);
-    json.key("question").string(b.question);
+    text(json, "caption", b.caption);
+    text(json, "question", b.question);
     json.key("background").string(colourText(b.background));
     json.key("text").string(colourText(b.text));
     json.key("picture").string(b.picture);
@@ -172,6 +178,7 @@ std::string textsJson() {
         {"noticeCaption", t::kNoticeCaption},
         {"openCalculatorHowTo", t::kOpenCalculatorHowTo},
         {"openingWhenLoaded", t::kOpeningWhenLoaded},
+        {"updateReady", t::kUpdateReady},
         {"exampleHowTo", t::kExampleHowTo},
         {"clearHowTo", t::kClearHowTo},
         {"copyAction", t::kCopyAction},
@@ -197,8 +204,21 @@ std::string textsJson() {
     };
     JsonWriter json;
     json.beginObject();
-    for (const auto& [key, text] : texts)
-        json.key(key).string(text);
+    for (const auto& [key, source] : texts)
+        text(json, key, source);
+    // The languages to choose from, each by its own name, under the choice's
+    // words in both.
+    json.key("languageChoice").string(t::kLanguageChoice);
+    json.key("languages").beginArray();
+    for (size_t i = 0; i < std::size(calc::language::kLanguages); ++i)
+        json.beginObject()
+            .key("code")
+            .string(calc::language::kLanguages[i])
+            .key("name")
+            .string(t::kLanguageNames[i])
+            .endObject();
+    json.endArray();
+    json.key("language").string(calc::language::inUse());
     // What a design file is, for the page's file picker and its download.
     json.key("designExtension").string(calc::design::kExtension);
     json.key("designType").string(calc::design::kMimeType);

@@ -16,6 +16,7 @@ const types = {
     '.svg': 'image/svg+xml',
     '.png': 'image/png',
     '.webmanifest': 'application/manifest+json',
+    '.json': 'application/json; charset=utf-8',
 };
 
 export function serve(folder, port, host = '127.0.0.1') {

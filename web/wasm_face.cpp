@@ -6,7 +6,9 @@
 // user's events here.
 #include "calculator.h"
 #include "calculators.h"
+#include "catalogue.h"
 #include "design_file.h"
+#include "json_reader.h"
 #include "json_writer.h"
 #include "navigation.h"
 #include "page_face.h"
@@ -296,6 +298,51 @@ const char* calvento_plot_width(int handle, double width) {
     return act(handle, [&](calc::Calculator&) {
         openCalculators[size_t(handle)].face->setPlotWidth(width);
     });
+}
+
+// The language of the texts from now on: `code` and its catalogue as the
+// site's build writes it ({"entries": [[Italian, translation], ...]}); Italian,
+// the program's own, needs none. {"language": the code in use}: the one
+// asked for, or Italian for a catalogue that cannot be read.
+const char* calvento_use_language(const char* code, const char* catalogue) {
+    // Kept for as long as the language is in use: the entries point into it.
+    static std::vector<std::pair<std::string, std::string>> texts;
+    static std::vector<calc::language::Entry> entries;
+    texts.clear();
+    entries.clear();
+    const std::string_view asked = code ? code : "";
+    const auto read = calc::json::read(catalogue ? catalogue : "");
+    const calc::json::Object* object = read ? read->object() : nullptr;
+    const auto found = object ? object->find("entries") : calc::json::Object::const_iterator{};
+    const calc::json::Array* pairs =
+        object && found != object->end() ? found->second.array() : nullptr;
+    if (asked == calc::language::kItalian || !pairs) {
+        calc::language::use(calc::language::kItalian, {});
+    } else {
+        for (const calc::json::Value& pair : *pairs) {
+            const calc::json::Array* both = pair.array();
+            if (both && both->size() == 2 && (*both)[0].string() && (*both)[1].string())
+                texts.emplace_back(*(*both)[0].string(), *(*both)[1].string());
+        }
+        for (const auto& [source, translation] : texts)
+            entries.push_back({source, translation});
+        calc::language::use(asked, entries);
+    }
+    web::JsonWriter json;
+    json.beginObject().key("language").string(calc::language::inUse()).endObject();
+    return answer(json.text());
+}
+
+// The language the user's browser prefers, among those Calvento has:
+// `preferred` is navigator.languages as a JSON array. A JSON string.
+const char* calvento_chosen_language(const char* preferred) {
+    std::vector<std::string> codes;
+    if (const auto read = calc::json::read(preferred ? preferred : "[]"))
+        if (const calc::json::Array* list = read->array())
+            for (const calc::json::Value& code : *list)
+                if (code.string())
+                    codes.push_back(*code.string());
+    return answer(web::jsonString(calc::language::chosen(codes)));
 }
 
 } // extern "C"

@@ -15,20 +15,29 @@ export const workerName = 'service_worker.js';
 const notKept = new Set([workerName, 'calvento.mjs', 'design.schema.json']);
 const siteLine = /^const site = [^;]*;/m;
 
+// The translations, each a file the page asks for only when it shows that
+// language: kept once used, so that a first visit fetches only its own.
+const keptOnUse = (name) => name.endsWith('.json');
+
+function hashed(folder, name) {
+    const hash = createHash('sha256').update(readFileSync(join(folder, name)));
+    // The page is kept under the address it is opened at, the folder's,
+    // where the browser has it already.
+    return {
+        name: name === 'index.html' ? './' : name,
+        integrity: `sha256-${hash.digest('base64')}`
+    };
+}
+
 export function writeServiceWorker(folder) {
-    const files = readdirSync(folder).filter((name) => !notKept.has(name)).sort().map((name) => {
-        const hash = createHash('sha256').update(readFileSync(join(folder, name)));
-        // The page is kept under the address it is opened at, the folder's,
-        // where the browser has it already.
-        return {
-            name: name === 'index.html' ? './' : name,
-            integrity: `sha256-${hash.digest('base64')}`
-        };
-    });
-    const version = createHash('sha256')
-                        .update(files.map((f) => `${f.name} ${f.integrity}\n`).join(''))
-                        .digest('hex')
-                        .slice(0, 16);
+    const names = readdirSync(folder).filter((name) => !notKept.has(name)).sort();
+    const files = names.filter((name) => !keptOnUse(name)).map((name) => hashed(folder, name));
+    const onUse = names.filter(keptOnUse).map((name) => hashed(folder, name));
+    const version =
+        createHash('sha256')
+            .update([...files, ...onUse].map((f) => `${f.name} ${f.integrity}\n`).join(''))
+            .digest('hex')
+            .slice(0, 16);
     const path = join(folder, workerName);
     const worker = readFileSync(path, 'utf8');
     if (!siteLine.test(worker))
@@ -37,7 +46,7 @@ export function writeServiceWorker(folder) {
     // learn of a new version: it goes without its comments and blank lines,
     // its licence line apart.
     const lines =
-        worker.replace(siteLine, `const site = ${JSON.stringify({version, files})};`)
+        worker.replace(siteLine, `const site = ${JSON.stringify({version, files, onUse})};`)
             .split('\n')
             .filter(
                 (line) => line.includes('SPDX-License-Identifier') || !/^\s*(\/\/.*)?$/.test(line));

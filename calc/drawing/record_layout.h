@@ -26,17 +26,17 @@ struct Block {
         Picture,  // the circuit or the plot, with its description when given
     };
     Kind kind;
-    std::string text;
-    std::vector<RecordLine> rows;
-    drawing::Drawing picture;
+    std::string text = {};
+    std::vector<RecordLine> rows = {};
+    drawing::Drawing picture = {};
     bool isPlot = false;
 };
 
 // A part under its heading, the heading never alone at the foot of a page;
 // a whole part is never split.
 struct Part {
-    std::string heading;
-    std::vector<Block> blocks;
+    std::string heading = {};
+    std::vector<Block> blocks = {};
     bool whole = false;
 };
 

@@ -19,6 +19,9 @@ inline constexpr std::string_view kLanguageNames[] = {"Italiano", "English"};
 inline constexpr std::string_view kOpenCalculatorHowTo = "Premi Invio per aprire il calcolo";
 // On the page, under the options, once one is pressed before the program has
 // loaded.
+// On the page, when a new version of the site has installed and waits.
+inline constexpr std::string_view kUpdateReady =
+    "È pronta una nuova versione di Calvento: sarà usata quando la pagina verrà chiusa e riaperta.";
 inline constexpr std::string_view kOpeningWhenLoaded =
     "Il calcolo scelto si apre appena il programma è caricato…";
 inline constexpr std::string_view kExampleHowTo = "Premi Invio per inserire l'esempio";

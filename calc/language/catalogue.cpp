@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
-#include <unordered_map>
 
 namespace calc::language {
 namespace {
@@ -12,17 +11,24 @@ namespace {
 // A catalogue text with placeholders, cut at them: the words between and
 // the number of each placeholder, in order.
 struct Pattern {
-    std::vector<std::string_view> words; // one more than the placeholders
-    std::vector<int> holes;              // 1 to 9
+    std::vector<std::string_view> words = {}; // one more than the placeholders
+    std::vector<int> holes = {};              // 1 to 9
     std::string_view translation;
     size_t wordsLength = 0;
 };
 
 struct InUse {
     std::string code{kItalian};
-    std::unordered_map<std::string_view, std::string_view> exact;
+    std::vector<Entry> exact; // sorted by source, for a binary search
     std::vector<Pattern> patterns;
 };
+
+const std::string_view* translationOf(const InUse& language, std::string_view source) {
+    const auto it = std::lower_bound(
+        language.exact.begin(), language.exact.end(), source,
+        [](const Entry& entry, std::string_view text) { return entry.source < text; });
+    return it != language.exact.end() && it->source == source ? &it->translation : nullptr;
+}
 
 InUse& current() {
     static InUse language;
@@ -99,8 +105,8 @@ void use(std::string_view code, std::span<const Entry> entries) {
     language.code = code;
     language.exact.clear();
     language.patterns.clear();
+    language.exact.assign(entries.begin(), entries.end());
     for (const Entry& entry : entries) {
-        language.exact.emplace(entry.source, entry.translation);
         if (entry.source.find('%') != std::string_view::npos) {
             Pattern pattern = cut(entry.source, entry.translation);
             // A pattern of a few letters around its holes ("R%1") would
@@ -109,10 +115,6 @@ void use(std::string_view code, std::span<const Entry> entries) {
                 language.patterns.push_back(std::move(pattern));
         }
     }
-    // The most words first: "Tj max del dispositivo %1: %2" before "%1: %2".
-    std::stable_sort(
-        language.patterns.begin(), language.patterns.end(),
-        [](const Pattern& a, const Pattern& b) { return a.wordsLength > b.wordsLength; });
 }
 
 std::string_view inUse() {
@@ -120,23 +122,26 @@ std::string_view inUse() {
 }
 
 std::string_view translated(std::string_view source) {
-    const InUse& language = current();
-    if (const auto it = language.exact.find(source); it != language.exact.end())
-        return it->second;
-    return source;
+    const std::string_view* translation = translationOf(current(), source);
+    return translation ? *translation : source;
 }
 
 std::string shown(std::string_view text) {
     const InUse& language = current();
     if (language.exact.empty() || text.empty())
         return std::string(text);
-    if (const auto it = language.exact.find(text); it != language.exact.end())
-        return std::string(it->second);
-    std::vector<std::string_view> values;
+    if (const std::string_view* translation = translationOf(language, text))
+        return std::string(*translation);
+    // The pattern with the most words that fills to the text: "Tj max del
+    // dispositivo %1: %2" rather than "%1: %2".
+    std::vector<std::string_view> values, best;
+    const Pattern* match = nullptr;
     for (const Pattern& pattern : language.patterns)
-        if (fill(pattern, text, values))
-            return filled(pattern.translation, pattern, values);
-    return std::string(text);
+        if ((!match || pattern.wordsLength > match->wordsLength) && fill(pattern, text, values)) {
+            match = &pattern;
+            best = values;
+        }
+    return match ? filled(match->translation, *match, best) : std::string(text);
 }
 
 std::string pseudo(std::string_view source) {

@@ -26,8 +26,9 @@ inline constexpr std::string_view kPseudo = "pseudo";
 // The languages a user may choose, the program's own first.
 inline constexpr std::string_view kLanguages[] = {kItalian, kEnglish};
 
-// The language in use: its code and its entries, any order; an Italian
-// catalogue has none. The entries must outlive their use.
+// The language in use: its code and its entries, sorted by their Italian
+// texts' bytes, as the build writes every catalogue; an Italian catalogue has
+// none. The entries must outlive their use.
 void use(std::string_view code, std::span<const Entry> entries);
 std::string_view inUse();
 

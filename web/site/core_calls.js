@@ -156,5 +156,20 @@ export function coreCalls(module) {
          * @returns {{operations: Operation[]}}
          */
         plotWidth: (handle, width) => json('calvento_plot_width', handle, width),
+        /**
+         * The language the browser's preferred ones choose, among those
+         * Calvento has.
+         * @param {readonly string[]} preferred
+         * @returns {string}
+         */
+        chosenLanguage: (preferred) => json('calvento_chosen_language', JSON.stringify(preferred)),
+        /**
+         * The language of the texts from now on, with its catalogue (none for
+         * Italian); the code in use, Italian when the catalogue is unreadable.
+         * @param {string} code
+         * @param {string} catalogue
+         * @returns {{language: string}}
+         */
+        useLanguage: (code, catalogue) => json('calvento_use_language', code, catalogue),
     };
 }

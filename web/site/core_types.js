@@ -103,6 +103,10 @@
  * @typedef {object} Texts
  * @property {string} noticeCaption
  * @property {string} openCalculatorHowTo
+ * @property {string} updateReady said when a new version of the site waits
+ * @property {string} languageChoice the words of the choice of language
+ * @property {{code: string, name: string}[]} languages to choose from
+ * @property {string} language the code of the one in use
  * @property {string} openingWhenLoaded said once an option of the written
  *     main view is pressed before the page's script or core has loaded
  * @property {string} exampleHowTo

@@ -5,8 +5,10 @@
 // the site has installed and waits, a status line says so. The page never
 // reloads by itself: what the user is typing stays.
 
-const updateReady =
-    'È pronta una nuova versione di Calvento: sarà usata quando la pagina verrà chiusa e riaperta.';
+// The line's words, the core's, in the language in use once it has loaded.
+let updateReady = '';
+/** @type {HTMLElement | null} */
+let updateLine = null;
 
 // A page left open for long asks for a new version now and then, as the
 // browser does at each opening.
@@ -23,7 +25,18 @@ function announceUpdate() {
     // Written a moment after the line is in the page, so that screen readers
     // announce it.
     const shown = line;
+    updateLine = line;
     setTimeout(() => { shown.textContent = updateReady; }, 100);
+}
+
+/**
+ * The words of the line that says a new version is ready.
+ * @param {string} text
+ */
+export function sayUpdateWith(text) {
+    updateReady = text;
+    if (updateLine)
+        updateLine.textContent = text;
 }
 
 async function register() {

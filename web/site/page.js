@@ -3,11 +3,10 @@
 // The page: loads the core, builds the main view, opens one calculator at a
 // time (opening one discards the others' data, as on the desktop) and
 // forwards the user's actions to the core.
-import './offline.js';
-
 import {loadCore} from './core.js';
 import {writtenMainView} from './first_view.js';
 import {askQuestion, noticeOpen, setNoticeCaption, showNotice} from './notice.js';
+import {sayUpdateWith} from './offline.js';
 import {PageWindow} from './page_window.js';
 import {fillPrinted} from './record.js';
 import {calculatorView, mainView} from './views.js';
@@ -42,7 +41,58 @@ function separator() {
 let open = null;
 
 const core = await loadCore();
-const texts = core.texts();
+
+// The language: the one the user chose here before, else the first of the
+// browser's that Calvento has. Italian, the program's own, needs nothing
+// more; another language's texts of the main view are fetched first, and its
+// whole catalogue when a calculator or a design opens (wholeLanguage).
+const languageKey = 'calvento-language';
+/** @returns {string} */
+function startLanguage() {
+    let remembered = null;
+    try {
+        remembered = localStorage.getItem(languageKey);
+    } catch {
+        // storage refused: the browser's languages decide
+    }
+    return remembered && core.chosenLanguage([remembered]) === remembered
+               ? remembered
+               : core.chosenLanguage(navigator.languages);
+}
+const language = startLanguage();
+
+/**
+ * The catalogue `name` of the language, put to use; false when it cannot be
+ * had (offline before it was kept): the program's own language then shows.
+ * @param {string} name
+ */
+async function useCatalogue(name) {
+    try {
+        const response = await fetch(name);
+        if (response.ok)
+            return core.useLanguage(language, await response.text()).language === language;
+    } catch {
+        // no network and no copy kept
+    }
+    return false;
+}
+if (language !== 'it')
+    await useCatalogue(`${language}.main.json`);
+let texts = core.texts();
+
+/** @type {Promise<void> | null} */
+let whole = language === 'it' ? Promise.resolve() : null;
+let wholeKnown = language === 'it';
+// The whole catalogue, once: the texts a calculator shows.
+function wholeLanguage() {
+    whole ??= useCatalogue(`${language}.json`).then(() => {
+        texts = core.texts();
+        wholeKnown = true;
+    });
+    return whole;
+}
+document.documentElement.lang = texts.language;
+sayUpdateWith(texts.updateReady);
 const mainBlueprint = core.mainBlueprint();
 setNoticeCaption(texts.noticeCaption);
 const calculatorSlot = document.createElement('div');
@@ -70,6 +120,10 @@ function close() {
 function choose(option, opener) {
     if (open?.calculator.busy || noticeOpen())
         return;
+    if (!wholeKnown) {
+        wholeLanguage().then(() => choose(option, opener));
+        return;
+    }
     const chosen = core.choose(option, separator());
     if ('opened' in chosen)
         showInAddress('');
@@ -163,6 +217,7 @@ function layPlotsFor(calculator) {
  *     for a file
  */
 async function openDesign(read, link) {
+    await wholeLanguage();
     if (open?.calculator.busy || noticeOpen()) {
         // Never dropped: it opens once the notice is closed and the command
         // that showed it has ended; a later design takes its place.
@@ -364,9 +419,27 @@ window.addEventListener('hashchange', () => {
         openDesignLink(location.hash);
 });
 
+/**
+ * Another language chosen in the main view: remembered, and the page opened
+ * again in it, with the calculator on screen and what is typed in it carried
+ * by its link.
+ * @param {string} code
+ */
+function chooseLanguage(code) {
+    try {
+        localStorage.setItem(languageKey, code);
+    } catch {
+        // not remembered: this page still changes
+    }
+    const page = location.href.split('#')[0];
+    location.replace(open ? core.link(open.calculator.handle, page) : page);
+    if (open)
+        location.reload();
+}
+
 // The live main view, in the written one's place in the same task: the same
 // markup, so nothing moves on screen.
-const main = mainView(mainBlueprint, texts, choose);
+const main = mainView(mainBlueprint, texts, choose, chooseLanguage);
 /** @type {string | null} */
 let pressed = null;
 if (written)
@@ -375,6 +448,10 @@ else
     views.append(main.element);
 views.append(calculatorSlot);
 main.drawCircuit();
+// The whole catalogue as soon as the user reaches for an option, so that the
+// calculator opens without waiting for it.
+for (const type of ['pointerover', 'keydown'])
+    main.element.addEventListener(type, () => wholeLanguage(), {once: true});
 views.removeAttribute('aria-busy');
 // When the first view can be used (what the page's load time is measured to)
 // when the page holds none; and when the core's view is in place.

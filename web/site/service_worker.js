@@ -5,13 +5,14 @@
 // waits until no page of the old one is open, so a page never changes
 // under the user's fingers.
 
-// The site's files, each with the hash of its contents, and the version they
-// make up, written in by web/write_service_worker.mjs as the build's last
-// step. A changed file changes this line, and so the worker: that is how the
-// browser learns of a new version.
+// The site's files, each with the hash of its contents, those kept only once
+// the page asks for them (the translations), and the version they make up, written in by
+// web/write_service_worker.mjs as the build's last step. A changed file changes this line, and so
+// the worker: that is how the browser learns of a new version.
 const site = {
     "version": "unbuilt",
-    "files": []
+    "files": [],
+    "onUse": []
 };
 
 // The scope names the caches too: two copies of the site on one host keep
@@ -37,6 +38,18 @@ self.addEventListener('install', (event) => {
         try {
             await Promise.all(site.files.map(
                 async ({name, integrity}) => cache.put(name, await fetchChecked(name, integrity))));
+            // A translation the page has fetched already, from the browser's
+            // copy alone: the language it shows opens offline too.
+            await Promise.all(site.onUse.map(async ({name, integrity}) => {
+                try {
+                    const had = await fetch(
+                        name, {cache: 'only-if-cached', mode: 'same-origin', integrity});
+                    if (had.ok)
+                        await cache.put(name, had);
+                } catch {
+                    // not fetched yet: kept when it is
+                }
+            }));
         } catch (failure) {
             await caches.delete(cacheName); // tried afresh at the next visit
             throw failure;
@@ -53,15 +66,24 @@ self.addEventListener('activate', (event) => {
     })());
 });
 
-// The kept files first, so that the page opens offline; anything else from
-// the network. The page is kept under its folder's address.
+// The kept files first, so that the page opens offline; a translation, once
+// fetched, kept with them; anything else from the network. The page is kept
+// under its folder's address.
 self.addEventListener('fetch', (event) => {
     const url = new URL(event.request.url);
     if (event.request.method !== 'GET' || url.origin !== self.location.origin)
         return;
     url.pathname = url.pathname.replace(/\/index\.html$/, '/');
+    const name = url.pathname.split('/').at(-1);
+    const onUse = site.onUse.find((file) => file.name === name);
     event.respondWith((async () => {
         const cache = await caches.open(cacheName);
-        return (await cache.match(url.href, {ignoreSearch: true})) ?? fetch(event.request);
+        const kept = await cache.match(url.href, {ignoreSearch: true});
+        if (kept || !onUse)
+            return kept ?? fetch(event.request);
+        const fetched = await fetchChecked(name, onUse.integrity);
+        if (fetched.ok)
+            await cache.put(name, fetched.clone());
+        return fetched;
     })());
 });

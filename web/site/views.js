@@ -106,16 +106,29 @@ function swallowLaterClicks() {
 
 /**
  * The main view: the program's name, what the data sheet gives, and one
- * option for each calculator; `onChoose(option, button)` asks for one.
+ * option for each calculator; `onChoose(option, button)` asks for one. Above
+ * them, the choice of language; `onLanguage(code)` asks for another.
  * @param {MainBlueprint} blueprint
  * @param {Texts} texts
  * @param {(option: string, opener: HTMLButtonElement) => void} onChoose
+ * @param {(code: string) => void} onLanguage
  */
-export function mainView(blueprint, texts, onChoose) {
+export function mainView(blueprint, texts, onChoose, onLanguage) {
     const view = make(
         'section',
         {class: 'view main-view', 'aria-labelledby': 'main-title', 'data-form': blueprint.form});
     paint(view, blueprint.background, blueprint.text);
+    const languages = make('select', {id: 'language'});
+    for (const {code, name} of texts.languages) {
+        const option = make('option', {value: code, lang: code, text: name});
+        option.selected = code === texts.language;
+        languages.append(option);
+    }
+    languages.addEventListener('change', () => onLanguage(languages.value));
+    const choice = make('p', {class: 'language'});
+    choice.append(make('label', {for: 'language', text: texts.languageChoice
+                  }), ' ', languages);
+    view.append(choice);
     const choices = new Map(blueprint.choices.map((choice, index) => [choice.option, index]));
     const clicks = swallowLaterClicks();
     for (const {control, text} of blueprint.captions) {

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page driven as a user drives it, in Debian's chromium (the browser and
 // the site's server are ../headless_chromium.mjs, re-exported here).
-export {chromiumPath, coreLoaded, flags, openPage, startBrowser} from '../headless_chromium.mjs';
+export {
+    chromiumPath,
+    coreLoaded,
+    flags,
+    italianContext,
+    languageContext,
+    openPage,
+    startBrowser
+} from '../headless_chromium.mjs';
 
 // Waits until the open calculator has shown everything of the last action,
 // closing each notice with OK on the way; returns the notices' texts, and in

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {coreLoaded, startBrowser} from './browser.mjs';
+import {coreLoaded, languageContext, startBrowser} from './browser.mjs';
 
 const budget = 150 * 1024;
 
@@ -14,8 +14,13 @@ let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8096); });
 after(async () => { await run?.stop(); });
 
-test('a first visit downloads 150 KB at most, gzipped', async () => {
-    const context = await run.browser.newContext();
+test('a first visit downloads 150 KB at most, gzipped, in each language', async (t) => {
+    for (const language of ['it', 'en'])
+        await t.test(language, () => firstVisit(language));
+});
+
+async function firstVisit(language) {
+    const context = await languageContext(run, language);
     const page = await context.newPage();
     const sizes = [];
     page.on(
@@ -33,5 +38,6 @@ test('a first visit downloads 150 KB at most, gzipped', async () => {
     const listed = files.map((file) => `${file.url} ${file.bytes}`).join('\n');
     assert.ok(files.some((file) => file.url.endsWith('.wasm')), listed);
     assert.ok(total <= budget, `${(total / 1024).toFixed(1)} KB:\n${listed}`);
+    console.log(`first visit in ${language}: ${(total / 1024).toFixed(1)} KB`);
     await context.close();
-});
+}

@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {openCalculator, openPage, settle, startBrowser} from './browser.mjs';
+import {italianContext, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
 
 let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8093); });
@@ -141,7 +141,7 @@ test('a shared link opens the same calculator, filled in, in another browser', a
         ...document.querySelectorAll('.calculator input[data-control]')
     ].map((e) => [e.dataset.control, e.type === 'checkbox' ? e.checked : e.value])));
 
-    const context = await run.browser.newContext({locale: 'en-US'});
+    const context = await italianContext(run);
     const other = await context.newPage();
     const requested = [];
     other.on('request', (r) => requested.push(r.url()));
@@ -286,7 +286,7 @@ test('a link that does not parse: its notice, and the main view as usual', async
              ['cut short', '#progetto=%7B%22format%22%3A%22calvento-des'],
              ['broken escape', '#progetto=%7'], ['another anchor', '#risultati']]) {
         await t.test(name, async () => {
-            const context = await run.browser.newContext({locale: 'en-US'});
+            const context = await italianContext(run);
             const page = await context.newPage();
             await page.goto(run.url + fragment);
             await page.waitForSelector('#notice[open]');
@@ -371,7 +371,7 @@ test('a design that would replace typing asks first, by file or by link', async 
 });
 
 test('the address names the design on screen; Back and Forward move between designs', async () => {
-    const context = await run.browser.newContext({locale: 'en-US'});
+    const context = await italianContext(run);
     const page = await context.newPage();
     const first = linkTo('Form4', {Text2: '7'});
     const second = linkTo('Form2', {Text1: '4'});

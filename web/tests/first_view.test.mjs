@@ -10,7 +10,7 @@ import {createRequire} from 'node:module';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {coreLoaded, openPage, settle, startBrowser} from './browser.mjs';
+import {coreLoaded, italianContext, openPage, settle, startBrowser} from './browser.mjs';
 
 let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 0); });
@@ -27,7 +27,7 @@ const pageOptions = {
 // `held`: what is held back, the core (calvento.wasm) or the page's own
 // script (page.js), which would come later still on a slow network.
 async function heldPage(options = {}, held = '**/calvento.wasm') {
-    const context = await run.browser.newContext({...pageOptions, ...options});
+    const context = await italianContext(run, {...pageOptions, ...options});
     const page = await context.newPage();
     page.problems = [];
     page.on('pageerror', (e) => page.problems.push(`error: ${e.message}`));

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop in another language: in English each calculator window is
+// named, calculates its example, copies and saves its record in English; in
+// the tests' pseudo-language no text of any window, the main one included,
+// is left in the program's own language.
+#include "calculator_window.h"
+#include "calculators.h"
+#include "compiled_catalogues.h"
+#include "gui_fixture.h"
+#include "main_window.h"
+#include "windows.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace language = calc::language;
+
+namespace {
+
+QString english(std::string_view italian) {
+    return QString::fromStdString(language::shown(italian));
+}
+
+QWidget* shown(QWidget* window) {
+    window->show();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the window did not become active");
+    return window;
+}
+
+// Every text a window shows in its labels, buttons, groups and title.
+QStringList textsOf(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        texts << button->text() << button->accessibleDescription();
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        texts << group->title();
+    return texts;
+}
+
+} // namespace
+
+class TestEnglishWindows : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { quietOffscreenWarnings(); }
+    void cleanup() {
+        GUI_TEST_CLEANUP(watchdog);
+        language::useCompiled(language::kItalian);
+    }
+    void calculatorsWorkInEnglish_data();
+    void calculatorsWorkInEnglish();
+    void noTextIsLeftInTheSourcesLanguage_data();
+    void noTextIsLeftInTheSourcesLanguage();
+
+  private:
+    ModalWatchdog watchdog;
+};
+
+void TestEnglishWindows::calculatorsWorkInEnglish_data() {
+    QTest::addColumn<QString>("form");
+    for (const QString& form : calculatorForms())
+        QTest::newRow(qPrintable(form)) << form;
+}
+
+void TestEnglishWindows::calculatorsWorkInEnglish() {
+    QFETCH(QString, form);
+    language::useCompiled(language::kEnglish);
+    auto* window = static_cast<view::CalculatorWindow*>(shown(createWindow(form)));
+    const calc::Blueprint& b = window->blueprint();
+    QCOMPARE(window->windowTitle(), english(b.caption));
+    QVERIFY(window->windowTitle() != QString::fromUtf8(b.caption.data()));
+    releaseOn(control(window, b.examples[0].option));
+    clickOn(control(window, b.actions[0].command));
+    watchdog.take();
+
+    QApplication::clipboard()->clear();
+    pressKeys(window, QKeySequence(QKeySequence::Copy)[0]);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(copied.startsWith(english(b.caption) + '\n'), qPrintable(copied));
+    QVERIFY2(copied.contains("\nData:\n") && copied.contains("\nResults:\n"), qPrintable(copied));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    QVERIFY(window->saveRecordTo(path));
+    QProcess text;
+    text.start("pdftotext", {path, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const char* words : {"Calvento - thermal design report", "Formulas", "Thermal circuit"})
+        QVERIFY2(page.contains(QLatin1String(words)), qPrintable(words + ("\n---\n" + page)));
+}
+
+void TestEnglishWindows::noTextIsLeftInTheSourcesLanguage_data() {
+    QTest::addColumn<QString>("form");
+    QTest::newRow("main window") << "";
+    for (const QString& form : calculatorForms())
+        QTest::newRow(qPrintable(form)) << form;
+}
+
+// After the example and each command, in the pseudo-language: every text
+// carries its mark, or holds no word of four lowercase letters.
+void TestEnglishWindows::noTextIsLeftInTheSourcesLanguage() {
+    QFETCH(QString, form);
+    language::useCompiled(language::kPseudo);
+    QWidget* window = shown(form.isEmpty() ? new view::MainWindow : createWindow(form));
+    QStringList texts = textsOf(window);
+    if (auto* calculator = qobject_cast<view::CalculatorWindow*>(window)) {
+        const calc::Blueprint& b = calculator->blueprint();
+        releaseOn(control(window, b.examples[0].option));
+        for (const calc::Action& action : b.actions) {
+            if (auto* command = control<QAbstractButton>(window, action.command);
+                command->isEnabled() && command->isVisible())
+                clickOn(command);
+            texts << textsOf(window) << watchdog.takeTexts();
+        }
+    }
+    static const QRegularExpression word(QStringLiteral("\\b[a-zàèéìòù]{4,}\\b"));
+    QStringList left;
+    for (const QString& text : texts)
+        if (!text.contains('~') && word.match(text).hasMatch())
+            left << text;
+    left.removeDuplicates();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join("\n---\n")));
+}
+
+QTEST_MAIN(TestEnglishWindows)
+#include "tst_english_windows.moc"

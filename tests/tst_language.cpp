@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's texts in another language: the English catalogue whole and
+// faithful to the Italian's placeholders and symbols, the language a user's
+// preferences choose, texts filled with numbers translated around them, and
+// every text a calculator shows leaving the core in the language in use.
+#include "calculation.h"
+#include "calculators.h"
+#include "compiled_catalogues.h"
+#include "fake_face.h"
+#include "plot.h"
+#include "record.h"
+#include "record_layout.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace language = calc::language;
+
+namespace {
+
+// The template's texts, as po/calvento.pot lists them.
+QStringList templateTexts() {
+    QFile pot(QStringLiteral(CALVENTO_SOURCE_DIR "/po/calvento.pot"));
+    if (!pot.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    const QRegularExpression msgid(QStringLiteral("^msgid \"(.*)\"$"));
+    for (const QString& line : QString::fromUtf8(pot.readAll()).split('\n'))
+        if (const auto match = msgid.match(line); match.hasMatch() && !match.captured(1).isEmpty())
+            texts << match.captured(1)
+                         .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+                         .replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    return texts;
+}
+
+QStringList placeholders(const QString& text) {
+    QStringList found;
+    for (const auto& match : QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+// The symbols a text names, which every language writes alike.
+QStringList symbols(const QString& text) {
+    static const QRegularExpression symbol(QStringLiteral(
+        "(?<![\\w'])(Rja|Rjc|Rcs|Rsa|Rth|Tj|Tc|Ts|Ta|Pd|Ppk|Zth|Zeff|Csa|tp)(?!\\w)"));
+    QStringList found;
+    for (const auto& match : symbol.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    found.removeDuplicates();
+    return found;
+}
+
+// A word of the sources' language left in a text the pseudo-language should
+// have made: four lowercase letters or more outside any pseudo text.
+bool holdsSourceWords(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    static const QRegularExpression word(QStringLiteral("\\b[a-zàèéìòù]{4,}\\b"));
+    return !shown.contains('~') && word.match(shown).hasMatch();
+}
+
+struct Restore {
+    ~Restore() { language::useCompiled(language::kItalian); }
+};
+
+} // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void englishTranslatesEveryText();
+    void preferencesChooseTheLanguage_data();
+    void preferencesChooseTheLanguage();
+    void filledTextsAreTranslatedAroundTheirValues_data();
+    void filledTextsAreTranslatedAroundTheirValues();
+    void everyShownTextIsInTheLanguageInUse_data();
+    void everyShownTextIsInTheLanguageInUse();
+};
+
+void TestLanguage::englishTranslatesEveryText() {
+    const QStringList texts = templateTexts();
+    QVERIFY(texts.size() > 300);
+    const auto catalogue = language::compiledCatalogue(language::kEnglish);
+    // Looked up by a binary search on the Italian texts.
+    QVERIFY(std::is_sorted(catalogue.begin(), catalogue.end(),
+                           [](const auto& a, const auto& b) { return a.source < b.source; }));
+    QHash<QString, QString> english;
+    for (const language::Entry& entry : catalogue)
+        english.insert(
+            QString::fromUtf8(entry.source.data(), qsizetype(entry.source.size())),
+            QString::fromUtf8(entry.translation.data(), qsizetype(entry.translation.size())));
+    QStringList faults;
+    for (const QString& text : texts) {
+        const QString translation = english.value(text);
+        if (translation.isEmpty())
+            faults << "untranslated: " + text;
+        else if (placeholders(text) != placeholders(translation))
+            faults << "placeholders differ: " + text + " -> " + translation;
+        else if (symbols(text) != symbols(translation))
+            faults << "symbols differ: " + text + " -> " + translation;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLanguage::preferencesChooseTheLanguage_data() {
+    QTest::addColumn<QStringList>("preferred");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("nothing set") << QStringList{} << "it";
+    QTest::newRow("C") << QStringList{"C"} << "it";
+    QTest::newRow("POSIX, C.UTF-8") << QStringList{"POSIX", "C.UTF-8"} << "it";
+    QTest::newRow("Italian") << QStringList{"it_IT.UTF-8"} << "it";
+    QTest::newRow("Swiss Italian") << QStringList{"it_CH"} << "it";
+    QTest::newRow("British English") << QStringList{"en_GB.UTF-8"} << "en";
+    QTest::newRow("browser's en-US") << QStringList{"en-US", "en"} << "en";
+    QTest::newRow("German then Italian") << QStringList{"de_DE", "it_IT.UTF-8"} << "it";
+    QTest::newRow("German alone") << QStringList{"de_DE.UTF-8"} << "en";
+    QTest::newRow("French and C") << QStringList{"fr", "C"} << "en";
+    QTest::newRow("Serbian with a script") << QStringList{"sr_RS@latin"} << "en";
+    QTest::newRow("upper case") << QStringList{"EN"} << "en";
+}
+
+void TestLanguage::preferencesChooseTheLanguage() {
+    QFETCH(QStringList, preferred);
+    QFETCH(QString, chosen);
+    std::vector<std::string> codes;
+    for (const QString& code : preferred)
+        codes.push_back(code.toStdString());
+    QCOMPARE(QString::fromUtf8(language::chosen(codes).data()).left(2), chosen);
+}
+
+void TestLanguage::filledTextsAreTranslatedAroundTheirValues_data() {
+    QTest::addColumn<QString>("italian");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("a numbered row") << "Dispositivo 3"
+                                    << "Device 3";
+    QTest::newRow("a whole text") << "Risultati"
+                                  << "Results";
+    QTest::newRow("a number") << "12.5"
+                              << "12.5";
+    QTest::newRow("a device's name") << "TIP41C"
+                                     << "TIP41C";
+    QTest::newRow("a plot's level") << "Tj max 150 °C"
+                                    << "Tj max 150 °C";
+    QTest::newRow("an operating point with a comma") << "Punto di lavoro: Ta 40 °C, Pd 10 W"
+                                                     << "Operating point: Ta 40 °C, Pd 10 W";
+}
+
+void TestLanguage::filledTextsAreTranslatedAroundTheirValues() {
+    QFETCH(QString, italian);
+    QFETCH(QString, english);
+    Restore restore;
+    language::useCompiled(language::kEnglish);
+    QCOMPARE(QString::fromStdString(language::shown(italian.toStdString())), english);
+}
+
+void TestLanguage::everyShownTextIsInTheLanguageInUse_data() {
+    QTest::addColumn<int>("calculator");
+    const auto& choices = calc::kMainWindow.choices;
+    for (size_t i = 0; i < choices.size(); ++i)
+        QTest::newRow(choices[i].opens->form.data()) << int(i);
+}
+
+// Each example with each command, in the pseudo-language: every label,
+// notice, line of the record, formula and word of the pictures carries its
+// mark, so no text reaches the user in the sources' language.
+void TestLanguage::everyShownTextIsInTheLanguageInUse() {
+    QFETCH(int, calculator);
+    Restore restore;
+    language::useCompiled(language::kPseudo);
+    const calc::Blueprint& blueprint = *calc::kMainWindow.choices[size_t(calculator)].opens;
+    FakeFace face(blueprint);
+    std::vector<std::string> shown;
+    const auto pictures = [&] {
+        if (face.plot) {
+            const calc::drawing::Drawing drawing = calc::plot::plotDrawing(*face.plot);
+            shown.push_back(drawing.name);
+            shown.push_back(drawing.description);
+            for (const auto& primitive : drawing.primitives)
+                if (const auto* slot = std::get_if<calc::drawing::TextSlot>(&primitive))
+                    shown.push_back(slot->text);
+            shown.push_back(calc::plot::plotText(*face.plot));
+        }
+        if (const auto record = face.calculator.currentRecord()) {
+            shown.push_back(calc::copiedText(*record));
+            for (const auto& part : calc::record_layout::layout(*record, {2026, 12, 14, 9, 5})) {
+                shown.push_back(part.heading);
+                for (const auto& block : part.blocks) {
+                    shown.push_back(block.text);
+                    for (const calc::RecordLine& line : block.rows)
+                        shown.insert(shown.end(), {line.symbol, line.description, line.value});
+                    for (const auto& primitive : block.picture.primitives)
+                        if (const auto* slot = std::get_if<calc::drawing::TextSlot>(&primitive))
+                            shown.push_back(slot->text);
+                }
+            }
+        }
+    };
+    for (const calc::Example& example : blueprint.examples) {
+        face.calculator.optionActivated(example.option);
+        for (const calc::Action& action : blueprint.actions) {
+            face.calculator.commandPressed(action.command);
+            pictures();
+        }
+    }
+    for (const std::string& line : face.log)
+        if (line.starts_with("notice ") || line.starts_with("label ") ||
+            (line.starts_with("circuit ") && line != "circuit plain"))
+            shown.push_back(line.substr(line.find_first_of(" =") + 1));
+    QStringList left;
+    for (const std::string& text : shown)
+        if (holdsSourceWords(text))
+            left << QString::fromStdString(text);
+    left.removeDuplicates();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join("\n---\n")));
+}
+
+QTEST_APPLESS_MAIN(TestLanguage)
+#include "tst_language.moc"

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in the user's language: the browser's languages choose it, the
+// main view's switch changes it and the page remembers it, only the language
+// shown is fetched, and in English every calculator works as in Italian:
+// its example calculated, its record copied and printed, its plots named,
+// the keyboard alone, and no fault the accessibility audit finds.
+// CALVENTO_SITE: the built site.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {act, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
+
+let run;
+/** @type {Map<string, string>} Italian to English, as the site publishes it */
+let english;
+before(async () => {
+    run = await startBrowser(process.env.CALVENTO_SITE, 8099);
+    const catalogue = JSON.parse(readFileSync(join(process.env.CALVENTO_SITE, 'en.json'), 'utf8'));
+    english = new Map(catalogue.entries);
+});
+after(async () => { await run?.stop(); });
+
+const title = (page) => page.textContent('.main-view h1 ~ p.explanation');
+
+// The catalogues the page asked for.
+function fetchedCatalogues(page) {
+    const asked = [];
+    page.on('request', (r) => {
+        if (r.url().endsWith('.json'))
+            asked.push(r.url().split('/').at(-1));
+    });
+    return asked;
+}
+
+test('the browser\'s languages choose the page\'s, Italian or else English', async (t) => {
+    const italianFirst = 'Dati forniti dal costruttore del transistor o dell\'integrato (silicio):';
+    const cases = [
+        ['it-IT', 'it', italianFirst], ['en-GB', 'en', english.get(italianFirst)],
+        ['de-DE', 'en', english.get(italianFirst)], ['it-CH', 'it', italianFirst]
+    ];
+    for (const [locale, lang, first] of cases) {
+        await t.test(locale, async () => {
+            const page = await openPage(run, {language: null, locale});
+            assert.equal(await page.getAttribute('html', 'lang'), lang);
+            assert.equal(await title(page), first);
+            assert.equal(await page.inputValue('#language'), lang);
+            assert.deepEqual(page.problems, []);
+            await page.context().close();
+        });
+    }
+});
+
+test('only the language shown is fetched', async () => {
+    for (const [locale, expected] of [['it-IT', []], ['en-US', ['en.json']]]) {
+        const context = await run.browser.newContext({locale});
+        const page = await context.newPage();
+        const asked = fetchedCatalogues(page);
+        await page.goto(run.url);
+        await page.waitForFunction(() => performance.getEntriesByName('calvento:live').length > 0);
+        assert.deepEqual(asked, expected, locale);
+        await context.close();
+    }
+});
+
+test('the switch changes the language, keeps what is typed and is remembered', async () => {
+    const page = await openPage(run, {language: null, locale: 'it-IT'});
+    await openCalculator(page, 2);
+    await act(page, 'type Text1 3.3');
+    await Promise.all([page.waitForEvent('load'), page.selectOption('#language', 'en')]);
+    await page.waitForFunction(() => performance.getEntriesByName('calvento:live').length > 0);
+    await page.waitForSelector('.calculator');
+    await settle(page);
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    assert.equal(await page.inputValue('.calculator [data-control="Text1"]'), '3.3');
+    const heading = await page.textContent('.calculator h2');
+    assert.equal(heading, english.get('Verifica con dissipatore di resistenza termica nota'));
+    // Opened again, the page keeps the language chosen over the browser's.
+    await page.goto(run.url);
+    await page.waitForFunction(() => performance.getEntriesByName('calvento:live').length > 0);
+    assert.equal(await page.getAttribute('html', 'lang'), 'en');
+    assert.deepEqual(page.problems, []);
+});
+
+// The page printed to PDF, as text.
+async function printedText(page) {
+    const pdf = join(mkdtempSync(join(tmpdir(), 'calvento-language-')), 'printed.pdf');
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    writeFileSync(pdf, await page.pdf({preferCSSPageSize: true}));
+    return execFileSync('pdftotext', [pdf, '-'], {encoding: 'utf8'}).replace(/\s+/g, ' ');
+}
+
+test('every calculator works in English, its record and plots in English', async (t) => {
+    const page = await openPage(run, {language: 'en'});
+    await page.addScriptTag({path: createRequire(import.meta.url).resolve('axe-core/axe.min.js')});
+    const calculators = await page.locator('.main-view .option.choice').count();
+    for (let calculator = 0; calculator < calculators; ++calculator) {
+        await t.test(`calculator ${calculator + 1}`, async () => {
+            await openCalculator(page, calculator);
+            const example = page.locator(
+                '.calculator [data-control^="Option1"], ' +
+                '.calculator [data-control^="Example"]');
+            await example.first().click();
+            await settle(page);
+            // The keyboard alone: Enter on the first calculation command.
+            await page.focus('.calculator button.command >> nth=0');
+            await page.keyboard.press('Enter');
+            await settle(page);
+            const {copied} = await act(page, 'copy');
+            assert.ok(copied, 'nothing copied');
+            assert.ok(copied.includes(`${english.get('Dati')}:`), copied);
+            assert.ok(!copied.includes('Risultati'), copied);
+            const printed = await printedText(page);
+            assert.ok(
+                printed.includes(english.get('Calvento - relazione di progetto termico')), printed);
+            assert.ok(printed.includes(english.get('Formule')), printed);
+            const plots = await page.$$eval(
+                '.calculator svg.plot', (svgs) => svgs.map((s) => s.getAttribute('aria-label')));
+            for (const name of plots)
+                assert.ok(name && !/grafico/i.test(name), `plot named ${name}`);
+            const {violations} =
+                await page.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
+            assert.deepEqual(violations.map((v) => v.id), []);
+            await page.click('.calculator button.close');
+        });
+    }
+    assert.deepEqual(page.problems, []);
+});
+
+test('a link made in English opens the same design in Italian', async () => {
+    const page = await openPage(run, {language: 'en'});
+    await openCalculator(page, 2);
+    await act(page, 'option Option1');
+    await act(page, 'type Text1 4.2');
+    await page.click('.calculator .record-action >> nth=4');
+    await settle(page);
+    const address = await page.evaluate(() => navigator.clipboard.readText());
+    assert.ok(address.includes('#'), address);
+    const italian = await openPage(run, {language: 'it'});
+    await italian.goto(address);
+    await italian.waitForSelector('.calculator');
+    await settle(italian);
+    assert.equal(await italian.getAttribute('html', 'lang'), 'it');
+    assert.equal(await italian.inputValue('.calculator [data-control="Text1"]'), '4.2');
+});
