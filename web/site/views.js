@@ -106,7 +106,7 @@ function swallowLaterClicks() {
 
 /**
  * The main view: the program's name, what the data sheet gives, and one
- * option for each calculator; `onChoose(option, button)` asks for one. Above
+ * option for each calculator; `onChoose(option, button)` asks for one. Under
  * them, the choice of language; `onLanguage(code)` asks for another.
  * @param {MainBlueprint} blueprint
  * @param {Texts} texts
@@ -125,10 +125,9 @@ export function mainView(blueprint, texts, onChoose, onLanguage) {
         languages.append(option);
     }
     languages.addEventListener('change', () => onLanguage(languages.value));
-    const choice = make('p', {class: 'language'});
-    choice.append(make('label', {for: 'language', text: texts.languageChoice
-                  }), ' ', languages);
-    view.append(choice);
+    const languageChoice = make('p', {class: 'language'});
+    languageChoice.append(
+        make('label', {'for': 'language', text: texts.languageChoice}), ' ', languages);
     const choices = new Map(blueprint.choices.map((choice, index) => [choice.option, index]));
     const clicks = swallowLaterClicks();
     for (const {control, text} of blueprint.captions) {
@@ -167,7 +166,8 @@ export function mainView(blueprint, texts, onChoose, onLanguage) {
     waiting.hidden = true;
     view.append(waiting);
     const picture = newCircuit();
-    view.append(make('figure', {}, picture));
+    // The choice of language last, after the options, in reading order.
+    view.append(make('figure', {}, picture), languageChoice);
     return {
         element: view,
         /** The plain chain, which never changes. */

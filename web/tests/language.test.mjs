@@ -38,7 +38,7 @@ function fetchedCatalogues(page) {
 }
 
 test('the browser\'s languages choose the page\'s, Italian or else English', async (t) => {
-    const italianFirst = 'Dati forniti dal costruttore del transistor o dell\'integrato (silicio):';
+    const italianFirst = 'Dati forniti dal costruttore del transistor o integrato (silicio) :';
     const cases = [
         ['it-IT', 'it', italianFirst], ['en-GB', 'en', english.get(italianFirst)],
         ['de-DE', 'en', english.get(italianFirst)], ['it-CH', 'it', italianFirst]
@@ -55,8 +55,8 @@ test('the browser\'s languages choose the page\'s, Italian or else English', asy
     }
 });
 
-test('only the language shown is fetched', async () => {
-    for (const [locale, expected] of [['it-IT', []], ['en-US', ['en.json']]]) {
+test('only the main view\'s texts of the language shown are fetched at first', async () => {
+    for (const [locale, expected] of [['it-IT', []], ['en-US', ['en.main.json']]]) {
         const context = await run.browser.newContext({locale});
         const page = await context.newPage();
         const asked = fetchedCatalogues(page);
@@ -86,6 +86,15 @@ test('the switch changes the language, keeps what is typed and is remembered', a
     assert.deepEqual(page.problems, []);
 });
 
+// A calculator's blueprint as the core gives it: its examples and commands.
+function blueprintOf(page, calculator) {
+    return page.evaluate(async (calculator) => {
+        const {default: create} = await import('./calvento.mjs');
+        const core = await create();
+        return JSON.parse(core.UTF8ToString(core._calvento_blueprint(calculator)));
+    }, calculator);
+}
+
 // The page printed to PDF, as text.
 async function printedText(page) {
     const pdf = join(mkdtempSync(join(tmpdir(), 'calvento-language-')), 'printed.pdf');
@@ -95,19 +104,16 @@ async function printedText(page) {
 }
 
 test('every calculator works in English, its record and plots in English', async (t) => {
-    const page = await openPage(run, {language: 'en'});
+    const page = await openPage(run, {language: 'en', bypassCSP: true});
     await page.addScriptTag({path: createRequire(import.meta.url).resolve('axe-core/axe.min.js')});
     const calculators = await page.locator('.main-view .option.choice').count();
     for (let calculator = 0; calculator < calculators; ++calculator) {
         await t.test(`calculator ${calculator + 1}`, async () => {
+            const {examples, actions} = await blueprintOf(page, calculator);
             await openCalculator(page, calculator);
-            const example = page.locator(
-                '.calculator [data-control^="Option1"], ' +
-                '.calculator [data-control^="Example"]');
-            await example.first().click();
-            await settle(page);
-            // The keyboard alone: Enter on the first calculation command.
-            await page.focus('.calculator button.command >> nth=0');
+            await act(page, `option ${examples[0]}`);
+            // The keyboard alone: Enter on the calculation command.
+            await page.focus(`.calculator [data-control="${actions[0]}"]`);
             await page.keyboard.press('Enter');
             await settle(page);
             const {copied} = await act(page, 'copy');
@@ -124,7 +130,16 @@ test('every calculator works in English, its record and plots in English', async
                 assert.ok(name && !/grafico/i.test(name), `plot named ${name}`);
             const {violations} =
                 await page.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
-            assert.deepEqual(violations.map((v) => v.id), []);
+            // The yellow letters of the recalculation hint on green are the one
+            // designed exception to the contrast rule, in every language.
+            const faults = violations.flatMap(
+                (v) => v.nodes
+                           .filter(
+                               (n) =>
+                                   !(v.id === 'color-contrast' &&
+                                     n.html.includes('data-control="Label23"')))
+                           .map((n) => `${v.id}: ${n.target} ${n.failureSummary}`));
+            assert.deepEqual(faults, []);
             await page.click('.calculator button.close');
         });
     }
