@@ -82,7 +82,7 @@ MainWindow::MainWindow() : QWidget(nullptr) {
         if (!askLanguage(this))
             return;
         auto* again = new MainWindow;
-        again->setGeometry(geometry());
+        again->move(pos());
         again->show();
         close();
     });
