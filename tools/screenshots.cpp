@@ -5,8 +5,10 @@
 // window as it opens, too; with --screen, of the whole screen with each
 // calculator window alone on it after its example run, as the window manager
 // placed it.
-// Usage: calvento_screenshots OUTPUT_DIR [--empty | --screen]
+// Usage: calvento_screenshots OUTPUT_DIR [--empty | --screen] [--language en]
+// (Italian, the program's own language, unless --language says another).
 
+#include "compiled_catalogues.h"
 #include "windows.h"
 #include <QLabel>
 
@@ -66,11 +68,17 @@ int saveScreens(const QString& dir) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const bool withEmpty = argc > 2 && QByteArray(argv[2]) == "--empty";
+    QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--language"));
+        at > 0 && at + 1 < arguments.size()) {
+        calc::language::useCompiled(arguments[at + 1].toStdString());
+        arguments.remove(at, 2);
+    }
+    const QString dir = arguments.size() > 1 ? arguments[1] : QStringLiteral(".");
+    const bool withEmpty = arguments.size() > 2 && arguments[2] == QStringLiteral("--empty");
     QDir().mkpath(dir);
     dismissNotices();
-    if (argc > 2 && QByteArray(argv[2]) == "--screen")
+    if (arguments.size() > 2 && arguments[2] == QStringLiteral("--screen"))
         return saveScreens(dir);
 
     auto* main = createWindow("Form1");
