@@ -24,7 +24,7 @@ esbuild web/site/calvento.css --minify --log-level=warning --outfile="$site/calv
 cp web/site/*.html build-web/web/calvento.mjs build-web/web/calvento.wasm "$site/"
 # The page's icon is the program's own drawing, the file the desktop uses.
 cp packaging/it.calvento.Calvento.svg "$site/calvento.svg"
-cp web/site/calvento.webmanifest web/site/service_worker.js "$site/"
+cp web/site/*.webmanifest web/site/service_worker.js "$site/"
 # Each translation as the page fetches it, only when it shows that language:
 # the main view's texts first, the whole when a calculator opens.
 for po in po/*.po; do

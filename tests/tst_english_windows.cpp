@@ -6,6 +6,7 @@
 #include "calculator_window.h"
 #include "calculators.h"
 #include "compiled_catalogues.h"
+#include "display_label.h"
 #include "gui_fixture.h"
 #include "main_window.h"
 #include "windows.h"
@@ -30,6 +31,31 @@ QWidget* shown(QWidget* window) {
     if (!QTest::qWaitForWindowActive(window))
         qFatal("the window did not become active");
     return window;
+}
+
+// The labels and buttons whose text does not fit them: cut, or wrapped onto
+// more lines than the label has room for. A display shows its own mark of a
+// cut, and the whole value to a screen reader.
+QStringList clipped(QWidget* window) {
+    QStringList found;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull() ||
+            qobject_cast<DisplayLabel*>(label))
+            continue;
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(room.width()) <= room.height() + 1
+                              : metrics.horizontalAdvance(label->text()) <= room.width() + 1;
+        if (!fits)
+            found << label->objectName() + ": " + label->text();
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window) && !button->text().isEmpty() &&
+            button->sizeHint().width() > button->width() + 1 &&
+            !button->sizePolicy().hasHeightForWidth())
+            found << button->objectName() + ": " + button->text();
+    return found;
 }
 
 // Every text a window shows in its labels, buttons, groups and title.
@@ -129,6 +155,10 @@ void TestEnglishWindows::noTextIsLeftInTheSourcesLanguage() {
             left << text;
     left.removeDuplicates();
     QVERIFY2(left.isEmpty(), qPrintable(left.join("\n---\n")));
+    // Each text, 40 % longer than the Italian, still whole in its place.
+    QApplication::processEvents();
+    const QStringList cut = clipped(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n---\n")));
 }
 
 QTEST_MAIN(TestEnglishWindows)

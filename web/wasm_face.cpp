@@ -319,10 +319,14 @@ const char* calvento_use_language(const char* code, const char* catalogue) {
     if (asked == calc::language::kItalian || !pairs) {
         calc::language::use(calc::language::kItalian, {});
     } else {
+        // The tests' pseudo-language is made from any catalogue's texts.
+        const bool pseudo = asked == calc::language::kPseudo;
         for (const calc::json::Value& pair : *pairs) {
             const calc::json::Array* both = pair.array();
             if (both && both->size() == 2 && (*both)[0].string() && (*both)[1].string())
-                texts.emplace_back(*(*both)[0].string(), *(*both)[1].string());
+                texts.emplace_back(*(*both)[0].string(),
+                                   pseudo ? calc::language::pseudo(*(*both)[0].string())
+                                          : *(*both)[1].string());
         }
         for (const auto& [source, translation] : texts)
             entries.push_back({source, translation});

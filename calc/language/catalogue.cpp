@@ -164,11 +164,12 @@ std::string pseudo(std::string_view source) {
         if (std::isalpha(static_cast<unsigned char>(c)) != 0)
             ++letters;
     }
-    // 40 % more, in letters a text of the length would have: the test's
-    // measure of room, not a word of any language.
+    // 40 % more, in words of five marks, as long words of a longer language
+    // would wrap: the tests' measure of room, not a word of any language.
     const size_t more = (source.size() * 2 + 4) / 5;
     if (letters > 0)
-        out += " " + std::string(more, '~');
+        for (size_t i = 0; i < more; ++i)
+            out += i % 6 == 0 ? ' ' : '~';
     return out;
 }
 

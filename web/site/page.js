@@ -55,11 +55,14 @@ function startLanguage() {
     } catch {
         // storage refused: the browser's languages decide
     }
-    return remembered && core.chosenLanguage([remembered]) === remembered
-               ? remembered
-               : core.chosenLanguage(navigator.languages);
+    // The tests' pseudo-language, made by the core from the English texts,
+    // is never offered.
+    if (remembered === 'pseudo' || (remembered && core.chosenLanguage([remembered]) === remembered))
+        return remembered;
+    return core.chosenLanguage(navigator.languages);
 }
 const language = startLanguage();
+const catalogueCode = language === 'pseudo' ? 'en' : language;
 
 /**
  * The catalogue `name` of the language, put to use; false when it cannot be
@@ -77,7 +80,7 @@ async function useCatalogue(name) {
     return false;
 }
 if (language !== 'it')
-    await useCatalogue(`${language}.main.json`);
+    await useCatalogue(`${catalogueCode}.main.json`);
 let texts = core.texts();
 
 /** @type {Promise<void> | null} */
@@ -85,13 +88,17 @@ let whole = language === 'it' ? Promise.resolve() : null;
 let wholeKnown = language === 'it';
 // The whole catalogue, once: the texts a calculator shows.
 function wholeLanguage() {
-    whole ??= useCatalogue(`${language}.json`).then(() => {
+    whole ??= useCatalogue(`${catalogueCode}.json`).then(() => {
         texts = core.texts();
         wholeKnown = true;
     });
     return whole;
 }
 document.documentElement.lang = texts.language;
+// Installed, the program is named and described in the language shown.
+if (catalogueCode !== 'it')
+    document.querySelector('link[rel="manifest"]')
+        ?.setAttribute('href', `calvento.${catalogueCode}.webmanifest`);
 sayUpdateWith(texts.updateReady);
 const mainBlueprint = core.mainBlueprint();
 setNoticeCaption(texts.noticeCaption);
