@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A Foster network fitted to points of a data sheet's Zth curve: published
+// networks sampled and fitted back, points with reading errors, a curve cut
+// off before it flattens, and the points no fit takes.
+#include "foster_fit.h"
+#include "pulse_design.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+using namespace calc::pulsed;
+
+namespace {
+
+// IRLB8721PbF, Fig. 11 (junction to case), and IRF6795MPbF, Fig. 3 (junction
+// to ambient on 1 in² of copper), as the pulsed-load examples give them.
+const std::vector<Stage> kIrlb8721 = {
+    {0.17246, 7.21E-05}, {0.786312, 0.001227}, {1.368218, 0.007178}, {0.003454, 13.68748}};
+const std::vector<Stage> kIrf6795m = {
+    {1.64E-02, 1.01E-06}, {2.21E-02, 6.00E-06}, {2.30E-01, 8.20E-05}, {8.64E-01, 1.56E-03},
+    {1.66E+00, 3.96E-03}, {4.90E-01, 6.48E-03}, {2.37E+01, 1.03E+00}, {1.80E+01, 3.98E+01}};
+
+// `count` points from `from` to `to`, evenly spaced on a log scale, each
+// Zth times (1 + a reading error) drawn with a fixed seed up to `error`.
+std::vector<CurvePoint> sampled(const std::vector<Stage>& network, double from, double to,
+                                int count, double error = 0) {
+    std::mt19937 random(20261214);
+    std::uniform_real_distribution<double> reading(-error, error);
+    std::vector<CurvePoint> points;
+    for (int i = 0; i < count; ++i) {
+        const double t = from * std::pow(to / from, double(i) / (count - 1));
+        points.push_back({t, zth(network, t) * (1 + reading(random))});
+    }
+    // A reading error must not make the curve fall.
+    for (size_t i = 1; i < points.size(); ++i)
+        points[i].zth = std::max(points[i].zth, points[i - 1].zth);
+    return points;
+}
+
+double sumOf(const std::vector<Stage>& stages) {
+    double sum = 0;
+    for (const Stage& s : stages)
+        sum += s.r;
+    return sum;
+}
+
+// The pairs, for whoever reads the test's output beside the published ones.
+void report(const char* name, const FosterFit& fit) {
+    QStringList pairs;
+    for (const Stage& s : fit.stages)
+        pairs << QString("R %1, τ %2").arg(s.r, 0, 'g', 6).arg(s.tau, 0, 'g', 6);
+    qInfo("%s: %s; largest deviation %.3f %%, raised %.3f %%", name, qPrintable(pairs.join("; ")),
+          100 * fit.largestDeviation, 100 * fit.raise);
+}
+
+// The IRLB8721 example's peak: 1 ms of 115 W every 10 ms from 40 °C, through
+// Rcs 0.5 and a sink of 2 °C/W and 90 J/°C.
+double examplePeak(const std::vector<Stage>& network) {
+    const LoadPath path = loadPath(network, SinkPath{.rcs = 0.5, .rsa = 2, .csa = 90});
+    return pulseTemperatures(path, {0.001, 0.01}, 115, 40, 175).tjPeak;
+}
+
+} // namespace
+
+class TestFosterFit : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void publishedNetworksComeBack();
+    void readingErrorsAreKeptAndNoPointIsAbove_data();
+    void readingErrorsAreKeptAndNoPointIsAbove();
+    void aCurveCutShortNeedsItsRth();
+    void curvesNotFittedAreSaid_data();
+    void curvesNotFittedAreSaid();
+};
+
+void TestFosterFit::publishedNetworksComeBack() {
+    // 16 points of the IRLB8721's curve from 1 µs to 0.1 s, with its Rth.
+    const auto irlb = sampled(kIrlb8721, 1e-6, 0.1, 16);
+    const auto fit = fitFoster(irlb, 2.3);
+    QVERIFY(fit);
+    // The table's pairs sum to 2.33, above the data sheet's RθJC of 2.3: its
+    // last points stand 1.2 % above any network held to 2.3, which the fit
+    // then raises by as much, so that no point is above it.
+    const double held = sumOf(fit->stages) / (1 + fit->raise);
+    QVERIFY2(std::abs(held / 2.3 - 1) < 1e-9, qPrintable(QString::number(held)));
+    QVERIFY2(
+        fit->raise < 0.013 && fit->largestDeviation < 0.013,
+        qPrintable(QString("raised %1, deviation %2").arg(fit->raise).arg(fit->largestDeviation)));
+    for (const CurvePoint& p : irlb)
+        QVERIFY(zth(fit->stages, p.t) >= p.zth * (1 - 1e-12));
+    // The example's peak with the network the user gets: never below the
+    // table's, and above it by half a degree, the table's own 1.3 % over Rth.
+    const double peak = examplePeak(kIrlb8721), fittedPeak = examplePeak(fit->stages);
+    report("IRLB8721", *fit);
+    qInfo("IRLB8721 example's peak: %.2f °C with the fit, %.2f °C with the table", fittedPeak,
+          peak);
+    QVERIFY2(fittedPeak >= peak && fittedPeak - peak < 0.6,
+             qPrintable(QString("%1 against %2").arg(fittedPeak).arg(peak)));
+    // The same points give the same pairs.
+    const auto again = fitFoster(irlb, 2.3);
+    QCOMPARE(again->stages.size(), fit->stages.size());
+    for (size_t i = 0; i < fit->stages.size(); ++i) {
+        QCOMPARE(again->stages[i].r, fit->stages[i].r);
+        QCOMPARE(again->stages[i].tau, fit->stages[i].tau);
+    }
+
+    // The IRF6795M's eight pairs from 1 µs to 100 s, with its RθJA of 45.
+    const auto irf = sampled(kIrf6795m, 1e-6, 100, 25);
+    const auto board = fitFoster(irf, 45.0);
+    QVERIFY(board);
+    report("IRF6795M", *board);
+    QVERIFY2(std::abs(sumOf(board->stages) / 44.98 - 1) < 0.001,
+             qPrintable(QString::number(sumOf(board->stages))));
+    for (const CurvePoint& p : irf)
+        QVERIFY(zth(board->stages, p.t) >= p.zth * (1 - 1e-12));
+}
+
+void TestFosterFit::readingErrorsAreKeptAndNoPointIsAbove_data() {
+    QTest::addColumn<double>("error");
+    QTest::newRow("2 %") << 0.02;
+    QTest::newRow("5 %") << 0.05;
+}
+
+void TestFosterFit::readingErrorsAreKeptAndNoPointIsAbove() {
+    QFETCH(double, error);
+    const auto points = sampled(kIrlb8721, 1e-5, 10, 20, error);
+    const auto fit = fitFoster(points, 2.3);
+    QVERIFY(fit);
+    QVERIFY2(fit->largestDeviation <= 2.5 * error && fit->largestDeviation >= error / 4,
+             qPrintable(QString::number(fit->largestDeviation)));
+    for (const CurvePoint& p : points)
+        QVERIFY(zth(fit->stages, p.t) >= p.zth * (1 - 1e-12));
+    QVERIFY(fit->raise <= 2.5 * error);
+}
+
+void TestFosterFit::aCurveCutShortNeedsItsRth() {
+    // Up to 3 ms the IRLB8721's curve still rises steeply.
+    const auto points = sampled(kIrlb8721, 1e-6, 3e-3, 12);
+    QCOMPARE(curveFault(points, std::nullopt), CurveFault::NotFlat);
+    QVERIFY(!fitFoster(points, std::nullopt));
+    const auto fit = fitFoster(points, 2.3);
+    QVERIFY(fit);
+    QVERIFY(std::abs(sumOf(fit->stages) / (2.3 * (1 + fit->raise)) - 1) < 1e-9);
+    QVERIFY(fit->largestDeviation < 0.02);
+}
+
+void TestFosterFit::curvesNotFittedAreSaid_data() {
+    QTest::addColumn<std::vector<CurvePoint>>("points");
+    QTest::addColumn<int>("fault");
+    const auto f = [](CurveFault fault) { return int(fault); };
+    QTest::newRow("two points") << std::vector<CurvePoint>{{1e-3, 0.5}, {1e-2, 1}}
+                                << f(CurveFault::TooFew);
+    QTest::newRow("sixty-one points")
+        << sampled(kIrlb8721, 1e-6, 100, 61) << f(CurveFault::TooMany);
+    QTest::newRow("a time of 0") << std::vector<CurvePoint>{{0, 0.1}, {1e-2, 1}, {1, 2}}
+                                 << f(CurveFault::NotPositive);
+    QTest::newRow("a negative Zth")
+        << std::vector<CurvePoint>{{1e-3, -0.1}, {1e-2, 1}, {1, 2}} << f(CurveFault::NotPositive);
+    QTest::newRow("times repeated")
+        << std::vector<CurvePoint>{{1e-3, 0.1}, {1e-3, 1}, {1, 2}} << f(CurveFault::TimesNotRising);
+    QTest::newRow("a falling curve")
+        << std::vector<CurvePoint>{{1e-3, 0.5}, {1e-2, 0.4}, {1, 2}} << f(CurveFault::Falling);
+    QTest::newRow("flat from the first point")
+        << std::vector<CurvePoint>{{1e-3, 2}, {1e-2, 2}, {1, 2}} << f(CurveFault::None);
+}
+
+void TestFosterFit::curvesNotFittedAreSaid() {
+    QFETCH(std::vector<CurvePoint>, points);
+    QFETCH(int, fault);
+    QCOMPARE(int(curveFault(points, 2.3)), fault);
+    if (fault != int(CurveFault::None))
+        QVERIFY(!fitFoster(points, 2.3));
+}
+
+QTEST_APPLESS_MAIN(TestFosterFit)
+#include "tst_foster_fit.moc"
