@@ -35,7 +35,7 @@ def machine_word(text, line):
         return True
     if text in TEXT_WORDS:
         return False
-    plain = text.replace('\\n', '\n')
+    plain = re.sub(r'\\[nt]', ' ', text)
     # A number, a format for one, a single letter, or a line's end.
     if re.fullmatch(r'[-+0-9.,Ee ]*|\{[^}]*\}|\s*[A-Za-z]?\s*|[^A-Za-zÀ-ÿ]*', plain):
         return True

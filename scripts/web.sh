@@ -45,6 +45,12 @@ command -v npm >/dev/null || bash scripts/install-deps.sh npm
 [[ -d web/node_modules/playwright-core ]] || (cd web && npm ci --no-audit --no-fund --loglevel=error)
 node web/write_first_view.mjs "$site"
 node web/write_service_worker.mjs "$site"
+# Each file also compressed as well as gzip can (zopfli), beside it as
+# FILE.gz, for a host that serves those (nginx's gzip_static, serve.mjs).
+bash scripts/install-deps.sh zopfli
+for file in "$site"/*; do
+    [[ $file == *.gz ]] || zopfli -c "$file" > "$file.gz"
+done
 echo "The site is in $site/"
 [[ "${1:-}" == --build-only ]] && exit 0
 exec node web/serve.mjs "$site" "${PORT:-8080}"

@@ -50,7 +50,13 @@ void compareCommand(FakeFace& saved, FakeFace& opened, calc::Name command) {
     saved.calculator.commandPressed(command);
     opened.calculator.commandPressed(command);
     QCOMPARE(opened.log, saved.log);
-    QCOMPARE(opened.labels, saved.labels);
+    // A label never written shows as one written empty.
+    const auto shown = [](const FakeFace& face) {
+        auto labels = face.labels;
+        std::erase_if(labels, [](const auto& label) { return label.second.empty(); });
+        return labels;
+    };
+    QCOMPARE(shown(opened), shown(saved));
 }
 
 using Carry = std::string (*)(const calc::Blueprint&, const calc::FieldTexts&);

@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -178,6 +179,12 @@ void CalculatorWindow::connectEvents() {
                     if (!writing_)
                         calculator_.fieldTyped(name, text.toStdString());
                 });
+    for (QPlainTextEdit* lines : findChildren<QPlainTextEdit*>())
+        connect(lines, &QPlainTextEdit::textChanged, this,
+                [this, lines, name = lines->objectName().toStdString()] {
+                    if (!writing_)
+                        calculator_.fieldTyped(name, lines->toPlainText().toStdString());
+                });
     for (QCheckBox* toggle : findChildren<QCheckBox*>())
         connect(toggle, &QCheckBox::toggled, this,
                 [this, name = toggle->objectName().toStdString()](bool on) {
@@ -225,6 +232,11 @@ void CalculatorWindow::setFieldText(std::string_view field, std::string_view tex
     const QScopedValueRollback core(writing_, true);
     if (auto* toggle = qobject_cast<QCheckBox*>(control<QWidget>(field))) {
         toggle->setChecked(!text.empty());
+        return;
+    }
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(control<QWidget>(field))) {
+        if (lines->toPlainText() != qtAsIs(text))
+            lines->setPlainText(qtAsIs(text));
         return;
     }
     control<QLineEdit>(field)->setText(qtAsIs(text));

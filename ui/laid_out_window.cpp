@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -46,6 +47,14 @@ RowWidgets newRow(const calc::Row& row, QWidget* parent) {
         auto* field = new QLineEdit(parent);
         field->setMinimumWidth(70);
         control = field;
+    } else if (row.kind == calc::Row::Kind::Lines) {
+        // Points pasted as a table's two columns: a few lines in view, Tab
+        // moves on rather than writing a tab (a pasted tab stays).
+        auto* lines = new QPlainTextEdit(parent);
+        lines->setTabChangesFocus(true);
+        lines->setLineWrapMode(QPlainTextEdit::NoWrap);
+        lines->setMinimumSize(160, 110);
+        control = lines;
     } else {
         control = new DisplayLabel(parent);
         control->setMinimumWidth(row.unit.empty() ? 140 : 60);
@@ -71,7 +80,7 @@ void addLoneRow(QGridLayout* grid, const RowWidgets& row) {
     grid->addWidget(row.description, line, 3);
     row.description->setWordWrap(true);
     grid->setColumnStretch(3, 1);
-    if (!qobject_cast<QCheckBox*>(row.control))
+    if (!qobject_cast<QCheckBox*>(row.control) && !qobject_cast<QPlainTextEdit*>(row.control))
         row.control->setMaximumWidth(qobject_cast<QLineEdit*>(row.control) ? 90 : 130);
 }
 

@@ -71,6 +71,7 @@ void write(JsonWriter& json, const calc::Row& row) {
     json.beginObject();
     json.key("kind").string(row.kind == calc::Row::Kind::Field    ? "field"
                             : row.kind == calc::Row::Kind::Toggle ? "toggle"
+                            : row.kind == calc::Row::Kind::Lines  ? "lines"
                                                                   : "display");
     json.key("control").string(row.control);
     text(json, "symbol", row.symbol);

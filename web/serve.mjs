@@ -5,7 +5,7 @@
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname, join, normalize, resolve} from 'node:path';
-import {gzipSync} from 'node:zlib';
+import {gunzipSync, gzipSync} from 'node:zlib';
 
 const types = {
     '.html': 'text/html; charset=utf-8',
@@ -18,6 +18,20 @@ const types = {
     '.webmanifest': 'application/manifest+json',
     '.json': 'application/json; charset=utf-8',
 };
+
+// The copy the site's build compressed beside the file (FILE.gz, as a static
+// host's gzip_static serves it) while it is the file's; else the file
+// compressed here.
+async function gzipped(file, body) {
+    try {
+        const kept = await readFile(`${file}.gz`);
+        if (gunzipSync(kept).equals(body))
+            return kept;
+    } catch {
+        // none kept
+    }
+    return gzipSync(body, {level: 9});
+}
 
 export function serve(folder, port, host = '127.0.0.1') {
     const root = resolve(folder);
@@ -38,7 +52,7 @@ export function serve(folder, port, host = '127.0.0.1') {
                 // compressed afresh.
                 const kept = compressed.get(file);
                 if (!kept?.plain.equals(body))
-                    compressed.set(file, {plain: body, gzip: gzipSync(body, {level: 9})});
+                    compressed.set(file, {plain: body, gzip: await gzipped(file, body)});
                 body = compressed.get(file).gzip;
                 headers['Content-Encoding'] = 'gzip';
             }

@@ -30,7 +30,9 @@ function hashed(folder, name) {
 }
 
 export function writeServiceWorker(folder) {
-    const names = readdirSync(folder).filter((name) => !notKept.has(name)).sort();
+    // A file's copy compressed for the host is the host's, not the page's.
+    const names =
+        readdirSync(folder).filter((name) => !notKept.has(name) && !name.endsWith('.gz')).sort();
     const files = names.filter((name) => !keptOnUse(name)).map((name) => hashed(folder, name));
     const onUse = names.filter(keptOnUse).map((name) => hashed(folder, name));
     const version =

@@ -32,6 +32,8 @@ struct Curve {
     drawing::Ink ink = drawing::Ink::Curve1;
     drawing::Dash dash = drawing::Dash::Solid;
     Marker marker = Marker::None;
+    // Points read, not a line: a marker at each point, and no line between.
+    bool pointsOnly = false;
 };
 
 // A line right across the plot at one number of an axis: a limit (Tj max)

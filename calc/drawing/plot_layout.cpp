@@ -354,6 +354,13 @@ class PlotLayout {
         auto hundredths = [](Point p) {
             return Point{std::round(p.x * 100) / 100, std::round(p.y * 100) / 100};
         };
+        if (c.pointsOnly) {
+            for (const Point& at : placed)
+                if (std::isfinite(at.x) && std::isfinite(at.y) && at.x >= kLeft && at.x <= right_ &&
+                    at.y >= kTop && at.y <= kBottom)
+                    marker(c.marker, at, c.ink);
+            return;
+        }
         for (size_t i = 1; i < placed.size(); ++i) {
             const Point a = placed[i - 1], b = placed[i];
             const bool numbers = std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) &&
@@ -497,12 +504,13 @@ class PlotLayout {
         };
         auto middle = [&] { return baseline - 4.5; };
         for (const Curve& c : plot_.curves) {
-            add(Polyline{{{left, middle()}, {left + kLegendSample, middle()}},
-                         c.ink,
-                         kLineWidth,
-                         false,
-                         false,
-                         c.dash});
+            if (!c.pointsOnly)
+                add(Polyline{{{left, middle()}, {left + kLegendSample, middle()}},
+                             c.ink,
+                             kLineWidth,
+                             false,
+                             false,
+                             c.dash});
             marker(c.marker, {left + kLegendSample / 2, middle()}, c.ink);
             entry();
         }

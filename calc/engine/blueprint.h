@@ -38,7 +38,8 @@ struct Caption {
 struct Row {
     // A toggle is a field that is on when it holds a text: a face shows it as
     // a check box and sends kToggleOn or "" as what the user typed.
-    enum class Kind { Field, Display, Toggle };
+    // Lines: a field of several lines, such as points pasted from a table.
+    enum class Kind { Field, Display, Toggle, Lines };
     Kind kind;
     Name control;
     std::string_view symbol, unit, description;

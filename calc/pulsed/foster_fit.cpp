@@ -9,168 +9,157 @@
 namespace calc::pulsed {
 namespace {
 
-using Column = std::array<double, kMostPoints>;
+constexpr size_t kRows = kMostPoints + 1; // the points, and the row of Rth
+using Columns = std::array<std::array<double, kRows>, maxStages>;
+using Square = std::array<std::array<double, maxStages + 1>, maxStages>;
 
-// The least-squares problem of the R's for fixed τ's: rows weighted by the
+// Solves the n equations of `g` (each row n coefficients, then the right
+// side) in place by elimination with partial pivoting; x[j] of a column that
+// has none is 0.
+void solveInPlace(Square& g, size_t n, std::array<double, maxStages>& x) {
+    for (size_t col = 0; col < n; ++col) {
+        size_t pivot = col;
+        for (size_t r = col + 1; r < n; ++r)
+            if (std::abs(g[r][col]) > std::abs(g[pivot][col]))
+                pivot = r;
+        std::swap(g[col], g[pivot]);
+        if (std::abs(g[col][col]) < 1e-300)
+            continue;
+        for (size_t r = 0; r < n; ++r)
+            if (r != col) {
+                const double f = g[r][col] / g[col][col];
+                for (size_t c = col; c <= n; ++c)
+                    g[r][c] -= f * g[col][c];
+            }
+    }
+    for (size_t j = 0; j < n; ++j)
+        x[j] = std::abs(g[j][j]) < 1e-300 ? 0.0 : g[j][n] / g[j][j];
+}
+
+// The problem of the R's for fixed time constants: rows weighted by the
 // point's 1/Zth (relative errors), and with Rth a last row of large weight
-// that holds ΣR to it.
+// that holds ΣR to it; min |A r − b|, r >= 0.
 struct Problem {
     std::span<const CurvePoint> points;
     std::optional<double> rth;
+    static constexpr double kSumWeight = 30;
+
     size_t rows() const { return points.size() + (rth ? 1 : 0); }
     double target(size_t row) const { return row < points.size() ? 1.0 : kSumWeight; }
-    // The weighted column of a pair of time constant tau.
-    double cell(size_t row, double tau) const {
-        if (row == points.size())
-            return kSumWeight / *rth;
-        const CurvePoint& p = points[row];
-        return -std::expm1(-p.t / tau) / p.zth;
+    void columns(const std::array<double, maxStages>& u, size_t n, Columns& a) const {
+        for (size_t j = 0; j < n; ++j) {
+            const double tau = std::exp(u[j]);
+            for (size_t i = 0; i < points.size(); ++i)
+                a[j][i] = -std::expm1(-points[i].t / tau) / points[i].zth;
+            if (rth)
+                a[j][points.size()] = kSumWeight / *rth;
+        }
     }
-    static constexpr double kSumWeight = 30;
 };
 
-// Solves min |A x − b|, x >= 0 (Lawson and Hanson's active-set method) for
-// the few columns of a network, by normal equations on the passive set.
-std::vector<double> nonNegativeLeastSquares(const std::vector<std::vector<double>>& a,
-                                            const std::vector<double>& b) {
-    const size_t n = a.size(), m = b.size();
-    std::vector<double> x(n, 0.0);
-    std::vector<bool> passive(n, false);
-    const auto gradient = [&](size_t j) {
-        double g = 0;
+struct Solved {
+    std::array<double, maxStages> r{};
+    std::array<double, kRows> residuals{};
+    double sumOfSquares = 0;
+};
+
+// Lawson and Hanson's active-set method on the n columns of `a`, the
+// unconstrained solution on the passive set by its normal equations.
+Solved solveR(const Problem& problem, const std::array<double, maxStages>& u, size_t n) {
+    Columns a;
+    problem.columns(u, n, a);
+    const size_t m = problem.rows();
+    Solved s;
+    std::array<bool, maxStages> passive{};
+    const auto refresh = [&] {
+        s.sumOfSquares = 0;
         for (size_t i = 0; i < m; ++i) {
             double fitted = 0;
             for (size_t k = 0; k < n; ++k)
-                fitted += a[k][i] * x[k];
-            g += a[j][i] * (b[i] - fitted);
+                fitted += a[k][i] * s.r[k];
+            s.residuals[i] = fitted - problem.target(i);
+            s.sumOfSquares += s.residuals[i] * s.residuals[i];
         }
-        return g;
     };
-    // The unconstrained solution on the passive set, by Gaussian elimination
-    // with partial pivoting on its normal equations.
-    const auto solvePassive = [&]() {
-        std::vector<size_t> set;
+    const auto passiveSolution = [&] {
+        std::array<size_t, maxStages> set{};
+        size_t k = 0;
         for (size_t j = 0; j < n; ++j)
             if (passive[j])
-                set.push_back(j);
-        const size_t k = set.size();
-        std::vector<std::vector<double>> g(k, std::vector<double>(k + 1, 0.0));
+                set[k++] = j;
+        Square g{};
         for (size_t r = 0; r < k; ++r) {
             for (size_t c = 0; c < k; ++c)
                 for (size_t i = 0; i < m; ++i)
                     g[r][c] += a[set[r]][i] * a[set[c]][i];
             for (size_t i = 0; i < m; ++i)
-                g[r][k] += a[set[r]][i] * b[i];
+                g[r][k] += a[set[r]][i] * problem.target(i);
         }
-        for (size_t col = 0; col < k; ++col) {
-            size_t pivot = col;
-            for (size_t r = col + 1; r < k; ++r)
-                if (std::abs(g[r][col]) > std::abs(g[pivot][col]))
-                    pivot = r;
-            std::swap(g[col], g[pivot]);
-            if (std::abs(g[col][col]) < 1e-300)
-                continue;
-            for (size_t r = 0; r < k; ++r)
-                if (r != col) {
-                    const double f = g[r][col] / g[col][col];
-                    for (size_t c = col; c <= k; ++c)
-                        g[r][c] -= f * g[col][c];
-                }
-        }
-        std::vector<double> z(n, 0.0);
+        std::array<double, maxStages> solved{}, z{};
+        solveInPlace(g, k, solved);
         for (size_t r = 0; r < k; ++r)
-            z[set[r]] = std::abs(g[r][r]) < 1e-300 ? 0.0 : g[r][k] / g[r][r];
+            z[set[r]] = solved[r];
         return z;
     };
-    for (int outer = 0; outer < 3 * int(n) + 3; ++outer) {
+    refresh();
+    for (size_t outer = 0; outer < 3 * n + 3; ++outer) {
         size_t best = n;
         double bestGradient = 1e-12;
-        for (size_t j = 0; j < n; ++j)
-            if (!passive[j]) {
-                const double g = gradient(j);
-                if (g > bestGradient) {
-                    bestGradient = g;
-                    best = j;
-                }
+        for (size_t j = 0; j < n; ++j) {
+            double g = 0;
+            for (size_t i = 0; i < m; ++i)
+                g -= a[j][i] * s.residuals[i];
+            if (!passive[j] && g > bestGradient) {
+                bestGradient = g;
+                best = j;
             }
+        }
         if (best == n)
             break;
         passive[best] = true;
-        for (int inner = 0; inner < 3 * int(n) + 3; ++inner) {
-            const std::vector<double> z = solvePassive();
-            bool feasible = true;
-            for (size_t j = 0; j < n; ++j)
-                if (passive[j] && z[j] <= 0)
-                    feasible = false;
-            if (feasible) {
-                x = z;
-                break;
-            }
-            // Step towards z as far as every x stays >= 0; the pairs that
-            // reach 0 leave the passive set.
+        for (size_t inner = 0; inner < 3 * n + 3; ++inner) {
+            const std::array<double, maxStages> z = passiveSolution();
             double alpha = 1;
             for (size_t j = 0; j < n; ++j)
                 if (passive[j] && z[j] <= 0)
-                    alpha = std::min(alpha, x[j] / (x[j] - z[j]));
+                    alpha = std::min(alpha, s.r[j] / (s.r[j] - z[j]));
+            // Towards z as far as every r stays >= 0; those at 0 leave.
             for (size_t j = 0; j < n; ++j) {
-                x[j] += alpha * (z[j] - x[j]);
-                if (passive[j] && x[j] <= 1e-15) {
-                    x[j] = 0;
+                s.r[j] += alpha * (z[j] - s.r[j]);
+                if (passive[j] && (alpha < 1 ? s.r[j] <= 1e-15 : z[j] <= 0)) {
+                    s.r[j] = 0;
                     passive[j] = false;
                 }
             }
+            if (alpha >= 1)
+                break;
         }
-    }
-    return x;
-}
-
-// The R's that fit best for time constants exp(u), and the weighted residuals.
-struct Solved {
-    std::vector<double> r, residuals;
-    double sumOfSquares = 0;
-};
-
-Solved solveR(const Problem& problem, const std::vector<double>& u) {
-    const size_t m = problem.rows();
-    std::vector<std::vector<double>> a(u.size(), std::vector<double>(m));
-    std::vector<double> b(m);
-    for (size_t i = 0; i < m; ++i)
-        b[i] = problem.target(i);
-    for (size_t j = 0; j < u.size(); ++j)
-        for (size_t i = 0; i < m; ++i)
-            a[j][i] = problem.cell(i, std::exp(u[j]));
-    Solved s{nonNegativeLeastSquares(a, b), std::vector<double>(m)};
-    for (size_t i = 0; i < m; ++i) {
-        double fitted = 0;
-        for (size_t j = 0; j < u.size(); ++j)
-            fitted += a[j][i] * s.r[j];
-        s.residuals[i] = fitted - b[i];
-        s.sumOfSquares += s.residuals[i] * s.residuals[i];
+        refresh();
     }
     return s;
 }
 
 // Levenberg–Marquardt on the logarithms of the time constants, the R's solved
 // afresh at each step; each log τ kept within [low, high].
-std::vector<double> refine(const Problem& problem, std::vector<double> u, double low, double high) {
-    const size_t n = u.size();
-    Solved now = solveR(problem, u);
+void refine(const Problem& problem, std::array<double, maxStages>& u, size_t n, double low,
+            double high) {
+    Solved now = solveR(problem, u, n);
+    const size_t m = problem.rows();
     double lambda = 1e-3;
     for (int iteration = 0; iteration < 60; ++iteration) {
-        const size_t m = now.residuals.size();
-        std::vector<std::vector<double>> jacobian(n, std::vector<double>(m));
+        Columns jacobian;
         for (size_t j = 0; j < n; ++j) {
-            std::vector<double> moved = u;
+            std::array<double, maxStages> moved = u;
             const double h = 1e-6 * std::max(1.0, std::abs(u[j]));
             moved[j] += h;
-            const Solved there = solveR(problem, moved);
+            const Solved there = solveR(problem, moved, n);
             for (size_t i = 0; i < m; ++i)
                 jacobian[j][i] = (there.residuals[i] - now.residuals[i]) / h;
         }
         bool improved = false;
         for (int tries = 0; tries < 8 && !improved; ++tries) {
-            // (JᵀJ + λ diag(JᵀJ)) δ = −Jᵀr, by elimination.
-            std::vector<std::vector<double>> g(n, std::vector<double>(n + 1, 0.0));
+            // (JᵀJ + λ diag(JᵀJ)) δ = −Jᵀr.
+            Square g{};
             for (size_t r = 0; r < n; ++r) {
                 for (size_t c = 0; c < n; ++c)
                     for (size_t i = 0; i < m; ++i)
@@ -179,27 +168,11 @@ std::vector<double> refine(const Problem& problem, std::vector<double> u, double
                 for (size_t i = 0; i < m; ++i)
                     g[r][n] -= jacobian[r][i] * now.residuals[i];
             }
-            for (size_t col = 0; col < n; ++col) {
-                size_t pivot = col;
-                for (size_t r = col + 1; r < n; ++r)
-                    if (std::abs(g[r][col]) > std::abs(g[pivot][col]))
-                        pivot = r;
-                std::swap(g[col], g[pivot]);
-                if (std::abs(g[col][col]) < 1e-300)
-                    continue;
-                for (size_t r = 0; r < n; ++r)
-                    if (r != col) {
-                        const double f = g[r][col] / g[col][col];
-                        for (size_t c = col; c <= n; ++c)
-                            g[r][c] -= f * g[col][c];
-                    }
-            }
-            std::vector<double> next = u;
-            for (size_t j = 0; j < n; ++j) {
-                const double step = std::abs(g[j][j]) < 1e-300 ? 0.0 : g[j][n] / g[j][j];
-                next[j] = std::clamp(u[j] + std::clamp(step, -2.0, 2.0), low, high);
-            }
-            const Solved there = solveR(problem, next);
+            std::array<double, maxStages> step{}, next = u;
+            solveInPlace(g, n, step);
+            for (size_t j = 0; j < n; ++j)
+                next[j] = std::clamp(u[j] + std::clamp(step[j], -2.0, 2.0), low, high);
+            const Solved there = solveR(problem, next, n);
             if (there.sumOfSquares < now.sumOfSquares) {
                 improved = true;
                 const bool converged =
@@ -208,23 +181,14 @@ std::vector<double> refine(const Problem& problem, std::vector<double> u, double
                 now = there;
                 lambda = std::max(lambda / 4, 1e-9);
                 if (converged)
-                    return u;
+                    return;
             } else {
                 lambda *= 8;
             }
         }
         if (!improved)
-            break;
+            return;
     }
-    return u;
-}
-
-// Zth of the pairs at t.
-double fitted(const std::vector<Stage>& stages, double t) {
-    double z = 0;
-    for (const Stage& s : stages)
-        z += -s.r * std::expm1(-t / s.tau);
-    return z;
 }
 
 struct Candidate {
@@ -240,13 +204,13 @@ Candidate bestOf(const Problem& problem, size_t n, double low, double high) {
                  last = std::log(problem.points.back().t);
     Candidate best;
     for (const double shift : {0.0, 1.0 / 3, 2.0 / 3}) {
-        std::vector<double> u(n);
+        std::array<double, maxStages> u{};
         const double spacing = (last - first + 2.0) / double(n);
         for (size_t j = 0; j < n; ++j)
             u[j] =
                 std::clamp(first - 1.0 + (double(j) + 0.5 + shift - 1.0 / 3) * spacing, low, high);
-        u = refine(problem, u, low, high);
-        const Solved s = solveR(problem, u);
+        refine(problem, u, n, low, high);
+        const Solved s = solveR(problem, u, n);
         double squares = 0;
         for (size_t i = 0; i < problem.points.size(); ++i)
             squares += s.residuals[i] * s.residuals[i];
@@ -254,13 +218,17 @@ Candidate bestOf(const Problem& problem, size_t n, double low, double high) {
         if (rms < best.rms) {
             best.rms = rms;
             best.stages.clear();
+            // In order of their time constants, as a data sheet lists them.
             for (size_t j = 0; j < n; ++j)
-                if (s.r[j] > 0)
-                    best.stages.push_back({s.r[j], std::exp(u[j])});
+                if (s.r[j] > 0) {
+                    const Stage stage{s.r[j], std::exp(u[j])};
+                    auto at = best.stages.begin();
+                    while (at != best.stages.end() && at->tau < stage.tau)
+                        ++at;
+                    best.stages.insert(at, stage);
+                }
         }
     }
-    std::sort(best.stages.begin(), best.stages.end(),
-              [](const Stage& a, const Stage& b) { return a.tau < b.tau; });
     return best;
 }
 
@@ -325,7 +293,7 @@ std::optional<FosterFit> fitFoster(std::span<const CurvePoint> points, std::opti
     }
     double highestRatio = 0;
     for (const CurvePoint& p : points) {
-        const double z = fitted(fit.stages, p.t);
+        const double z = zth(fit.stages, p.t);
         fit.largestDeviation = std::max(fit.largestDeviation, std::abs(z - p.zth) / p.zth);
         highestRatio = std::max(highestRatio, p.zth / z);
     }

@@ -14,6 +14,14 @@ namespace pulsed {
 inline constexpr Name kForm = "Form6";
 inline constexpr Name kIntroduction = "Introduction";
 inline constexpr Name kToAmbient = "ToAmbientToggle"; // the network ends in the air
+// The data sheet's Zth curve, from which the network may be fitted.
+inline constexpr Name kCurvePoints = "CurvePointsField"; // one point per line
+inline constexpr Name kNormalised = "NormalisedToggle";  // r(t), times Rth max
+inline constexpr Name kRthMax = "RthMaxField";
+inline constexpr Name kFit = "FitNetwork";
+inline constexpr Name kFitPairs = "FitPairsDisplay";
+inline constexpr Name kFitDeviation = "FitDeviationDisplay";
+inline constexpr Name kFitRaise = "FitRaiseDisplay";
 struct StageControls {
     Name group; // the stage's fields, shown or hidden together
     Name r, tau;

@@ -9,6 +9,8 @@
 #include "calculation.h"
 #include "common_rows.h"
 #include "controls.h"
+#include "network_fit.h"
+#include "network_fit_texts.h"
 #include "pulse_examples.h"
 #include "pulsed_load_commands.h"
 #include "texts.h"
@@ -22,6 +24,7 @@ namespace {
 
 namespace c = controls::pulsed;
 namespace example = pulse_examples;
+namespace fit = network_fit_text;
 using Kind = Row::Kind;
 using common_rows::kBlack;
 using common_rows::kDegrees;
@@ -66,6 +69,7 @@ const std::vector<Caption> kCaptions = [] {
         {c::kPeak, "Calcola Tj di picco"},
         {c::kPeakPowerMax, "Calcola potenza di picco massima"},
         {c::kSize, "Calcola Rsa massima"},
+        {c::kFit, fit::kFitCaption},
         {c::kClose, "Esci"},
     };
     for (int i = 0; i < kStages; ++i)
@@ -77,6 +81,10 @@ const std::vector<Row> kInputs = [] {
     std::vector<Row> rows = {
         {Kind::Toggle, c::kToAmbient, "Rete fino all'aria", "",
          "La rete del costruttore va dalla giunzione all'aria ambiente (dispositivo montato sulla sua scheda), non al contenitore"},
+        // The data sheet's curve, for a network fitted to it.
+        {Kind::Lines, c::kCurvePoints, fit::kPointsSymbol, "", fit::kPointsDescription},
+        {Kind::Toggle, c::kNormalised, fit::kNormalisedSymbol, "", fit::kNormalisedDescription},
+        {Kind::Field, c::kRthMax, fit::kRthMaxSymbol, kDegreesPerWatt, fit::kRthMaxDescription},
     };
     const Row after[] = {
         {Kind::Field, c::kTjMax, "Tj max", kDegrees, "Temperatura max ammessa per la giunzione"},
@@ -113,6 +121,10 @@ const std::vector<Row> kInputs = [] {
 }();
 
 constexpr Row kResults[] = {
+    {Kind::Display, c::kFitPairs, fit::kPairsSymbol, "", fit::kPairsDescription},
+    {Kind::Display, c::kFitDeviation, fit::kDeviationSymbol, fit::kPercent,
+     fit::kDeviationDescription},
+    {Kind::Display, c::kFitRaise, fit::kRaiseSymbol, fit::kPercent, fit::kRaiseDescription},
     {Kind::Display, c::kRth, "Rth", kDegreesPerWatt,
      "Resistenza termica della rete: somma delle R"},
     {Kind::Display, c::kDuty, "D", "", "Rapporto tp / T; 0 per un impulso singolo"},
@@ -139,7 +151,7 @@ const std::vector<Name> kHiddenAtStart = [] {
 }();
 
 const std::vector<Name> kClearedFields = [] {
-    std::vector<Name> names = {c::kToAmbient};
+    std::vector<Name> names = {c::kToAmbient, c::kCurvePoints, c::kNormalised, c::kRthMax};
     for (const c::StageControls& stage : c::kStages) {
         names.push_back(stage.r);
         names.push_back(stage.tau);
@@ -149,19 +161,21 @@ const std::vector<Name> kClearedFields = [] {
     return names;
 }();
 
-constexpr Name kClearedDisplays[] = {c::kRth,      c::kDuty,   c::kZeff,   c::kTc,    c::kTjPeak,
-                                     c::kTjLowest, c::kMargin, c::kPpkMax, c::kRsaMax};
+constexpr Name kClearedDisplays[] = {c::kFitPairs, c::kFitDeviation, c::kFitRaise, c::kRth,
+                                     c::kDuty,     c::kZeff,         c::kTc,       c::kTjPeak,
+                                     c::kTjLowest, c::kMargin,       c::kPpkMax,   c::kRsaMax};
 
 constexpr Action kActions[] = {
     {c::kPeak, pulsed_load::peakTemperature},
     {c::kPeakPowerMax, pulsed_load::peakPowerMax},
     {c::kSize, pulsed_load::sizeSink},
+    {c::kFit, pulsed_load::fitNetwork},
     {c::kAddStage, pulsed_load::addStage, false},
     {c::kRemoveStage, pulsed_load::removeStage, false},
 };
 
 constexpr Tint kCommandGrounds[] = {
-    {c::kPeak, kGreen}, {c::kPeakPowerMax, kGreen}, {c::kSize, kGreen}};
+    {c::kPeak, kGreen}, {c::kPeakPowerMax, kGreen}, {c::kSize, kGreen}, {c::kFit, kGreen}};
 
 } // namespace
 

@@ -29,7 +29,8 @@
  * One row of a calculator: a field or a display with its symbol, unit and
  * description, each a label of its own name.
  * @typedef {object} Row
- * @property {'field' | 'display' | 'toggle'} kind a toggle is a check box, '1' when on
+ * @property {'field' | 'display' | 'toggle' | 'lines'} kind a toggle is a check box, '1'
+ *     when on; lines a field of several lines
  * @property {string} control
  * @property {string} symbol
  * @property {string} unit

@@ -309,6 +309,14 @@ function rowControl(parts, row, {symbol, unit, description}) {
             'change', () => parts.events.typed(row.control, toggle.checked ? '1' : ''));
         return toggle;
     }
+    if (row.kind === 'lines') {
+        // Points pasted as a table's two columns, one per line.
+        const lines = make(
+            'textarea',
+            {...named, rows: '6', autocomplete: 'off', spellcheck: 'false', wrap: 'off'});
+        lines.addEventListener('input', () => parts.events.typed(row.control, lines.value));
+        return lines;
+    }
     if (row.kind !== 'field')
         return make('output', {...named, class: row.unit ? 'display' : 'display wide'});
     const field = make(
@@ -337,7 +345,7 @@ function rowCells(parts, row) {
     const control = rowControl(parts, row, {symbol, unit, description});
     // Clicking a field's symbol puts the keyboard in the field.
     const symbolCell = make('label', {class: 'symbol-cell'}, symbol);
-    if (row.kind === 'field' || row.kind === 'toggle')
+    if (row.kind === 'field' || row.kind === 'toggle' || row.kind === 'lines')
         symbolCell.htmlFor = control.id;
     return {symbolCell, control: parts.register(row.control, control), unit, description};
 }

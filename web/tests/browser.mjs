@@ -85,6 +85,8 @@ export function snapshot(page) {
             const name = e.dataset.control;
             if (e instanceof HTMLInputElement)
                 shown[`field ${name}`] = e.type === 'checkbox' ? (e.checked ? '1' : '') : e.value;
+            else if (e instanceof HTMLTextAreaElement)
+                shown[`field ${name}`] = e.value;
             else if (e instanceof HTMLOutputElement)
                 shown[`label ${name}`] = e.textContent;
             if (e instanceof HTMLButtonElement)

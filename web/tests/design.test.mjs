@@ -48,7 +48,11 @@ function shownOnPage(page, names) {
     return page.evaluate(
         (names) => Object.fromEntries(names.map((name) => {
             const e = document.querySelector(`.calculator [data-control="${name}"]`);
-            return [name, e instanceof HTMLInputElement ? e.value : (e?.textContent ?? null)];
+            return [
+                name, e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement
+                          ? e.value
+                          : (e?.textContent ?? null)
+            ];
         })),
         names);
 }

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "network_fit.h"
+
+#include "calculation.h"
+#include "network_fit_texts.h"
+#include "number_rules.h"
+#include "plot.h"
+#include "pulsed_load_commands.h"
+#include "pulsed_load_controls.h"
+#include "window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace calc::pulsed_load {
+namespace {
+
+namespace c = controls::pulsed;
+namespace text = network_fit_text;
+using pulsed::CurveFault;
+using pulsed::CurvePoint;
+
+bool isDigit(char ch) {
+    return ch >= '0' && ch <= '9';
+}
+
+// The line cut at its separators: tabs and semicolons when it has any, and
+// then its commas are decimal commas; else commas and spaces.
+std::vector<std::string> fieldsOf(std::string_view line) {
+    const bool tabbed = line.find_first_of("\t;") != std::string_view::npos;
+    const std::string_view separators = tabbed ? "\t;" : ", \t";
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char ch : line) {
+        if (separators.find(ch) != std::string_view::npos) {
+            if (!field.empty())
+                fields.push_back(std::exchange(field, {}));
+            continue;
+        }
+        if (tabbed && ch == ',')
+            field += '.';
+        else if (ch != ' ' && ch != '\r')
+            field += ch;
+    }
+    if (!field.empty())
+        fields.push_back(field);
+    return fields;
+}
+
+void refuse(Window& window, std::string_view notice) {
+    window.showNotice(notice);
+}
+
+std::string_view faultNotice(CurveFault fault) {
+    switch (fault) {
+    case CurveFault::TooFew:
+        return text::kTooFew;
+    case CurveFault::TooMany:
+        return text::kTooMany;
+    case CurveFault::NotPositive:
+        return text::kNotPositive;
+    case CurveFault::TimesNotRising:
+        return text::kTimesNotRising;
+    case CurveFault::Falling:
+        return text::kFalling;
+    case CurveFault::NotFlat:
+        return text::kNotFlat;
+    case CurveFault::None:
+        break;
+    }
+    return {};
+}
+
+// A per cent of `ratio`, to one decimal, rounded up: a deviation or a raise
+// is never shown smaller than it is.
+std::string percentUp(double ratio, const std::string& separator) {
+    const auto tenths = tenthsUp(100 * ratio);
+    return tenths ? tenthsText(*tenths, separator) : derivedNumber(100 * ratio, separator);
+}
+
+// The points and the network's curve over them, on log-log axes.
+plot::Plot fitPlot(const std::vector<CurvePoint>& points, const std::vector<pulsed::Stage>& stages,
+                   const std::string& separator) {
+    plot::Plot p;
+    p.name = text::kPlotName;
+    p.description = text::kPlotDescription;
+    p.separator = separator;
+    const double from = points.front().t / 10, to = points.back().t * 10;
+    plot::Curve fitted;
+    fitted.name = text::kFittedLegend;
+    fitted.ink = drawing::Ink::Curve2;
+    for (int i = 0; i <= 120; ++i) {
+        const double t = from * std::pow(to / from, i / 120.0);
+        fitted.points.push_back({t, pulsed::zth(stages, t)});
+    }
+    plot::Curve read;
+    read.name = text::kPointsLegend;
+    read.ink = drawing::Ink::Curve1;
+    read.marker = plot::Marker::Square;
+    read.pointsOnly = true;
+    double lowest = points.front().zth, highest = points.back().zth;
+    for (const CurvePoint& point : points) {
+        read.points.push_back({point.t, point.zth});
+        lowest = std::min(lowest, point.zth);
+        highest = std::max(highest, pulsed::zth(stages, to));
+    }
+    p.x = {"tp", "s", from, to, plot::Scale::Logarithmic};
+    p.y = {"Zth", "°C/W", std::min(lowest, fitted.points.front().y), highest * 1.2,
+           plot::Scale::Logarithmic};
+    p.curves = {std::move(read), std::move(fitted)};
+    p.table.header = {"tp [s]", "Zth [°C/W]"};
+    for (const CurvePoint& point : points)
+        p.table.rows.push_back(
+            {derivedNumber(point.t, separator), derivedNumber(point.zth, separator)});
+    return p;
+}
+
+} // namespace
+
+ReadPoints readPoints(std::string_view text) {
+    ReadPoints read;
+    int number = 0;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++number;
+        if (std::none_of(line.begin(), line.end(), isDigit))
+            continue;
+        const std::vector<std::string> fields = fieldsOf(line);
+        const auto t = fields.size() == 2 ? textToNumber(fields[0]) : std::nullopt;
+        const auto zth = fields.size() == 2 ? textToNumber(fields[1]) : std::nullopt;
+        if (!t || !zth) {
+            read.badLine = number;
+            return read;
+        }
+        read.points.push_back({*t, *zth});
+    }
+    return read;
+}
+
+void fitNetwork(Window& window) {
+    const std::string separator = window.decimalSeparator();
+    const ReadPoints read = readPoints(window.fieldText(c::kCurvePoints));
+    if (read.badLine > 0)
+        return refuse(window, fillFormula(text::kBadLine, {std::to_string(read.badLine)}));
+    std::optional<double> rth;
+    const std::string rthText = window.fieldText(c::kRthMax);
+    if (!rthText.empty()) {
+        rth = textToNumber(rthText);
+        if (!rth)
+            return refuse(window, text::kMalformedRth);
+        if (!(*rth > 0))
+            return refuse(window, text::kRthNotPositive);
+    }
+    std::vector<CurvePoint> points = read.points;
+    if (!window.fieldText(c::kNormalised).empty()) {
+        if (!rth)
+            return refuse(window, text::kNormalisedNeedsRth);
+        for (CurvePoint& point : points) {
+            if (point.zth > 1)
+                return refuse(window, text::kAboveOne);
+            point.zth *= *rth;
+        }
+    }
+    if (const CurveFault fault = pulsed::curveFault(points, rth); fault != CurveFault::None)
+        return refuse(window, faultNotice(fault));
+    const auto fit = pulsed::fitFoster(points, rth);
+    if (!fit)
+        return refuse(window, text::kNoFit);
+
+    // The pairs into the window's rows, which the user sees and may change.
+    const int pairs = int(fit->stages.size());
+    keepStageRows(window, pairs);
+    for (int i = 0; i < c::kMostStages; ++i) {
+        const bool used = i < pairs;
+        window.setFieldText(c::kStages[i].r,
+                            used ? derivedNumber(fit->stages[size_t(i)].r) : std::string());
+        window.setFieldText(c::kStages[i].tau,
+                            used ? derivedNumber(fit->stages[size_t(i)].tau) : std::string());
+    }
+    const std::string deviation = percentUp(fit->largestDeviation, separator);
+    const std::string raise = percentUp(fit->raise, separator);
+    window.setLabelText(c::kFitPairs, std::to_string(pairs));
+    window.setLabelText(c::kFitDeviation, deviation);
+    window.setLabelText(c::kFitRaise, raise);
+
+    Calculation done;
+    done.circuit.numbered = false;
+    done.circuit.shape = CircuitShape::Ladder;
+    done.circuit.withSink = window.fieldText(c::kToAmbient).empty();
+    done.formulas.push_back(fillFormula(
+        text::kFitLine, {std::to_string(pairs), std::to_string(points.size()), deviation}));
+    if (rth)
+        done.formulas.push_back(fillFormula(text::kFitHeldToRth, {derivedNumber(*rth, separator)}));
+    done.formulas.push_back(
+        fit->raise > 0
+            ? fillFormula(text::kRaisedLine, {raise, derivedNumber(1 + fit->raise, separator)})
+            : std::string(text::kNotRaisedLine));
+    for (int i = 0; i < pairs; ++i)
+        done.formulas.push_back(
+            fillFormula(text::kPairLine,
+                        {std::to_string(i + 1), derivedNumber(fit->stages[size_t(i)].r, separator),
+                         derivedNumber(fit->stages[size_t(i)].tau, separator)}));
+    done.plot = std::make_shared<plot::Plot>(fitPlot(points, fit->stages, separator));
+    window.recordCalculation(done);
+}
+
+} // namespace calc::pulsed_load

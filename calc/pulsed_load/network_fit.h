@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "foster_fit.h"
+
+#include <string_view>
+#include <vector>
+
+namespace calc {
+class Window;
+}
+
+namespace calc::pulsed_load {
+
+// The points of a curve as typed or pasted: one per line, the time and Zth
+// separated by a tab or a semicolon (and a comma then a decimal separator),
+// else by a comma or spaces. Empty lines, and lines without a digit (a
+// table's heading), are passed over. badLine: the first line that is not a
+// point, numbered from 1; 0 when every line is one.
+struct ReadPoints {
+    std::vector<pulsed::CurvePoint> points;
+    int badLine = 0;
+};
+ReadPoints readPoints(std::string_view text);
+
+// "Calcola la rete dai punti della curva": the network fitted to the points
+// fills the window's pairs, with the number of pairs, the largest deviation
+// and the raise; the plot shows the points on the network's curve.
+void fitNetwork(Window& window);
+
+} // namespace calc::pulsed_load
