@@ -27,6 +27,8 @@
 
 #include "fake_face.h"
 #include "fake_window.h"
+#include "foster_network.h"
+#include "network_fit.h"
 
 #include <cmath>
 #include <cstdint>
@@ -423,6 +425,39 @@ void fuzzDesign(bool isLink, std::string_view data) {
 
 } // namespace
 
+// Points pasted into the pulsed-load window, as they come, fitted with or
+// without an Rth and as a normalised curve or not: a fit refused says why,
+// and one made fills the network's rows with numbers and keeps every point
+// under its curve.
+void fuzzCurvePoints(uint8_t how, std::string_view points) {
+    namespace p = calc::controls::pulsed;
+    FakeFace pulsed(calc::kPulsedLoad);
+    pulsed.type(p::kCurvePoints, points);
+    pulsed.type(p::kRthMax, (how & 1) ? "2.3" : "");
+    pulsed.type(p::kNormalised, (how & 2) ? "1" : "");
+    pulsed.log.clear();
+    pulsed.calculator.commandPressed(p::kFit);
+    checkPlot(pulsed.plot);
+    const auto read = calc::pulsed_load::readPoints(points);
+    if (pulsed.notices().empty()) {
+        require(read.badLine == 0, "a fit is made only from points", std::string(points));
+        std::vector<calc::pulsed::Stage> stages;
+        for (const auto& stage : p::kStages) {
+            const std::string& r = pulsed.fields[std::string(stage.r)];
+            if (r.empty())
+                break;
+            stages.push_back(
+                {calc::textToNumber(r).value_or(0),
+                 calc::textToNumber(pulsed.fields[std::string(stage.tau)]).value_or(0)});
+        }
+        require(!stages.empty(), "a fit fills the network", std::string(points));
+        if (!(how & 2))
+            for (const auto& point : read.points)
+                require(calc::pulsed::zth(stages, point.t) >= point.zth * (1 - 1e-5),
+                        "no point above the fitted curve", std::string(points));
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
@@ -430,6 +465,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
     if (target >= 0xF0) {
         fuzzDesign(target % 2 == 1, rest);
+        return 0;
+    }
+    if (target >= 0xE0) {
+        fuzzCurvePoints(target, rest);
         return 0;
     }
     switch (target % 3) {

@@ -117,8 +117,14 @@ std::optional<std::string> fieldRefusal(const Row& row, const json::Value& value
     const std::string* text = value.string();
     if (!text)
         return fillFormula(t::kNotText, {shownName(row)});
-    if (std::any_of(text->begin(), text->end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+    // A field of several lines holds line ends and tabs, as pasted; no
+    // field holds any other control character.
+    const bool lines = row.kind == Row::Kind::Lines;
+    if (std::any_of(text->begin(), text->end(), [lines](char c) {
+            if (lines && (c == '\n' || c == '\t' || c == '\r'))
+                return false;
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        }))
         return fillFormula(t::kControlCharacter, {shownName(row)});
     if (row.kind == Row::Kind::Toggle && !text->empty() && *text != kToggleOn)
         return fillFormula(t::kBadToggle, {shownName(row)});

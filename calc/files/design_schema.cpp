@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kDialect = "https://json-schema.org/draft/2020-12/schema";
 
-// A field's text as typed: any text on one line.
+// A field's text as typed: any text on one line, or on several for a field of
+// several lines (line ends and tabs, as pasted).
 void typedText(json::JsonWriter& out, const Row& row) {
     out.beginObject();
     std::string about(row.description);
@@ -24,7 +25,9 @@ void typedText(json::JsonWriter& out, const Row& row) {
         out.key("enum").beginArray().string("").string(kToggleOn).endArray();
     } else {
         out.key("type").string("string");
-        out.key("pattern").string("^[^\\u0000-\\u001F\\u007F]*$");
+        out.key("pattern").string(row.kind == Row::Kind::Lines
+                                      ? "^[^\\u0000-\\u0008\\u000B\\u000C\\u000E-\\u001F\\u007F]*$"
+                                      : "^[^\\u0000-\\u001F\\u007F]*$");
     }
     out.endObject();
 }

@@ -46,14 +46,17 @@ struct Problem {
 
     size_t rows() const { return points.size() + (rth ? 1 : 0); }
     double target(size_t row) const { return row < points.size() ? 1.0 : kSumWeight; }
+    // The column of a pair of time constant exp(u).
+    void column(double u, std::array<double, kRows>& a) const {
+        const double tau = std::exp(u);
+        for (size_t i = 0; i < points.size(); ++i)
+            a[i] = -std::expm1(-points[i].t / tau) / points[i].zth;
+        if (rth)
+            a[points.size()] = kSumWeight / *rth;
+    }
     void columns(const std::array<double, maxStages>& u, size_t n, Columns& a) const {
-        for (size_t j = 0; j < n; ++j) {
-            const double tau = std::exp(u[j]);
-            for (size_t i = 0; i < points.size(); ++i)
-                a[j][i] = -std::expm1(-points[i].t / tau) / points[i].zth;
-            if (rth)
-                a[j][points.size()] = kSumWeight / *rth;
-        }
+        for (size_t j = 0; j < n; ++j)
+            column(u[j], a[j]);
     }
 };
 
@@ -65,9 +68,7 @@ struct Solved {
 
 // Lawson and Hanson's active-set method on the n columns of `a`, the
 // unconstrained solution on the passive set by its normal equations.
-Solved solveR(const Problem& problem, const std::array<double, maxStages>& u, size_t n) {
-    Columns a;
-    problem.columns(u, n, a);
+Solved solveColumns(const Problem& problem, const Columns& a, size_t n) {
     const size_t m = problem.rows();
     Solved s;
     std::array<bool, maxStages> passive{};
@@ -101,6 +102,18 @@ Solved solveR(const Problem& problem, const std::array<double, maxStages>& u, si
             z[set[r]] = solved[r];
         return z;
     };
+    // Near a good fit every R is positive: the plain least squares of all
+    // the columns is then the answer, found in one solve.
+    passive.fill(false);
+    for (size_t j = 0; j < n; ++j)
+        passive[j] = true;
+    if (const std::array<double, maxStages> z = passiveSolution();
+        std::all_of(z.begin(), z.begin() + long(n), [](double r) { return r > 0; })) {
+        s.r = z;
+        refresh();
+        return s;
+    }
+    passive.fill(false);
     refresh();
     for (size_t outer = 0; outer < 3 * n + 3; ++outer) {
         size_t best = n;
@@ -139,20 +152,29 @@ Solved solveR(const Problem& problem, const std::array<double, maxStages>& u, si
     return s;
 }
 
+Solved solveR(const Problem& problem, const std::array<double, maxStages>& u, size_t n) {
+    Columns a;
+    problem.columns(u, n, a);
+    return solveColumns(problem, a, n);
+}
+
 // Levenberg–Marquardt on the logarithms of the time constants, the R's solved
 // afresh at each step; each log τ kept within [low, high].
 void refine(const Problem& problem, std::array<double, maxStages>& u, size_t n, double low,
             double high) {
-    Solved now = solveR(problem, u, n);
+    Columns a;
+    problem.columns(u, n, a);
+    Solved now = solveColumns(problem, a, n);
     const size_t m = problem.rows();
     double lambda = 1e-3;
-    for (int iteration = 0; iteration < 60; ++iteration) {
+    for (int iteration = 0; iteration < 30; ++iteration) {
+        // Moving one time constant changes its column alone.
         Columns jacobian;
         for (size_t j = 0; j < n; ++j) {
-            std::array<double, maxStages> moved = u;
+            Columns moved = a;
             const double h = 1e-6 * std::max(1.0, std::abs(u[j]));
-            moved[j] += h;
-            const Solved there = solveR(problem, moved, n);
+            problem.column(u[j] + h, moved[j]);
+            const Solved there = solveColumns(problem, moved, n);
             for (size_t i = 0; i < m; ++i)
                 jacobian[j][i] = (there.residuals[i] - now.residuals[i]) / h;
         }
@@ -172,11 +194,14 @@ void refine(const Problem& problem, std::array<double, maxStages>& u, size_t n, 
             solveInPlace(g, n, step);
             for (size_t j = 0; j < n; ++j)
                 next[j] = std::clamp(u[j] + std::clamp(step[j], -2.0, 2.0), low, high);
-            const Solved there = solveR(problem, next, n);
+            Columns nextColumns;
+            problem.columns(next, n, nextColumns);
+            const Solved there = solveColumns(problem, nextColumns, n);
             if (there.sumOfSquares < now.sumOfSquares) {
                 improved = true;
+                a = nextColumns;
                 const bool converged =
-                    now.sumOfSquares - there.sumOfSquares < 1e-12 * (now.sumOfSquares + 1e-30);
+                    now.sumOfSquares - there.sumOfSquares < 1e-9 * (now.sumOfSquares + 1e-30);
                 u = next;
                 now = there;
                 lambda = std::max(lambda / 4, 1e-9);
@@ -197,13 +222,13 @@ struct Candidate {
 };
 
 // The best network of n pairs: started from time constants spread evenly on
-// a log scale over the points' times, and from the same shifted by a third
-// and two thirds of their spacing.
+// a log scale over the points' times, and from the same shifted by half
+// their spacing.
 Candidate bestOf(const Problem& problem, size_t n, double low, double high) {
     const double first = std::log(problem.points.front().t),
                  last = std::log(problem.points.back().t);
     Candidate best;
-    for (const double shift : {0.0, 1.0 / 3, 2.0 / 3}) {
+    for (const double shift : {0.0, 0.5}) {
         std::array<double, maxStages> u{};
         const double spacing = (last - first + 2.0) / double(n);
         for (size_t j = 0; j < n; ++j)
@@ -268,8 +293,13 @@ std::optional<FosterFit> fitFoster(std::span<const CurvePoint> points, std::opti
     const double low = std::log(points.front().t / 10), high = std::log(points.back().t * 10);
     std::vector<Candidate> candidates;
     double bestRms = std::numeric_limits<double>::infinity();
-    for (size_t n = 1; n <= maxStages; ++n) {
+    // More pairs while they still help: none once the points are met to a
+    // hundredth of a per cent, or once two more have each bettered the rms
+    // by under 2 %.
+    int idle = 0;
+    for (size_t n = 1; n <= maxStages && idle < 2 && bestRms > 1e-4; ++n) {
         candidates.push_back(bestOf(problem, n, low, high));
+        idle = candidates.back().rms > 0.98 * bestRms ? idle + 1 : 0;
         bestRms = std::min(bestRms, candidates.back().rms);
     }
     // The fewest pairs within about 10 % of the best rms (and a tenth of a

@@ -22,11 +22,27 @@ namespace c = controls::pulsed;
 // some 100 g, so Csa = 100 g × 0.90 J/(g·°C) = 90 J/°C (aluminium's specific
 // heat 0.897 J/(g·K), copper's 0.385, at 25 °C: CRC Handbook of Chemistry and
 // Physics, the specific heat of the elements).
+// The same figure's single-pulse curve, for a network fitted to it: its
+// value at 16 widths from 1 µs to 0.1 s, evenly spaced on the figure's log
+// scale, computed from the figure's own Foster table (the curve it draws)
+// and rounded to three figures, as a careful reading off the chart gives;
+// with the data sheet's RθJC of 2.3 °C/W.
+inline constexpr std::string_view kMosfetCurve = "1e-06 0.00321\n2.15e-06 0.00687\n"
+                                                 "4.64e-06 0.0146\n1e-05 0.0306\n"
+                                                 "2.15e-05 0.0623\n4.64e-05 0.12\n"
+                                                 "0.0001 0.21\n0.000215 0.331\n"
+                                                 "0.000464 0.506\n0.001 0.789\n"
+                                                 "0.00215 1.18\n0.00464 1.59\n"
+                                                 "0.01 1.99\n0.0215 2.26\n"
+                                                 "0.0464 2.32\n0.1 2.33";
 inline constexpr std::string_view kMosfetCaption =
     "Inserisci, come esempio, il MOSFET IRLB8721 a impulsi su un dissipatore";
 inline constexpr int kMosfetStages = 4;
 inline constexpr Write kMosfetWrites[] = {
     {c::kToAmbient, ""},
+    {c::kCurvePoints, kMosfetCurve},
+    {c::kNormalised, ""},
+    {c::kRthMax, "2.3"},
     {c::kStages[0].r, "0.003454"},
     {c::kStages[0].tau, "13.68748"},
     {c::kStages[1].r, "0.17246"},
@@ -54,6 +70,9 @@ inline constexpr std::string_view kBoardCaption =
 inline constexpr int kBoardStages = 8;
 inline constexpr Write kBoardWrites[] = {
     {c::kToAmbient, "1"},
+    {c::kCurvePoints, ""},
+    {c::kNormalised, ""},
+    {c::kRthMax, ""},
     {c::kStages[0].r, "1.64E-02"},
     {c::kStages[0].tau, "1.01E-06"},
     {c::kStages[1].r, "2.21E-02"},
