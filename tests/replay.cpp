@@ -44,8 +44,14 @@ int main() {
             if (const auto record = face->calculator.recordOrNotice())
                 face->log.push_back("copy " + calc::copiedText(*record));
         }
-        for (; printed < face->log.size(); ++printed)
-            std::cout << face->log[printed] << '\n';
+        // A field of several lines is printed on one, its line ends as "\n".
+        for (; printed < face->log.size(); ++printed) {
+            std::string entry = face->log[printed];
+            if (entry.starts_with("field "))
+                for (size_t at = 0; (at = entry.find('\n', at)) != std::string::npos; at += 2)
+                    entry.replace(at, 1, "\\n");
+            std::cout << entry << '\n';
+        }
     }
     return 0;
 }

@@ -26,8 +26,8 @@ const core = coreCalls(await createCalvento({
 function logged(operations) {
     return operations.map((o) => {
         switch (o.op) {
-        case 'field':
-            return `field ${o.name}=${o.text}`;
+        case 'field': // a field of several lines on one, as the native player prints it
+            return `field ${o.name}=${o.text.replaceAll('\n', '\\n')}`;
         case 'label':
             return `label ${o.name}=${o.text}`;
         case 'visible':

@@ -22,9 +22,12 @@ export function playNatively(script) {
         if (verb === 'mark') {
             steps.push({...step, shown: {...shown}});
             step = {notices: [], underNotices: []};
-        } else if (verb === 'field')
+        } else if (verb === 'field') {
+            // A field of several lines comes on one line, its line ends as "\n".
             assign('field');
-        else if (verb === 'label')
+            const key = `field ${rest.slice(0, rest.indexOf('='))}`;
+            shown[key] = shown[key].replaceAll('\\n', '\n');
+        } else if (verb === 'label')
             assign('label');
         else if (verb === 'show' || verb === 'hide')
             shown[`visible ${rest}`] = verb === 'show';
