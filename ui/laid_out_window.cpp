@@ -75,8 +75,14 @@ QPushButton* newButton(calc::Name name, QWidget* parent) {
 void addLoneRow(QGridLayout* grid, const RowWidgets& row) {
     const int line = grid->rowCount();
     grid->addWidget(row.symbol, line, 0);
-    grid->addWidget(row.control, line, 1);
-    grid->addWidget(row.unit, line, 2);
+    // A field of several lines has no unit: it takes the unit's column too,
+    // so that the other rows' units stay beside their fields.
+    if (qobject_cast<QPlainTextEdit*>(row.control)) {
+        grid->addWidget(row.control, line, 1, 1, 2);
+    } else {
+        grid->addWidget(row.control, line, 1);
+        grid->addWidget(row.unit, line, 2);
+    }
     grid->addWidget(row.description, line, 3);
     row.description->setWordWrap(true);
     grid->setColumnStretch(3, 1);
