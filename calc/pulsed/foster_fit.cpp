@@ -167,7 +167,7 @@ void refine(const Problem& problem, std::array<double, maxStages>& u, size_t n, 
     Solved now = solveColumns(problem, a, n);
     const size_t m = problem.rows();
     double lambda = 1e-3;
-    for (int iteration = 0; iteration < 30; ++iteration) {
+    for (int iteration = 0; iteration < 20; ++iteration) {
         // Moving one time constant changes its column alone.
         Columns jacobian;
         for (size_t j = 0; j < n; ++j) {
@@ -228,7 +228,11 @@ Candidate bestOf(const Problem& problem, size_t n, double low, double high) {
     const double first = std::log(problem.points.front().t),
                  last = std::log(problem.points.back().t);
     Candidate best;
+    // Two starts for a few pairs, where a poor start strands a pair; one for
+    // many, whose starts already cover the times closely.
     for (const double shift : {0.0, 0.5}) {
+        if (n > 4 && shift > 0)
+            break;
         std::array<double, maxStages> u{};
         const double spacing = (last - first + 2.0) / double(n);
         for (size_t j = 0; j < n; ++j)
