@@ -4,6 +4,7 @@
 #include "circuit_drawing.h"
 #include "plot.h"
 #include "qt_text.h"
+#include "text_fit.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -108,29 +109,18 @@ QColor colour(Ink ink) {
     return QColor(c.red, c.green, c.blue);
 }
 
-// The text at its largest size when it fits its room, else at the first
-// smaller one that does, else at the smallest cut in the middle; anchored
-// as the slot asks, as far as its room allows.
+// The core fits the text; the font's own metrics measure it.
 PlacedText place(const TextSlot& slot) {
-    const QString content = qt(slot.text);
-    const int from = qRound(slot.from), to = qRound(slot.to), room = to - from;
-    for (int pixels = slot.largest;; --pixels) {
-        const QFont font = pictureFont(pixels, slot.bold);
-        const QFontMetrics metrics(font);
-        const int width = metrics.horizontalAdvance(content);
-        if (width > room && pixels > kSmallestText)
-            continue;
-        const QString shown =
-            width <= room ? content : metrics.elidedText(content, Qt::ElideMiddle, room);
-        const int shownWidth = metrics.horizontalAdvance(shown);
-        const int x = qRound(slot.at.x);
-        const int anchored = slot.anchor == Anchor::Start ? x
-                             : slot.anchor == Anchor::End ? x - shownWidth
-                                                          : x - shownWidth / 2;
-        const int left = std::max(from, std::min(anchored, to - shownWidth));
-        const int top = qRound(slot.at.y) - metrics.ascent();
-        return {content, shown, QRect(left, top, shownWidth, metrics.height()), font, slot.ink};
-    }
+    const calc::drawing::FittedText fitted =
+        calc::drawing::fitText(slot, [](std::string_view text, int pixels, bool bold) {
+            return double(QFontMetrics(pictureFont(pixels, bold)).horizontalAdvance(qt(text)));
+        });
+    const QFont font = pictureFont(fitted.pixels, slot.bold);
+    const QFontMetrics metrics(font);
+    const int top = qRound(slot.at.y) - metrics.ascent();
+    return {qt(slot.text), qt(fitted.shown),
+            QRect(qRound(fitted.left), top, qRound(fitted.width), metrics.height()), font,
+            slot.ink};
 }
 
 std::vector<PlacedText> placeTexts(const Drawing& drawing) {

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing_json.h"
 
+#include "text_fit.h"
+
+#include <emscripten.h>
+
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -17,8 +22,13 @@ std::string_view dashName(Dash dash) {
     return dash == Dash::Dashed ? "dashed" : dash == Dash::Dotted ? "dotted" : "solid";
 }
 
-std::string_view anchorName(Anchor anchor) {
-    return anchor == Anchor::Start ? "start" : anchor == Anchor::End ? "end" : "middle";
+// How wide a text is in the pictures' font, as the page measures it (the
+// textWidth the page gives the module as it loads it).
+EM_JS(double, page_text_width, (const char* text, int pixels, int bold),
+      { return Module.textWidth(UTF8ToString(text), pixels, !!bold); });
+
+double pageTextWidth(std::string_view text, int pixels, bool bold) {
+    return page_text_width(std::string(text).c_str(), pixels, bold);
 }
 
 void point(JsonWriter& json, std::string_view key, const Point& p) {
@@ -62,12 +72,12 @@ struct Writing {
         (*this)(a.head);
         json.endObject();
     }
+    // A text as the core fits it, measured by the page.
     void operator()(const TextSlot& t) const {
-        json.beginObject().key("kind").string("text").key("text").string(t.text);
-        json.key("anchor").string(anchorName(t.anchor));
-        point(json, "at", t.at);
-        json.key("from").number(t.from).key("to").number(t.to);
-        json.key("largest").number(t.largest).key("bold").boolean(t.bold);
+        const FittedText fitted = fitText(t, pageTextWidth);
+        json.beginObject().key("kind").string("text").key("text").string(fitted.shown);
+        json.key("x").number(fitted.left).key("y").number(t.at.y);
+        json.key("size").number(fitted.pixels).key("bold").boolean(t.bold);
         json.key("ink").string(inkName(t.ink)).endObject();
     }
 };
@@ -78,7 +88,6 @@ void writeDrawing(JsonWriter& json, const Drawing& drawing) {
     json.beginObject();
     json.key("width").number(drawing.width).key("height").number(drawing.height);
     json.key("name").string(drawing.name).key("description").string(drawing.description);
-    json.key("smallestText").number(calc::drawing::kSmallestText);
     json.key("primitives").beginArray();
     for (const Primitive& primitive : drawing.primitives)
         std::visit(Writing{json}, primitive);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core for the browser: plain C functions a page calls. Each call that
 // acts on a calculator returns what it did to the window as a list of window
-// operations (page_json.h), which the page plays; the core never calls into
-// the page. The page builds its controls from the blueprints and forwards the
-// user's events here.
+// operations (page_json.h), which the page plays; the core calls into the
+// page only to measure a picture's text (drawing_json.cpp). The page builds
+// its controls from the blueprints and forwards the user's events here.
 #include "calculator.h"
 #include "calculators.h"
 #include "catalogue.h"

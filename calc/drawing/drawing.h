@@ -106,9 +106,9 @@ struct Arrow {
 };
 
 // Where a text goes: anchored at `at` on its baseline (its start, middle or
-// end there), kept inside its room, the x-range [from, to), by the face. The
-// face draws it at `largest` pixels, smaller when it does not fit, down to
-// kSmallestText, and then cut in the middle with a visible "…".
+// end there), kept inside its room, the x-range [from, to): at `largest`
+// pixels, smaller when it does not fit, down to kSmallestText, and then cut
+// in the middle with a visible "…" (fitText, with the face's measure).
 enum class Anchor { Start, Middle, End };
 inline constexpr int kLargestText = 13, kSmallestText = 7;
 struct TextSlot {

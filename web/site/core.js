@@ -4,8 +4,12 @@
 // @ts-ignore: the module is the core's build, beside this one in the site
 import createCalvento from './calvento.mjs';
 import {coreCalls} from './core_calls.js';
+import {textWidth} from './drawing.js';
 
-/** Loads the core, with its calls (core_calls.js). */
+/**
+ * Loads the core, with its calls (core_calls.js) and the measure it fits the
+ * pictures' texts with.
+ */
 export async function loadCore() {
-    return coreCalls(await createCalvento());
+    return coreCalls(await createCalvento({textWidth}));
 }

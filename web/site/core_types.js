@@ -212,21 +212,19 @@
  */
 
 /**
- * A text anchored at `at` on its baseline, kept in its room [from, to): at
- * `largest` pixels, smaller when it does not fit, then cut in the middle.
- * @typedef {object} TextSlot
+ * A text as the core fits it in its room: what of it is shown, starting at
+ * (x, y) on its baseline, at `size` pixels.
+ * @typedef {object} FittedText
  * @property {'text'} kind
  * @property {string} text
- * @property {'start' | 'middle' | 'end'} anchor
- * @property {Point} at
- * @property {number} from
- * @property {number} to
- * @property {number} largest
+ * @property {number} x
+ * @property {number} y
+ * @property {number} size
  * @property {boolean} bold
  * @property {Ink} ink
  */
 
-/** @typedef {Line | Box | Dot | Polyline | Arrow | TextSlot} Primitive */
+/** @typedef {Line | Box | Dot | Polyline | Arrow | FittedText} Primitive */
 
 /**
  * A picture as the core lays it out: its size, its primitives in painting
@@ -237,7 +235,6 @@
  * @property {Primitive[]} primitives
  * @property {string} name
  * @property {string} description
- * @property {number} smallestText the smallest size a text may shrink to
  */
 
 /**

@@ -2,13 +2,13 @@
 // @ts-check
 // The pictures the core lays out, painted as inline SVG: each primitive one
 // element, in the core's order, its inks by class so that the style sheet
-// gives their colours. Each text stays in its room: at its largest size when
-// it fits, smaller down to the smallest, and then cut in the middle with "…".
+// gives their colours. The core fits each text in its room, measuring it
+// with textWidth, in the pictures' font.
 /** @typedef {import('./core_types.js').Drawing} Drawing */
 /** @typedef {import('./core_types.js').Primitive} Primitive */
 /** @typedef {import('./core_types.js').Line} Line */
 /** @typedef {import('./core_types.js').Polyline} Polyline */
-/** @typedef {import('./core_types.js').TextSlot} TextSlot */
+/** @typedef {import('./core_types.js').FittedText} FittedText */
 
 const SVG = 'http://www.w3.org/2000/svg';
 
@@ -68,93 +68,48 @@ function polyline(parent, p) {
         dashed(e, p.dash, p.width);
 }
 
-/**
- * How wide texts are in the pictures' font: measured on a canvas, which
- * lays nothing out, so that painting a picture never waits for the page's
- * layout, however many texts it fits.
- */
-class TextMeasure {
-    /**
-     * @param {string} family the pictures' font, as the style sheet gives it
-     * @param {number} smallest the smallest size a text may shrink to, the
-     *     core's
-     */
-    constructor(family, smallest) {
-        this.family = family;
-        this.smallest = smallest;
-        /** @type {string | undefined} */
-        this.font = undefined;
-        const canvas = document.createElement('canvas');
-        /** @type {CanvasRenderingContext2D} */
-        this.context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext('2d'));
-    }
-
-    /**
-     * @param {string} text
-     * @param {number} size in pixels
-     * @param {boolean} bold
-     */
-    width(text, size, bold) {
-        const font = `${bold ? 'bold ' : ''}${size}px ${this.family}`;
-        if (font !== this.font) { // setting a font is the slow part of measuring
-            this.context.font = font;
-            this.font = font;
-        }
-        return this.context.measureText(text).width;
-    }
-}
+/** @type {CanvasRenderingContext2D | undefined} */
+let measuring;
+let family = '';
 
 /**
- * `content` with characters taken from its middle, and a "…" in their place,
- * until it fits `room`.
- * @param {TextMeasure} measure
- * @param {string} content
+ * How wide `text` is in the pictures' font at `size` pixels, in picture
+ * units: measured on a canvas, which lays nothing out, so that fitting a
+ * picture's texts never waits for the page's layout. The core calls it as it
+ * fits each text.
+ * @param {string} text
  * @param {number} size
  * @param {boolean} bold
- * @param {number} room
  */
-function elided(measure, content, size, bold, room) {
-    let shown = content;
-    for (let keep = content.length - 1; keep > 1; --keep) {
-        const head = Math.ceil(keep / 2);
-        shown = content.slice(0, head) + '…' + content.slice(content.length - (keep - head));
-        if (measure.width(shown, size, bold) <= room)
-            break;
+export function textWidth(text, size, bold) {
+    if (!measuring) {
+        measuring = /** @type {CanvasRenderingContext2D} */ (
+            document.createElement('canvas').getContext('2d'));
+        family = getComputedStyle(document.documentElement).getPropertyValue('--picture-font');
     }
-    return shown;
+    const font = `${bold ? 'bold ' : ''}${size}px ${family}`;
+    if (measuring.font !== font) // setting a font is the slow part of measuring
+        measuring.font = font;
+    return measuring.measureText(text).width;
 }
 
 /**
- * A text in its room, anchored as far as the room allows: at its largest
- * size when it fits, else at the first smaller one that does, else at the
- * smallest, cut in the middle.
  * @param {Element} parent
- * @param {TextSlot} slot
- * @param {TextMeasure} measure
+ * @param {FittedText} t
  */
-function text(parent, {text: content, anchor, at: [x, y], from, to, largest, bold, ink}, measure) {
-    const room = to - from;
-    let size = largest;
-    while (size > measure.smallest && measure.width(content, size, bold) > room)
-        --size;
-    const shown = measure.width(content, size, bold) > room
-                      ? elided(measure, content, size, bold, room)
-                      : content;
-    const width = Math.min(measure.width(shown, size, bold), room);
-    const anchored = anchor === 'start' ? x : anchor === 'end' ? x - width : x - width / 2;
-    const left = Math.max(from, Math.min(anchored, to - width));
-    const t = element('text', {x: left, y, 'font-size': size, class: `fill-${ink}`}, parent);
-    if (bold)
-        t.setAttribute('font-weight', 'bold');
-    t.textContent = shown;
+function text(parent, t) {
+    const e =
+        element('text', {x: t.x, y: t.y, 'font-size': t.size, class: `fill-${t.ink}`}, parent);
+    if (t.bold)
+        e.setAttribute('font-weight', 'bold');
+    e.textContent = t.text;
 }
 
 /**
  * @param {Element} svg
  * @param {Primitive} p
- * @param {TextMeasure} measure
  */
-function paint(svg, p, measure) {
+function paint(svg, p) {
     switch (p.kind) {
     case 'line':
         return line(svg, p);
@@ -182,7 +137,7 @@ function paint(svg, p, measure) {
         return polyline(g, p.head);
     }
     case 'text':
-        return text(svg, p, measure);
+        return text(svg, p);
     }
 }
 
@@ -201,9 +156,8 @@ export function paintDrawing(svg, drawing) {
     svg.style.setProperty('--aspect', `${width} / ${height}`);
     element('title', {}, svg).textContent = drawing.name;
     element('desc', {}, svg).textContent = drawing.description;
-    const measure = new TextMeasure(getComputedStyle(svg).fontFamily, drawing.smallestText);
     for (const primitive of drawing.primitives)
-        paint(svg, primitive, measure);
+        paint(svg, primitive);
 }
 
 /** An empty picture of the circuit, for paintDrawing. */

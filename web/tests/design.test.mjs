@@ -28,8 +28,11 @@ const folder = mkdtempSync(join(tmpdir(), 'calvento-designs-'));
 // first command.
 const site = process.env.CALVENTO_SITE;
 const {default: createCalvento} = await import(join(site, 'calvento.mjs'));
-const core =
-    coreCalls(await createCalvento({wasmBinary: readFileSync(join(site, 'calvento.wasm'))}));
+const core = coreCalls(await createCalvento({
+    wasmBinary: readFileSync(join(site, 'calvento.wasm')),
+    // Node has no canvas: a text is as wide as its characters at 0.6 of its size.
+    textWidth: (text, size) => 0.6 * size * text.length,
+}));
 const calculators = core.mainBlueprint().choices.map((_, n) => {
     const {form, examples, actions} = core.blueprint(n);
     return [form, n, examples[1], actions[0]];

@@ -20,6 +20,8 @@ const {default: createCalvento} = await import(modulePath);
 // The core's calls as the page makes them.
 const core = coreCalls(await createCalvento({
     wasmBinary: readFileSync(new URL('calvento.wasm', `file://${modulePath}`)),
+    // Node has no canvas: a text is as wide as its characters at 0.6 of its size.
+    textWidth: (text, size) => 0.6 * size * text.length,
 }));
 
 // The operations the core returned, in the native recording face's words.

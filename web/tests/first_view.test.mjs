@@ -81,7 +81,8 @@ function mainView(page) {
 function fromCore(page, blueprint) {
     return page.evaluate(async (n) => {
         const {default: create} = await import('./calvento.mjs');
-        const core = await create();
+        // Only the blueprint is read, not how its picture's texts fit.
+        const core = await create({textWidth: () => 0});
         return JSON.parse(core.UTF8ToString(core._calvento_blueprint(n)));
     }, blueprint);
 }

@@ -90,7 +90,8 @@ test('the switch changes the language, keeps what is typed and is remembered', a
 function blueprintOf(page, calculator) {
     return page.evaluate(async (calculator) => {
         const {default: create} = await import('./calvento.mjs');
-        const core = await create();
+        // Only the blueprint is read, not how its picture's texts fit.
+        const core = await create({textWidth: () => 0});
         return JSON.parse(core.UTF8ToString(core._calvento_blueprint(calculator)));
     }, calculator);
 }

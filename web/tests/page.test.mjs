@@ -55,7 +55,8 @@ const blueprints = [];
 async function blueprintOf(page, calculator) {
     blueprints[calculator] ??= await page.evaluate(async (n) => {
         const {default: create} = await import('./calvento.mjs');
-        const core = await create();
+        // Only the blueprint is read, not how its picture's texts fit.
+        const core = await create({textWidth: () => 0});
         return JSON.parse(core.UTF8ToString(core._calvento_blueprint(n)));
     }, calculator);
     return blueprints[calculator];

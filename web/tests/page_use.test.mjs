@@ -375,7 +375,8 @@ test('each calculator\'s plot has a name, a description and its numbers as a tab
 function fromCore(page, name, calculator) {
     return page.evaluate(async ([name, calculator]) => {
         const {default: create} = await import('./calvento.mjs');
-        const core = await create();
+        // Only the blueprint is read, not how its picture's texts fit.
+        const core = await create({textWidth: () => 0});
         return JSON.parse(core.UTF8ToString(
             name === 'texts' ? core._calvento_texts() : core._calvento_blueprint(calculator)));
     }, [name, calculator]);
