@@ -81,6 +81,18 @@ declare -A command=(
     [galculator]="galculator"
     [xcalc]="xcalc"
 )
+# The label's window as large as the main window shows, the same pixels to
+# paint and keep.
+"$calvento" >/dev/null 2>&1 &
+app=$!
+until main=$(xdotool search --classname "^$(basename "$calvento")\$" 2>/dev/null | head -n 1) &&
+    [ -n "$main" ]; do sleep 0.05; done
+sleep 0.5
+main_size=$(xwininfo -id "$main" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+kill "$app"
+wait "$app" 2>/dev/null || true
+command[label]+=" $main_size"
+
 # galculator keeps its settings in the home folder: give it an empty one.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 mkdir -p "$XDG_CONFIG_HOME"
@@ -123,6 +135,7 @@ for name in "${programs[@]}"; do
 done
 
 echo "Start-up, median of $runs runs after a warm-up (Xvfb, $(nproc) cores)"
+echo "the label's window as large as Calvento's main window: $main_size"
 printf '%-11s %16s %15s %12s %12s\n' program "time to map (ms)" "peak RSS (MB)" "time/label" "RSS/label"
 for name in "${programs[@]}"; do
     printf '%-11s %16s %15s %12s %12s\n' "$name" "$(ms "${map_median[$name]}")" \

@@ -88,8 +88,11 @@ def main():
     lines = ['// Made by scripts/compile_catalogue.py from ' + po.name + '; not to be edited.',
              '#include "compiled_catalogues.h"', '',
              'namespace calc::language {', '',
-             f'const Entry {name}[] = {{']
-    lines += [f'    {{{c_string(s)}, {c_string(t)}}},' for s, t in pairs.items()]
+             'using namespace std::string_view_literals;', '',
+             '// Built into the program as it is: nothing of it runs as the program',
+             '// starts, and its pages are read only once English is chosen.',
+             f'constexpr Entry {name}[] = {{']
+    lines += [f'    {{{c_string(s)}sv, {c_string(t)}sv}},' for s, t in pairs.items()]
     lines += ['};', f'const std::span<const Entry> {name}Entries{{{name}}};', '',
               '} // namespace calc::language', '']
     out.write_text('\n'.join(lines), encoding='utf-8')
