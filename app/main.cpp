@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "design_files.h"
+#include "font_set_up.h"
 #include "language_choice.h"
 #include "main_window.h"
 
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    std::thread fontConfiguration = view::startReadingFontConfiguration();
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     view::useStartLanguage(arguments);
@@ -17,6 +19,8 @@ int main(int argc, char* argv[]) {
     // The program ends when its last window closes, whichever it is.
     auto* main = new view::MainWindow;
     main->show();
+    if (fontConfiguration.joinable())
+        fontConfiguration.join(); // long done: the window has measured its texts
     // A design file given on the command line, or opened from the file
     // manager, opens in its calculator once the main window is up.
     if (arguments.size() > 1)
