@@ -46,6 +46,32 @@ export async function languageContext(run, language, options = {}) {
 }
 export const italianContext = (run, options) => languageContext(run, 'it', options);
 
+// A new page of `context` whose errors and refused content (reported on the
+// console) are collected in `page.problems`.
+export async function newPageWithProblems(context) {
+    const page = await context.newPage();
+    page.problems = [];
+    page.on('pageerror', (e) => page.problems.push(`error: ${e.message}`));
+    page.on('console', (m) => {
+        if (m.type() === 'error')
+            page.problems.push(`console: ${m.text()}`);
+    });
+    return page;
+}
+
+// What the core gives the page, from the site's own build of it: a
+// calculator's blueprint (-1: the main view's), or with `texts` the
+// program's texts. Only the blueprint is read here, not how its picture's
+// texts fit, so the core measures none.
+export function fromCore(page, calculator, texts = false) {
+    return page.evaluate(async ([calculator, texts]) => {
+        const {default: create} = await import('./calvento.mjs');
+        const core = await create({textWidth: () => 0});
+        return JSON.parse(core.UTF8ToString(
+            texts ? core._calvento_texts() : core._calvento_blueprint(calculator)));
+    }, [calculator, texts]);
+}
+
 // A new page on the site, with the problems it reports collected: errors,
 // requests that leave the site, refused content. The page speaks Italian, the
 // program's own language, whatever the locale, unless `language` says another
@@ -56,13 +82,7 @@ export async function openPage(run, {language = 'it', ...options} = {}) {
                         ? await languageContext(run, language, {viewport, ...options})
                         : await run.browser.newContext({locale: 'en-US', viewport, ...options});
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], {origin: run.url});
-    const page = await context.newPage();
-    page.problems = [];
-    page.on('pageerror', (e) => page.problems.push(`error: ${e.message}`));
-    page.on('console', (m) => {
-        if (m.type() === 'error')
-            page.problems.push(`console: ${m.text()}`);
-    });
+    const page = await newPageWithProblems(context);
     page.on('request', (r) => {
         if (!r.url().startsWith(run.url))
             page.problems.push(`request: ${r.url()}`);

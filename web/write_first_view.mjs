@@ -11,7 +11,7 @@
 import {readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {openPage, startBrowser} from './headless_chromium.mjs';
+import {fromCore, openPage, startBrowser} from './headless_chromium.mjs';
 
 const site = process.argv[2];
 const emptyViews = '<main id="views" aria-busy="true"></main>';
@@ -54,11 +54,7 @@ try {
         });
         return {html: copy.outerHTML, rules};
     });
-    const inks = await page.evaluate(async () => {
-        const {default: create} = await import('./calvento.mjs');
-        const core = await create();
-        return JSON.parse(core.UTF8ToString(core._calvento_texts())).inks;
-    });
+    const {inks} = await fromCore(page, -1, true);
     for (const {name, colour} of inks)
         taken.rules.push(
             `svg.drawing .fill-${name}{fill:${colour}}`,

@@ -5,8 +5,10 @@ export {
     chromiumPath,
     coreLoaded,
     flags,
+    fromCore,
     italianContext,
     languageContext,
+    newPageWithProblems,
     openPage,
     startBrowser
 } from '../headless_chromium.mjs';

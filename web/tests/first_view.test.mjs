@@ -10,7 +10,15 @@ import {createRequire} from 'node:module';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {coreLoaded, italianContext, openPage, settle, startBrowser} from './browser.mjs';
+import {
+    coreLoaded,
+    fromCore,
+    italianContext,
+    newPageWithProblems,
+    openPage,
+    settle,
+    startBrowser
+} from './browser.mjs';
 
 let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 0); });
@@ -28,13 +36,7 @@ const pageOptions = {
 // script (page.js), which would come later still on a slow network.
 async function heldPage(options = {}, held = '**/calvento.wasm') {
     const context = await italianContext(run, {...pageOptions, ...options});
-    const page = await context.newPage();
-    page.problems = [];
-    page.on('pageerror', (e) => page.problems.push(`error: ${e.message}`));
-    page.on('console', (m) => {
-        if (m.type() === 'error')
-            page.problems.push(`console: ${m.text()}`);
-    });
+    const page = await newPageWithProblems(context);
     let release;
     const released = new Promise((resolve) => { release = resolve; });
     await page.route(held, async (route) => {
@@ -76,15 +78,6 @@ function mainView(page) {
             painted: view.querySelector('svg.circuit').children.length - 2,
         };
     });
-}
-
-function fromCore(page, blueprint) {
-    return page.evaluate(async (n) => {
-        const {default: create} = await import('./calvento.mjs');
-        // Only the blueprint is read, not how its picture's texts fit.
-        const core = await create({textWidth: () => 0});
-        return JSON.parse(core.UTF8ToString(core._calvento_blueprint(n)));
-    }, blueprint);
 }
 
 test(

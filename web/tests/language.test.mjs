@@ -13,7 +13,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {act, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
+import {act, fromCore, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
 
 let run;
 /** @type {Map<string, string>} Italian to English, as the site publishes it */
@@ -86,16 +86,6 @@ test('the switch changes the language, keeps what is typed and is remembered', a
     assert.deepEqual(page.problems, []);
 });
 
-// A calculator's blueprint as the core gives it: its examples and commands.
-function blueprintOf(page, calculator) {
-    return page.evaluate(async (calculator) => {
-        const {default: create} = await import('./calvento.mjs');
-        // Only the blueprint is read, not how its picture's texts fit.
-        const core = await create({textWidth: () => 0});
-        return JSON.parse(core.UTF8ToString(core._calvento_blueprint(calculator)));
-    }, calculator);
-}
-
 // The page printed to PDF, as text.
 async function printedText(page) {
     const pdf = join(mkdtempSync(join(tmpdir(), 'calvento-language-')), 'printed.pdf');
@@ -110,7 +100,7 @@ test('every calculator works in English, its record and plots in English', async
     const calculators = await page.locator('.main-view .option.choice').count();
     for (let calculator = 0; calculator < calculators; ++calculator) {
         await t.test(`calculator ${calculator + 1}`, async () => {
-            const {examples, actions} = await blueprintOf(page, calculator);
+            const {examples, actions} = await fromCore(page, calculator);
             await openCalculator(page, calculator);
             await act(page, `option ${examples[0]}`);
             // The keyboard alone: Enter on the calculation command.
@@ -187,7 +177,7 @@ test(
         await check('main view');
         const calculators = await page.locator('.main-view .option.choice').count();
         for (let calculator = 0; calculator < calculators; ++calculator) {
-            const {examples, actions} = await blueprintOf(page, calculator);
+            const {examples, actions} = await fromCore(page, calculator);
             await openCalculator(page, calculator);
             await act(page, `option ${examples[0]}`);
             await act(page, `command ${actions[0]}`);

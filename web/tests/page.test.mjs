@@ -12,7 +12,15 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {act, openCalculator, openPage, settle, snapshot, startBrowser} from './browser.mjs';
+import {
+    act,
+    fromCore,
+    openCalculator,
+    openPage,
+    settle,
+    snapshot,
+    startBrowser
+} from './browser.mjs';
 import {playNatively} from './native.mjs';
 import {randomScript} from './scripts.mjs';
 
@@ -53,12 +61,7 @@ async function compare(page, script, label) {
 
 const blueprints = [];
 async function blueprintOf(page, calculator) {
-    blueprints[calculator] ??= await page.evaluate(async (n) => {
-        const {default: create} = await import('./calvento.mjs');
-        // Only the blueprint is read, not how its picture's texts fit.
-        const core = await create({textWidth: () => 0});
-        return JSON.parse(core.UTF8ToString(core._calvento_blueprint(n)));
-    }, calculator);
+    blueprints[calculator] ??= await fromCore(page, calculator);
     return blueprints[calculator];
 }
 

@@ -13,7 +13,15 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {act, openCalculator, openPage, settle, snapshot, startBrowser} from './browser.mjs';
+import {
+    act,
+    fromCore,
+    openCalculator,
+    openPage,
+    settle,
+    snapshot,
+    startBrowser
+} from './browser.mjs';
 
 // Each calculator of the main view's list, from the core, with an example
 // (its first, or the one named here) and the command that computes it.
@@ -27,9 +35,9 @@ let run;
 before(async () => {
     run = await startBrowser(process.env.CALVENTO_SITE, 8098);
     const page = await openPage(run);
-    const calculators = (await fromCore(page, 'blueprint', -1)).choices.length;
+    const calculators = (await fromCore(page, -1)).choices.length;
     for (let n = 0; n < calculators; ++n) {
-        const blueprint = await fromCore(page, 'blueprint', n);
+        const blueprint = await fromCore(page, n);
         examples.push(
             [n, preferredExample[blueprint.form] ?? blueprint.examples[0], blueprint.actions[0]]);
     }
@@ -370,18 +378,6 @@ test('each calculator\'s plot has a name, a description and its numbers as a tab
     assert.deepEqual(page.problems, []);
 });
 
-// What the core gives the page: a calculator's blueprint (-1: the main
-// view's) or the program's texts.
-function fromCore(page, name, calculator) {
-    return page.evaluate(async ([name, calculator]) => {
-        const {default: create} = await import('./calvento.mjs');
-        // Only the blueprint is read, not how its picture's texts fit.
-        const core = await create({textWidth: () => 0});
-        return JSON.parse(core.UTF8ToString(
-            name === 'texts' ? core._calvento_texts() : core._calvento_blueprint(calculator)));
-    }, [name, calculator]);
-}
-
 // The page printed to PDF as the browser's own Print does it: the file, and
 // its text page by page with runs of spaces made one.
 async function printToPdf(page) {
@@ -395,7 +391,7 @@ test(
     'the browser\'s own print gives the record of the calculation on screen, or the line that there is none',
     async () => {
         const page = await openPage(run, {locale: 'it-IT'});
-        const texts = await fromCore(page, 'texts');
+        const texts = await fromCore(page, -1, true);
         // The page's save command prints through the browser; here it only counts.
         await page.evaluate(
             () => { window.print = () => { window.printCalls = (window.printCalls ?? 0) + 1; }; });
@@ -492,14 +488,14 @@ test(
     'a printed record keeps each heading with what it heads and a long value inside the page',
     async (t) => {
         const page = await openPage(run, {locale: 'it-IT'});
-        const texts = await fromCore(page, 'texts');
+        const texts = await fromCore(page, -1, true);
         const headings = new Set([
             texts.reportTitle, texts.inputsHeading, texts.resultsHeading, texts.noticesHeading,
             texts.formulasHeading, texts.circuitHeading
         ]);
-        const calculators = (await fromCore(page, 'blueprint', -1)).choices.length;
+        const calculators = (await fromCore(page, -1)).choices.length;
         for (let calculator = 0; calculator < calculators; ++calculator)
-            headings.add((await fromCore(page, 'blueprint', calculator)).caption);
+            headings.add((await fromCore(page, calculator)).caption);
         // Several devices, from the example's three to eight, the new ones
         // filled: the record runs over pages, breaking at different places.
         for (const devices of [4, 5, 6, 7, 8]) {
@@ -553,7 +549,7 @@ test(
     'a double click on an option of the main view opens that option\'s calculator, as a click does',
     async (t) => {
         const page = await openPage(run, {viewport: {width: 1280, height: 900}});
-        const main = await fromCore(page, 'blueprint', -1);
+        const main = await fromCore(page, -1);
         for (const [n, {option}] of main.choices.entries()) {
             await t.test(option, async () => {
                 const button = `.main-view [data-control=${option}]`;
@@ -567,7 +563,7 @@ test(
                 await page.waitForSelector('.calculator');
                 await settle(page);
                 const form = await page.getAttribute('.calculator', 'data-form');
-                assert.equal(form, (await fromCore(page, 'blueprint', n)).form);
+                assert.equal(form, (await fromCore(page, n)).form);
                 // The second click did nothing in the calculator opened, and the
                 // keyboard stays where the calculator put it.
                 assert.deepEqual(await snapshot(page), clicked);
@@ -603,9 +599,9 @@ test(
                     assert.deepEqual(found, [], where);
                 };
                 await check('main view');
-                const calculators = (await fromCore(page, 'blueprint', -1)).choices.length;
+                const calculators = (await fromCore(page, -1)).choices.length;
                 for (let calculator = 0; calculator < calculators; ++calculator) {
-                    const blueprint = await fromCore(page, 'blueprint', calculator);
+                    const blueprint = await fromCore(page, calculator);
                     await openCalculator(page, calculator);
                     await check(`calculator ${calculator}`);
                     await act(page, `option ${blueprint.examples[0]}`);
