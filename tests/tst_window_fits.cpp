@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every calculator window fits the screen it opens on, whatever it shows:
+// Every window is within the screen it opens on, the main window too; every
+// calculator window fits it, whatever it shows:
 // after its first example and its first command it is no taller or wider than
 // the screen's room, its first result is in view, and its plot can be
 // scrolled to, whole. Run on a 1366 × 768 screen, and on one of 1440 × 900 at
@@ -35,6 +36,25 @@ class TestWindowFits : public QObject {
                                                       .arg(outer.y())
                                                       .arg(room.width())
                                                       .arg(room.height())));
+    }
+
+    // The main window too, on any screen; where it does not fit, the arrow
+    // keys still bring each of its options into view.
+    void mainWindowIsInReach() {
+        QWidget* window = createWindow(QString::fromUtf8(calc::kMainWindow.form));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        inReach(window);
+        auto* scroll = window->findChild<QScrollArea*>();
+        if (!scroll)
+            return; // the whole window is on the screen
+        const QByteArray last = calc::kMainWindow.choices.back().option.data();
+        QWidget* option = control(window, last.constData());
+        for (int tab = 0; tab < 20 && window->focusWidget() != option; ++tab)
+            QTest::keyClick(window->focusWidget(), Qt::Key_Down);
+        QCOMPARE(window->focusWidget(), option);
+        const QRect place(option->mapTo(scroll->viewport(), QPoint(0, 0)), option->size());
+        QVERIFY2(scroll->viewport()->rect().intersects(place), last.constData());
     }
 
     void opensWithinTheScreen_data() { fitsAfterItsFirstCalculation_data(); }

@@ -15,6 +15,7 @@
 #include "press_on_enter.h"
 #include "qt_text.h"
 #include "record_pdf.h"
+#include "screen_room.h"
 #include "text_file.h"
 #include "texts.h"
 
@@ -68,7 +69,9 @@ CalculatorWindow::CalculatorWindow(const calc::Blueprint& blueprint)
 
 void CalculatorWindow::setUp() {
     const calc::Blueprint& b = blueprint();
-    scrollContent();
+    // A window laid out by its form has its layout moved into a scrolled
+    // content; one laid out from its blueprint scrolls already.
+    scroll_ = scrollDesignedLayout(this);
     setWindowIcon(applicationIcon());
     setTexts();
     setColours(this, colour(b.background), colour(b.text));
@@ -104,31 +107,7 @@ void CalculatorWindow::setUp() {
     calculator_.start();
     control<QWidget>(b.inputs.front().control)->setFocus();
     placeWindow(this, b.placement);
-    fitToContent(false);
-}
-
-// A window laid out by its form has its layout moved into a scrolled
-// content; one laid out from its blueprint scrolls already.
-void CalculatorWindow::scrollContent() {
-    scroll_ = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    if (scroll_)
-        return;
-    QLayout* designed = layout();
-    if (!designed)
-        return;
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("content"));
-    content->setLayout(designed); // takes the layout and its widgets from the window
-    scroll_ = new QScrollArea(this);
-    scroll_->setWidgetResizable(true);
-    scroll_->setFocusPolicy(Qt::NoFocus); // Tab passes it by; it follows the focus
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidget(content);
-    content->setAutoFillBackground(false);
-    scroll_->viewport()->setAutoFillBackground(false);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll_);
+    fitToScreen(this, scroll_, false);
 }
 
 // After a calculation its results come into view, the first at the top of
@@ -139,33 +118,6 @@ void CalculatorWindow::showResults() {
         return;
     scroll_->ensureWidgetVisible(control<QWidget>(b.results.back().control), 0, 0);
     scroll_->ensureWidgetVisible(control<QWidget>(b.results.front().control), 0, 8);
-}
-
-// As tall as the content wants (grow), or as the window is, never taller
-// than the screen's room: past that the content scrolls. Only grows, so that
-// nothing moves under the user.
-void CalculatorWindow::fitToContent(bool grow) {
-    if (!scroll_ || !scroll_->widget() || !scroll_->widget()->layout())
-        return;
-    QLayout* content = scroll_->widget()->layout();
-    const int width = scroll_->viewport()->width();
-    int needed = content->hasHeightForWidth() ? content->totalHeightForWidth(width)
-                                              : content->totalMinimumSize().height();
-    needed += height() - scroll_->viewport()->height();
-    // The frame and caption the window manager adds, as placeWindow takes them.
-    const QRect room = screen()->availableGeometry();
-    const int most = room.height() - 34;
-    const int wanted = qMin(grow ? qMax(height(), needed) : height(), most);
-    const int widest = room.width() - 8;
-    if (wanted != height() || width > widest)
-        resize(qMin(this->width(), widest), wanted);
-    // Within the screen, frame and caption included: a window placed or
-    // grown past an edge comes back in, so that all of it can be reached.
-    const int right = room.right() + 1 - 8 - this->width();
-    const int bottom = room.bottom() + 1 - 34 - height();
-    const QPoint within(qMax(room.left(), qMin(x(), right)), qMax(room.top(), qMin(y(), bottom)));
-    if (within != pos())
-        move(within);
 }
 
 // A choice's entries in the language in use, each holding its key; the one
@@ -328,7 +280,7 @@ void CalculatorWindow::showPlot(const calc::plot::Plot* plot) {
         return;
     plot::show(plot_, plot);
     if (plot)
-        fitToContent(true);
+        fitToScreen(this, scroll_, true);
 }
 
 void CalculatorWindow::addRecordActions() {

@@ -84,11 +84,6 @@ class CalculatorWindow : public QWidget, public calc::Face {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     calc::Calculator calculator_;
-    // The window's content scrolls where it is taller than the screen allows.
-    void scrollContent();
-    // Keeps the window within the screen, grown to show its whole content
-    // where it can.
-    void fitToContent(bool grow);
     void showResults();
 
     QLabel* picture_ = nullptr;

@@ -4,6 +4,7 @@
 #include "calculators.h"
 #include "display_label.h"
 #include "qt_text.h"
+#include "screen_room.h"
 #include "wrapping_option.h"
 
 #include <QCheckBox>
@@ -153,20 +154,8 @@ void addRows(QWidget* parent, QVBoxLayout* column, std::span<const calc::Row> ro
 LaidOutWindow::LaidOutWindow(const calc::Blueprint& b) : CalculatorWindow(b) {
     setObjectName(qt(b.form));
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    // Only a frame for the controls: Tab passes it by (it still scrolls to
-    // the control that takes the focus).
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
     auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("content"));
-    content->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    scroll->viewport()->setAutoFillBackground(false);
+    scrollOver(this, content);
 
     // On top the introduction and the options beside the picture; below, in
     // reading order, the data, the commands that change the rows, the

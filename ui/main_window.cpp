@@ -11,6 +11,7 @@
 #include "press_on_enter.h"
 #include "qt_desktop.h"
 #include "qt_text.h"
+#include "screen_room.h"
 #include "texts.h"
 
 #include "wrapping_option.h"
@@ -59,6 +60,10 @@ MainWindow::MainWindow() : QWidget(nullptr) {
     setColours(this, colour(b.background), colour(b.text));
     circuit::showPlain(findChild<QLabel*>(qt(b.picture)));
     placeWindow(this, b.placement);
+    // On a screen too small for it (a laptop's at twice the scale), the
+    // window comes within the screen and its content scrolls.
+    if (!withinScreen(this))
+        fitToScreen(this, scrollDesignedLayout(this), false);
 
     for (const calc::Choice& choice : b.choices) {
         auto* option = findChild<OptionButton*>(qt(choice.option));
