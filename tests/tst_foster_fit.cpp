@@ -94,12 +94,13 @@ void TestFosterFit::publishedNetworksComeBack() {
     for (const CurvePoint& p : irlb)
         QVERIFY(zth(fit->stages, p.t) >= p.zth * (1 - 1e-12));
     // The example's peak with the network the user gets: never below the
-    // table's, and above it by half a degree, the table's own 1.3 % over Rth.
+    // table's, and above it by no more than the fit's raise of 1.2 % of the
+    // rise, 1.6 °C of its 135.
     const double peak = examplePeak(kIrlb8721), fittedPeak = examplePeak(fit->stages);
     report("IRLB8721", *fit);
     qInfo("IRLB8721 example's peak: %.2f °C with the fit, %.2f °C with the table", fittedPeak,
           peak);
-    QVERIFY2(fittedPeak >= peak && fittedPeak - peak < 0.6,
+    QVERIFY2(fittedPeak >= peak && fittedPeak - peak < 1.6,
              qPrintable(QString("%1 against %2").arg(fittedPeak).arg(peak)));
     // The same points give the same pairs.
     const auto again = fitFoster(irlb, 2.3);

@@ -304,7 +304,7 @@ void TestKeyboardAccess::plotIsReachedAndDescribed_data() {
                                  << "ExampleMosfet"
                                  << "PeakTemperature"
                                  << "PpkField"
-                                 << "Tj picco 166";
+                                 << "Tj picco 173.9";
     QTest::newRow("several devices") << "Form5"
                                      << "ExampleAmplifier"
                                      << "SizeSink"

@@ -121,7 +121,7 @@ class TestPulsePhysics : public QObject {
     void sinkForThePulse_data();
     void sinkForThePulse();
     void limitsMeetTjMaxExactly();
-    void shortPulsesGrowWithTheRootOfTime();
+    void shortPulsesFollowTheSlopeBelowTheData();
     void simulationReachesTheClosedForm_data();
     void simulationReachesTheClosedForm();
     void zthTendsToTheSteadyResistance();
@@ -362,7 +362,8 @@ void TestPulsePhysics::sinkForThePulse() {
     QFETCH(int, outcome);
     QFETCH(double, rsa);
     QFETCH(double, excess);
-    const RsaMax r = rsaMax(network, {tp, periodOf(period)}, ppk, ta, tjMax, rcs, csa);
+    const RsaMax r = rsaMax(loadPath(network, SinkPath{rcs, 0, csa}), {tp, periodOf(period)}, ppk,
+                            ta, tjMax, rcs, csa);
     QCOMPARE(static_cast<int>(r.outcome), outcome);
     if (rsa != 0)
         COMPARE_NEAR(r.rsa, rsa, 1e-9);
@@ -383,7 +384,8 @@ void TestPulsePhysics::limitsMeetTjMaxExactly() {
             QVERIFY(std::abs(pulseTemperatures(path, pulse, ppk, ta, tjMax).margin) <
                     1e-12 * tjMax);
 
-            const RsaMax r = rsaMax(network, pulse, ppk / 2, ta, tjMax, rcs, csa);
+            const RsaMax r = rsaMax(loadPath(network, SinkPath{rcs, 0, csa}), pulse, ppk / 2, ta,
+                                    tjMax, rcs, csa);
             const auto marginOn = [&](double rsa) {
                 return pulseTemperatures(loadPath(network, SinkPath{rcs, rsa, csa}), pulse, ppk / 2,
                                          ta, tjMax)
@@ -404,41 +406,51 @@ void TestPulsePhysics::limitsMeetTjMaxExactly() {
     }
 }
 
-// Below the network's fastest time constant a pulse's own rise grows with √t
-// from the path's value there, never less than the path gives; above it the
-// path alone.
-void TestPulsePhysics::shortPulsesGrowWithTheRootOfTime() {
+// Below the earliest time the data covers a pulse's own rise follows the
+// curve's log-log slope there, never steeper than ½, never below the network;
+// above it the network alone.
+void TestPulsePhysics::shortPulsesFollowTheSlopeBelowTheData() {
     const Stages network = {{0.17246, 7.21e-5}, {0.786312, 0.001227}, {1.368218, 0.007178}};
     const LoadPath path = loadPath(network, SinkPath{0.5, 2, 90});
-    QCOMPARE(path.fastestTau, 7.21e-5);
-    const double atFastest = zth(path.response.junction, 7.21e-5);
+    QCOMPARE(path.rule.from, 7.21e-5);
+    // By hand at t0 = 7.21E-5 s: Zth = 0.17246·(1 − e^−1) + 0.786312·(1 − e^−0.0587612)
+    // + 1.368218·(1 − e^−0.0100446) = 0.109016 + 0.044870 + 0.013674 = 0.167560 °C/W;
+    // t·Zth' = 0.17246·e^−1 + 0.786312·0.0587612·e^−0.0587612 + 1.368218·0.0100446·e^−0.0100446
+    // = 0.063444 + 0.043564 + 0.013606 = 0.120614: slope 0.71983, taken as ½.
+    COMPARE_NEAR(path.rule.zthFrom, 0.167563, 2e-6);
+    QCOMPARE(path.rule.slope, 0.5);
     for (double tp : {1e-9, 1e-7, 1e-5, 7e-5}) {
-        QVERIFY(shorterThanNetwork(path, tp));
-        const double rule = atFastest * std::sqrt(tp / 7.21e-5);
-        COMPARE_NEAR(peakRise(path, {tp, std::nullopt}), rule, 1e-12);
-        QVERIFY(rule > zth(path.response.junction, tp));
+        QVERIFY(shorterThanData(path, tp));
+        const double rule = path.rule.zthFrom * std::sqrt(tp / 7.21e-5);
+        COMPARE_NEAR(deviceRise(path, {tp, std::nullopt}), rule, 1e-12);
+        QVERIFY(rule > zth(network, tp));
         // In a train: what the earlier pulses left, on top of the rule.
         const Pulse train{tp, tp / 0.1};
-        COMPARE_NEAR(peakRise(path, train),
-                     zeff(path.response.junction, tp, train.period) -
-                         zth(path.response.junction, tp) + rule,
-                     1e-12);
+        COMPARE_NEAR(deviceRise(path, train),
+                     zeff(network, tp, train.period) - zth(network, tp) + rule, 1e-12);
         QVERIFY(peakRise(path, train) >= pathPeakRise(path, train));
     }
-    // A 1 ns pulse: the rule allows a power about √(τmin/tp) smaller than the
-    // straight line of the Foster sum, 30 times and more.
-    const double straight = zth(path.response.junction, 1e-9);
-    QVERIFY(peakRise(path, {1e-9, std::nullopt}) > 30 * straight);
     for (double tp : {7.21e-5, 1e-3, 1.0}) {
-        QVERIFY(!shorterThanNetwork(path, tp));
+        QVERIFY(!shorterThanData(path, tp));
         QCOMPARE(peakRise(path, {tp, std::nullopt}), pathPeakRise(path, {tp, std::nullopt}));
     }
+    // A curve already flattening where the data starts: its own slope, 0.25 by hand
+    // (one stage of 1 at τ 1 µs, already full, and 3 at 1 s: at t0 = 1 µs, Zth =
+    // 0.632121 + 3·1e-6 = 0.632124, t·Zth' = 0.367879 + 3e-6: slope 0.58198 → ½; from a
+    // first point of 0.1 s instead: Zth = 1 + 3·0.0951626 = 1.285488, t·Zth' = 3·0.1·0.904837
+    // = 0.271451: slope 0.211166).
+    const LoadPath fitted = loadPath(Stages{{1, 1e-6}, {3, 1}}, std::nullopt, 0.1);
+    QCOMPARE(fitted.rule.from, 0.1);
+    COMPARE_NEAR(fitted.rule.slope, 0.211166, 1e-6);
+    // At 0.01 s the rule gives 1.285488·0.1^0.211166 = 0.790500, and 0.000322 at
+    // 1 ns; the network's 1 + 3·(1 − e^−0.01) = 1.029850 and 1 + 3E−9 stand above it.
+    COMPARE_NEAR(fitted.rule.zth(0.01), 0.7905, 1e-5);
+    COMPARE_NEAR(deviceRise(fitted, {0.01, std::nullopt}), 1.02985, 1e-5);
     // A stage without capacitance rises at once: the rule never takes it below that.
     const LoadPath instant = loadPath(Stages{{1, 0}, {0.01, 1e-3}}, std::nullopt);
-    COMPARE_NEAR(peakRise(instant, {1e-9, std::nullopt}), zth(instant.response.junction, 1e-9),
-                 1e-12);
-    // Without capacitance there is no fastest time constant, and no rule.
-    QVERIFY(!shorterThanNetwork(loadPath(Stages{{1, 0}}, std::nullopt), 1e-12));
+    COMPARE_NEAR(peakRise(instant, {1e-9, std::nullopt}), 1 + 1e-8, 1e-12);
+    // Without capacitance there is no earliest time, and no rule.
+    QVERIFY(!shorterThanData(loadPath(Stages{{1, 0}}, std::nullopt), 1e-12));
 }
 
 void TestPulsePhysics::simulationReachesTheClosedForm_data() {
@@ -498,7 +510,7 @@ void TestPulsePhysics::simulationReachesTheClosedForm() {
         // raises its own rise.
         const double s = point.t - std::floor(point.t / period) * period;
         const bool on = s > 0 && s <= tp;
-        const double raised = on && shorterThanNetwork(path, s)
+        const double raised = on && shorterThanData(path, s)
                                   ? std::max(0.0, shortPulseRise(path, s) - zth(network, s))
                                   : 0.0;
         COMPARE_NEAR(point.tj, stepped.at(index) + raised, 1e-9);
@@ -633,9 +645,16 @@ void TestPulsePhysics::onePulseSeriesRisesAndCools() {
     QCOMPARE(series.front().t, 0.0);
     QCOMPARE(series.front().tj, ta);
     QCOMPARE(series.back().t, 2 * tp);
+    // The pulse is shorter than the network's τ of 0.2 s: the rule from there,
+    // Zth(0.2) = 0.3 + 1 − e^−1 with slope (e^−1)/Zth(0.2) = 0.39472, is above the
+    // network's own curve.
+    const double atFrom = 1.3 - std::exp(-1.0), slope = std::exp(-1.0) / atFrom;
     for (const TimePoint& point : series) {
         if (point.t > 0 && point.t < tp)
-            COMPARE_NEAR(point.tj, ta + ppk * zth(network, point.t), 1e-13);
+            COMPARE_NEAR(
+                point.tj,
+                ta + ppk * std::max(zth(network, point.t), atFrom * std::pow(point.t / 0.2, slope)),
+                1e-13);
         // After the pulse: superposition, +P from 0 and −P from tp; only the stage
         // with a capacitance holds heat: 1·(e^(−(t−tp)/0.2) − e^(−t/0.2)).
         if (point.t > tp)
@@ -648,8 +667,10 @@ void TestPulsePhysics::onePulseSeriesRisesAndCools() {
     const auto end =
         std::find_if(series.begin(), series.end(), [tp](const TimePoint& p) { return p.t == tp; });
     QVERIFY(end != series.end());
-    COMPARE_NEAR(end->tj, ta + ppk * zth(network, tp), 1e-13);
-    COMPARE_NEAR(end->tj - (end + 1)->tj, 3.0, 1e-12);
+    const double ruleAtEnd = atFrom * std::pow(tp / 0.2, slope);
+    COMPARE_NEAR(end->tj, ta + ppk * ruleAtEnd, 1e-13);
+    // After it the stage with capacitance holds what the network gave it, 1 − e^−0.5.
+    COMPARE_NEAR(end->tj - (end + 1)->tj, ppk * (ruleAtEnd - 1 + std::exp(-0.5)), 1e-12);
 }
 
 void TestPulsePhysics::zthCurveSamplesTheNetwork() {

@@ -178,20 +178,20 @@ void TestPulsedLoad::commandsShowWhatTheHandGives_data() {
         << with(oneStageTrain(), {{"PeriodField", ""}, {"TpField", "0.01"}}) << "PeakTemperature"
         << Shown{{"TjPeakDisplay", "31.4"}}
         << QStringList{
-               "L'impulso è più breve della costante di tempo più piccola della rete (1 s): sotto "
-               "di essa la rete di Foster non descrive il chip. Tj picco è calcolata con un "
-               "aumento che cresce con la radice quadrata del tempo, dal valore della rete a "
-               "quella costante di tempo: un risultato cautelativo."};
+               "L'impulso è più breve del primo istante coperto dai dati (1 s): lì la rete di "
+               "Foster non descrive il chip. Sotto quell'istante Zth cresce come t elevato a 0.5, "
+               "la pendenza che la curva ha in quel punto sugli assi logaritmici e mai più di ½, "
+               "come la salita del calore che si diffonde nel chip."};
     // τ 1E300 s: a capacity so large the train's steady state is its average,
     // 25 + 0.5 × 100 × (1 + 2) = 175, and its lowest the same.
     QTest::newRow("a time constant near the largest numbers")
         << with(oneStageTrain(), {{"Stage1Tau", "1E300"}, {"CsaField", "50"}}) << "PeakTemperature"
         << Shown{{"ZeffDisplay", "1.5"}, {"TjPeakDisplay", "175.0"}, {"TjLowestDisplay", "175.0"}}
         << QStringList{
-               "L'impulso è più breve della costante di tempo più piccola della rete (1E300 s): "
-               "sotto di essa la rete di Foster non descrive il chip. Tj picco è calcolata con un "
-               "aumento che cresce con la radice quadrata del tempo, dal valore della rete a "
-               "quella costante di tempo: un risultato cautelativo."};
+               "L'impulso è più breve del primo istante coperto dai dati (1E300 s): lì la rete "
+               "di Foster non descrive il chip. Sotto quell'istante Zth cresce come t elevato a "
+               "0.5, la pendenza che la curva ha in quel punto sugli assi logaritmici e mai più "
+               "di ½, come la salita del calore che si diffonde nel chip."};
     // 150 W: Tc = 25 + 150 = 175, Tj = 175 + 109.659 = 284.659 > 200.
     QTest::newRow("the peak past 200 °C")
         << with(oneStageTrain(), {{"PpkField", "150"}}) << "PeakTemperature"
@@ -373,14 +373,16 @@ void TestPulsedLoad::recordAndPlotsAgreeWithTheWindow() {
     };
     QCOMPARE(QString::fromStdString(line("Tj picco =")),
              QStringLiteral("Tj picco = Ta + Ppk × Zeff = 25 + 100 × 1.73106 = 198.106 °C"));
-    QVERIFY(line("Percorso giunzione-aria").find("Csa = 1E15 J/°C") != std::string::npos);
+    QVERIFY(line("Rcs = ").find("Csa = 1E15 J/°C") != std::string::npos);
+    QVERIFY(!line("Limite superiore:").empty());
+    QVERIFY(!line("Stima, non un limite:").empty());
     // Csa left empty: the record says the sink was taken without heat capacity.
     std::unique_ptr<FakeFace> light(run(with(oneStageTrain(), {{"CsaField", ""}}), c::kPeak));
     const auto lightRecord = light->calculator.currentRecord();
     QVERIFY(lightRecord);
     const auto& lightFormulas = lightRecord->calculation.formulas;
     QVERIFY(std::any_of(lightFormulas.begin(), lightFormulas.end(), [](const std::string& f) {
-        return f.find("Csa non data: il dissipatore segue la potenza all'istante") !=
+        return f.find("Csa non data: il limite è il più caldo per ogni Csa da 0 a ∞") !=
                std::string::npos;
     }));
     // Two plots in one picture: the junction in time with its peak where the

@@ -18,17 +18,29 @@ struct Instant {
     bool pulseOn;
 };
 
-// The rise per watt of the whole path at an instant; while a pulse shorter
-// than the network is on, its own rise by the short-pulse rule.
+// The rise per watt of the whole path at an instant, as bounded: the
+// device's own stages as they fill and empty, with the short-time rule while
+// a pulse shorter than the data is on, and on top of them the most the
+// interface and the sink can add by then: in a train's steady state their
+// highest all through the period, after one single pulse what they reached
+// at its end, and never above the peak: a chain's junction cools once the
+// pulse is over.
 double riseAt(const LoadPath& path, const Pulse& pulse, const Instant& at) {
     double sum = 0;
-    for (const Stage& stage : path.response.junction) {
+    for (const Stage& stage : path.device) {
         sum += pulse.period ? stageRiseInPeriod(stage, pulse.tp, *pulse.period, at.s, at.pulseOn)
                             : stageRiseAfterOnePulse(stage, pulse.tp, at.s, at.pulseOn);
     }
-    if (at.pulseOn && at.s > 0 && shorterThanNetwork(path, at.s))
-        sum += std::max(0.0, shortPulseRise(path, at.s) - zth(path.response.junction, at.s));
-    return sum;
+    if (at.pulseOn && at.s > 0 && shorterThanData(path, at.s))
+        sum += std::max(0.0, shortPulseRise(path, at.s) - zth(path.device, at.s));
+    if (pulse.period)
+        return sum + onwardsRise(path, pulse);
+    if (at.pulseOn)
+        return sum + (at.s > 0 ? onwardsRise(path, {at.s, std::nullopt}) : 0);
+    if (at.s < pulse.tp)
+        return sum;
+    // After the pulse a chain's junction only cools.
+    return std::min(peakRise(path, pulse), sum + zth(path.onwards, pulse.tp));
 }
 
 // The edges of the pulses shown, each from either side, in time order: the

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers behind the plots of a pulsed load: the junction's temperature
 // against time, and the transient impedance against the pulse width, on the
-// whole path (pulse_design.h). Each point is the closed form of every stage
-// of the path at its instant, with the short-pulse rule where it holds, so a
-// plot shows the very peak and lowest the calculation reports.
+// whole path as bounded (pulse_design.h): at every instant no chain of
+// layers of the data's Zth is hotter. Each point is the closed form of every
+// stage at its instant, with the short-time rule where it holds, so a plot
+// shows the very peak and lowest the calculation reports.
 #pragma once
 
 #include "foster_network.h"

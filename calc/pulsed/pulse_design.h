@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The junction of a device under a pulsed load: its temperatures, the highest
 // pulse power it takes and the largest sink that keeps it within Tj max, all
-// on the whole path from the junction to the air (thermal_ladder.h): the case,
-// the interface and the sink heat during a long pulse as the junction does.
+// on the whole path from the junction to the air, bounded so that no chain of
+// layers whose Zth is the data's can be hotter (path_bound.h).
 #pragma once
 
 #include "foster_network.h"
+#include "path_bound.h"
 #include "thermal_ladder.h"
 
 #include <optional>
@@ -24,38 +25,57 @@ struct Pulse {
     double duty() const { return period ? tp / *period : 0; }
 };
 
-// A device's network on its way to the air: the response of the whole path,
-// and the network's fastest time constant, below which its Foster pairs say
-// nothing true of the die.
+// A device's network on its way to the air, as the peak is bounded
+// (path_bound.h): the data's own pairs with the case held (or, for a network
+// that ends in the air, the whole way), the rule below the earliest time the
+// data covers, and for a network that ends at the case the interface and the
+// sink as two more stages, (Rcs, τ1) and (Rsa, τ2), each τ the longest lag
+// the data guarantees on the way of the heat to them (path_bound.h):
+//   τ1 = max(τ*, Rcs·ΣC), τ2 = max(τ*, Rsa·(ΣC + Csa)) on a sink with
+//   capacity, max(τ*, (Rcs + Rsa)·ΣC) without.
 struct LoadPath {
-    PathResponse response;
-    double fastestTau = 0; // 0: the network has no capacitance
+    std::vector<Stage> device;
+    ShortTimeRule rule;
+    Guaranteed sure; // τ* and the least ΣC; nothing for a network to the air
+    std::vector<Stage> onwards;
+    std::optional<SinkPath> sink;
 };
 
-// sink: the path from the case on; none for a network that ends in the air.
-LoadPath loadPath(Network network, std::optional<SinkPath> sink);
+// The bound as one Foster network: the device's pairs, then the interface's
+// and the sink's.
+std::vector<Stage> boundStages(const LoadPath& path);
 
-// Whether the pulse is shorter than the network's fastest time constant.
-// Heat that has just left the junction spreads into the die, and its rise
-// grows with √t, far faster at first than the straight line a Foster sum
-// draws there; so below that τ a pulse's own rise is taken as
-//   Z(tp) = Z(τmin) × √(tp / τmin),
-// never less than the path's own value, and in a train the heat left by the
-// earlier pulses comes on top of it as the path gives it.
-bool shorterThanNetwork(const LoadPath& path, double tp);
+// sink: the path from the case on; none for a network that ends in the air.
+// earliest: the first time of the curve the network was fitted to, 0 when
+// the network was typed.
+LoadPath loadPath(Network network, std::optional<SinkPath> sink, double earliest = 0);
+// The same device on another sink, τ* kept.
+LoadPath onSink(const LoadPath& path, const SinkPath& sink);
+
+// Whether the pulse is shorter than the earliest time the data covers, where
+// the short-time rule takes over from the network's own curve.
+bool shorterThanData(const LoadPath& path, double tp);
 
 // The junction's rise per watt of the pulse's power at the end of a pulse,
 // where it is highest: one single pulse from rest, or a train in its steady
-// state; with the rule above for a short pulse.
+// state; the device's part never below the short-time rule, what the earlier
+// pulses left on top of it.
 double peakRise(const LoadPath& path, const Pulse& pulse);
-// The same rise by the path alone, without the short-pulse rule.
+// The same without the short-time rule.
 double pathPeakRise(const LoadPath& path, const Pulse& pulse);
-// The short-pulse rule's own value: Z(τmin) × √(tp / τmin).
+// The device's own part of peakRise, with the rule: the rise of a held case.
+double deviceRise(const LoadPath& path, const Pulse& pulse);
+// The rise per watt that the interface and the sink add at most, at the end
+// of a pulse.
+double onwardsRise(const LoadPath& path, const Pulse& pulse);
+// The short-time rule's own value at tp.
 double shortPulseRise(const LoadPath& path, double tp);
-// The lowest rise per watt, at the end of the pause before the next pulse;
-// 0 for one single pulse.
+// The rise per watt at the end of the pause before the next pulse, at most:
+// the device's lowest with the case at its highest; 0 for one single pulse.
 double lowestRise(const LoadPath& path, const Pulse& pulse);
-// The case's rise per watt at the end of a pulse; 0 for a network to the air.
+// The case's rise per watt at the end of a pulse, at most: the interface
+// carrying the whole pulse power, the sink as bounded, never above the
+// junction; 0 for a network to the air.
 double caseRise(const LoadPath& path, const Pulse& pulse);
 
 struct PulseTemperatures {
@@ -74,7 +94,7 @@ PulseTemperatures pulseTemperatures(const LoadPath& path, const Pulse& pulse, do
 double peakPowerMax(const LoadPath& path, const Pulse& pulse, double ta, double tjMax);
 
 // The largest Rsa that keeps the peak within Tj max, for a network that ends
-// at the case and a pulse power Ppk > 0, found by bisection on the whole path
+// at the case and a pulse power Ppk > 0, found by bisection on the bound
 // (the peak grows with Rsa): the largest Rsa found that keeps it.
 struct RsaMax {
     enum class Outcome {
@@ -89,9 +109,9 @@ struct RsaMax {
     double excess = 0;
 };
 
-// rcs and csa: the rest of the path, as SinkPath has them.
-RsaMax rsaMax(Network network, const Pulse& pulse, double ppk, double ta, double tjMax, double rcs,
-              double csa);
+// device: the path without its sink; rcs and csa as SinkPath has them.
+RsaMax rsaMax(const LoadPath& device, const Pulse& pulse, double ppk, double ta, double tjMax,
+              double rcs, double csa);
 
 // The Rsa past which a sink is no sink at all: where one single pulse is
 // taken to stay within Tj max on any sink.

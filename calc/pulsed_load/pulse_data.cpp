@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulse_data.h"
+#include "network_fit.h"
 #include "pulsed_load_controls.h"
 #include "pulsed_load_texts.h"
 
@@ -147,6 +148,10 @@ std::optional<PulseData> checkPulseData(Window& window, Needs needs) {
     if (!ta)
         return std::nullopt;
     data.ta = *ta;
+    // A network fitted to the curve says nothing below its first point.
+    const ReadPoints curve = readPoints(window.fieldText(c::kCurvePoints));
+    if (curve.badLine == 0 && !curve.points.empty() && curve.points.front().t > 0)
+        data.earliest = curve.points.front().t;
     if (!readPulse(window, needs, data) || !readSinkPath(window, needs, data) ||
         !readStages(window, data) || !passesRules(window, needs, data))
         return std::nullopt;

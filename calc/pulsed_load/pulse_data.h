@@ -32,6 +32,9 @@ struct PulseData {
     double rcs = 0; // read for a network to the case even when Rsa is not
     double csa = 0; // 0: the sink's heat capacity left empty
     bool csaGiven = false;
+    // The first time of the curve in the window, where the data starts; 0
+    // when there is none.
+    double earliest = 0;
 
     bool train() const { return pulse.period.has_value(); }
     // Where the sink matters: a network that ends at the case.

@@ -102,11 +102,12 @@ plot::Plot junctionInTime(const PulseData& data, const pulsed::LoadPath& path, d
 
 plot::Plot impedance(const PulseData& data, const pulsed::LoadPath& path, const ShownPulse& shown,
                      const std::string& sep) {
-    const pulsed::TimeSpan span = pulsed::zthCurveSpan(path.response.junction, data.pulse.tp);
+    const std::vector<pulsed::Stage> stages = pulsed::boundStages(path);
+    const pulsed::TimeSpan span = pulsed::zthCurveSpan(stages, data.pulse.tp);
     const std::optional<double> duty =
         data.pulse.period ? std::optional(data.pulse.duty()) : std::nullopt;
     const auto curve = pulsed::zthCurve(path, duty, span.from, span.to, kZthPoints);
-    const double rth = pulsed::steadyResistance(path.response.junction);
+    const double rth = pulsed::steadyResistance(stages);
     const double zeff = pulsed::peakRise(path, data.pulse);
     plot::Plot p;
     p.name = words::kZthName;

@@ -7,6 +7,7 @@
 #include "calculation.h"
 #include "controls.h"
 #include "formulas.h"
+#include "ladder_estimate.h"
 #include "notices.h"
 #include "number_rules.h"
 #include "numbered_rows.h"
@@ -70,7 +71,7 @@ std::optional<ShownTemperatures> showable(const pulsed::PulseTemperatures& t, do
 // The path a command computes on: the network alone to the air, or with the
 // case's path on to it.
 pulsed::LoadPath pathOf(const PulseData& d, const std::optional<pulsed::SinkPath>& sink) {
-    return pulsed::loadPath(d.stages, d.toAmbient ? std::nullopt : sink);
+    return pulsed::loadPath(d.stages, d.toAmbient ? std::nullopt : sink, d.earliest);
 }
 
 // The peak against Tj max and against the program's 200 °C; the results are
@@ -98,11 +99,28 @@ void warn(Window& window, const ShownTemperatures& shown, const PulseData& data,
 std::string pathPairs(const pulsed::LoadPath& path, const std::string& sep) {
     std::string pairs;
     int i = 0;
-    for (const pulsed::Stage& stage : path.response.junction)
+    for (const pulsed::Stage& stage : pulsed::boundStages(path))
         pairs += (pairs.empty() ? "" : "; ") +
                  fillFormula(formula::kPathPair, {std::to_string(++i), derivedNumber(stage.r, sep),
                                                   derivedNumber(stage.tau, sep)});
     return pairs;
+}
+
+// The ladder of the data on the same path, as the likely value beside the
+// bound; with Csa unknown, at its hottest Csa.
+std::string estimateLine(const PulseData& d, const pulsed::SinkPath& sink, double ppk,
+                         const std::string& sep) {
+    auto tenths = [&sep](double t) {
+        const auto up = tenthsUp(t);
+        return up ? tenthsText(*up, sep) : derivedNumber(t, sep);
+    };
+    if (d.csaGiven)
+        return fillFormula(formula::kLadderEstimate,
+                           {tenths(d.ta + ppk * pulsed::ladderPeakRise(d.stages, sink, d.pulse))});
+    const pulsed::LadderEstimate hottest =
+        pulsed::hottestLadderEstimate(d.stages, sink.rcs, sink.rsa, d.pulse);
+    return fillFormula(formula::kLadderEstimateHottest,
+                       {tenths(d.ta + ppk * hottest.rise), derivedNumber(hottest.csa, sep)});
 }
 
 // The formulas every command shares: the network's Rth, D, the path, Zeff
@@ -125,27 +143,35 @@ std::vector<std::string> formulas(const Window& window, const PulseData& d,
             formula::kDuty, {typed(window, c::kTp), typed(window, c::kPeriod), n(d.pulse.duty())}));
     else
         out.push_back(std::string(formula::kSinglePulse));
-    if (d.toAmbient || !sink)
+    if (d.toAmbient || !sink) {
         out.push_back(std::string(formula::kPathToAmbient));
-    else if (d.csaGiven)
-        out.push_back(
-            fillFormula(formula::kPathToCase, {n(sink->rcs), n(sink->csa), n(sink->rsa)}));
-    else
-        out.push_back(fillFormula(formula::kPathNoCsa, {n(sink->rcs), n(sink->rsa)}));
+    } else {
+        out.push_back(fillFormula(formula::kBoundModel,
+                                  {n(100 * pulsed::kZthPrecision), n(path.sure.slowestTau)}));
+        out.push_back(d.csaGiven ? fillFormula(formula::kPathToCase,
+                                               {n(sink->rcs), n(sink->csa), n(sink->rsa)})
+                                 : fillFormula(formula::kPathNoCsa, {n(sink->rcs), n(sink->rsa)}));
+    }
     out.push_back(fillFormula(formula::kPathNetwork, {pathPairs(path, sep)}));
     const double zeff = pulsed::peakRise(path, d.pulse);
     const double byPath = pulsed::pathPeakRise(path, d.pulse);
     out.push_back(
         fillFormula(d.train() ? formula::kZeffTrain : formula::kZthOnePulse, {n(byPath)}));
-    if (pulsed::shorterThanNetwork(path, d.pulse.tp))
-        out.push_back(fillFormula(
-            formula::kShortPulseRule,
-            {n(path.fastestTau), n(pulsed::zth(path.response.junction, path.fastestTau)),
-             typed(window, c::kTp), n(pulsed::shortPulseRise(path, d.pulse.tp)), n(zeff)}));
+    if (pulsed::shorterThanData(path, d.pulse.tp)) {
+        const pulsed::ShortTimeRule& rule = path.rule;
+        out.push_back(
+            fillFormula(formula::kShortPulseRule,
+                        {n(rule.from), n(rule.zthFrom), typed(window, c::kTp), n(rule.slope),
+                         n(pulsed::shortPulseRise(path, d.pulse.tp)), n(zeff)}));
+    }
     const std::string ta = typed(window, c::kTa), ppkText = n(ppk);
-    if (d.train())
-        out.push_back(fillFormula(formula::kLowestRise, {n(pulsed::lowestRise(path, d.pulse))}));
-    if (path.response.caseNode.empty()) {
+    if (d.train()) {
+        const double onwards = pulsed::onwardsRise(path, d.pulse);
+        out.push_back(
+            fillFormula(formula::kLowestRise, {n(pulsed::lowestRise(path, d.pulse) - onwards),
+                                               n(onwards), n(pulsed::lowestRise(path, d.pulse))}));
+    }
+    if (!path.sink) {
         out.push_back(fillFormula(formula::kTcAtTa, {ta}));
     } else {
         const double zc = pulsed::caseRise(path, d.pulse);
@@ -159,6 +185,8 @@ std::vector<std::string> formulas(const Window& window, const PulseData& d,
                         {ta, ppkText, n(pulsed::lowestRise(path, d.pulse)), n(t.exact.tjLowest)}));
     out.push_back(fillFormula(formula::kPulseMargin,
                               {typed(window, c::kTjMax), n(t.exact.tjPeak), n(t.exact.margin)}));
+    if (path.sink)
+        out.push_back(estimateLine(d, *path.sink, ppk, sep));
     return out;
 }
 
@@ -177,8 +205,9 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk,
         clearResults(window);
         return false;
     }
-    if (pulsed::shorterThanNetwork(path, d.pulse.tp))
-        window.showNotice(fillFormula(text::kShortPulse, {derivedNumber(path.fastestTau, sep)}));
+    if (pulsed::shorterThanData(path, d.pulse.tp))
+        window.showNotice(fillFormula(text::kShortPulse, {derivedNumber(path.rule.from, sep),
+                                                          derivedNumber(path.rule.slope, sep)}));
     if (warnings)
         warn(window, *t, d, sink);
     const std::string zeffText = derivedNumber(pulsed::peakRise(path, d.pulse), sep);
@@ -264,8 +293,9 @@ void sizeSink(Window& window) {
         return refuse(text::kPpkZero);
     const std::string sep = window.decimalSeparator();
     const double limit = tenthBelow(data->tjMax);
+    const pulsed::LoadPath device = pathOf(*data, pulsed::SinkPath{data->rcs, 0, data->csa});
     const pulsed::RsaMax found =
-        pulsed::rsaMax(data->stages, data->pulse, data->ppk, data->ta, limit, data->rcs, data->csa);
+        pulsed::rsaMax(device, data->pulse, data->ppk, data->ta, limit, data->rcs, data->csa);
     if (found.outcome == pulsed::RsaMax::Outcome::AnySink)
         return refuse(text::kAnySink);
     // An excess within the arithmetic's noise of 0, either way, just reaches

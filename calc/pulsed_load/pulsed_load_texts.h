@@ -63,9 +63,9 @@ inline constexpr Text kMalformedCsa =
     "Errore di inserimento dati per la capacità termica del dissipatore (Csa).";
 inline constexpr Text kCsaNegative =
     "La capacità termica del dissipatore Csa non può essere negativa!";
-// %1: the network's fastest time constant, in s.
+// %1: the earliest time the data covers, in s; %2: the slope taken below it.
 inline constexpr Text kShortPulse =
-    "L'impulso è più breve della costante di tempo più piccola della rete (%1 s): sotto di essa la rete di Foster non descrive il chip. Tj picco è calcolata con un aumento che cresce con la radice quadrata del tempo, dal valore della rete a quella costante di tempo: un risultato cautelativo.";
+    "L'impulso è più breve del primo istante coperto dai dati (%1 s): lì la rete di Foster non descrive il chip. Sotto quell'istante Zth cresce come t elevato a %2, la pendenza che la curva ha in quel punto sugli assi logaritmici e mai più di ½, come la salita del calore che si diffonde nel chip.";
 // The 200 °C notices where even a sink of Rsa 0 leaves the peak at or past
 // 200 °C: no sink helps.
 inline constexpr Text kPulsedTjAbove200 =
@@ -86,32 +86,38 @@ inline constexpr Text kRthOutOfRange =
 
 namespace calc::formula {
 
-// A pulsed load, on the whole path from the junction to the air: the
-// network's ladder with Rcs and the sink appended, whose own Foster network
-// (R'i, τ'i) gives every rise. Zeff is the junction's rise per watt at the
-// end of a pulse: of one single pulse, or of a train in its steady state.
+// A pulsed load, on the whole path from the junction to the air, bounded so
+// that no chain of layers with the data's Zth is hotter: the data's pairs
+// with the case held, then Rcs and the sink as two more pairs (R'i, τ'i).
+// Zeff is the junction's rise per watt at the end of a pulse: of one single
+// pulse, or of a train in its steady state.
 inline constexpr Pattern kNetworkRth = "Rth = %1 = %2 °C/W";
 inline constexpr Pattern kDuty = "D = tp / T = %1 / %2 = %3";
 inline constexpr Pattern kSinglePulse = "Impulso singolo: D = 0";
+// %1 the precision of the data in %, %2 τ*.
+inline constexpr Pattern kBoundModel =
+    "Limite superiore: ogni catena di strati la cui Zth a contenitore fermo è quella dei dati entro il %1 % porta il calore all'interfaccia e al dissipatore non più in fretta della sua costante di tempo più lenta, che è almeno τ* = %2 s: Rcs e il dissipatore si aggiungono alla rete come le coppie (Rcs, τ*) e (Rsa, il maggiore tra Rsa × Csa e τ*)";
 inline constexpr Pattern kPathToCase =
-    "Percorso giunzione-aria: la rete in forma di Cauer (capacità verso l'ambiente), Rcs = %1 °C/W, dissipatore con Csa = %2 J/°C e Rsa = %3 °C/W";
+    "Rcs = %1 °C/W, dissipatore con Csa = %2 J/°C e Rsa = %3 °C/W";
 inline constexpr Pattern kPathNoCsa =
-    "Percorso giunzione-aria: la rete in forma di Cauer (capacità verso l'ambiente), Rcs = %1 °C/W, Rsa = %2 °C/W; Csa non data: il dissipatore segue la potenza all'istante, un limite superiore delle temperature. Inserisci Csa per un risultato più vicino al vero.";
+    "Rcs = %1 °C/W, Rsa = %2 °C/W; Csa non data: il limite è il più caldo per ogni Csa da 0 a ∞, quello di Csa = 0, e vale per qualunque dissipatore di questa Rsa.";
 inline constexpr Pattern kPathToAmbient = "Percorso giunzione-aria: la rete del costruttore";
 // %1: the pairs, each "R'i = … °C/W, τ'i = … s".
-inline constexpr Pattern kPathNetwork = "Rete di Foster del percorso: %1";
+inline constexpr Pattern kPathNetwork = "Rete di Foster del limite: %1";
 inline constexpr Pattern kPathPair = "R'%1 = %2 °C/W, τ'%1 = %3 s";
 inline constexpr Pattern kZthOnePulse = "Zeff = Zth(tp) = Σ R'i × (1 − e^(−tp/τ'i)) = %1 °C/W";
 inline constexpr Pattern kZeffTrain =
     "Zeff = Σ R'i × (1 − e^(−tp/τ'i)) / (1 − e^(−T/τ'i)) = %1 °C/W";
-// The short-pulse rule: %1 τmin, %2 Z(τmin), %3 tp, %4 the rule's value,
-// %5 Zeff.
+// The short-time rule: %1 the earliest time the data covers, %2 Zth there,
+// %3 tp, %4 the slope, %5 the rule's value, %6 Zeff.
 inline constexpr Pattern kShortPulseRule =
-    "tp < τmin = %1 s: l'aumento dell'impulso cresce con √t, Zth(tp) = Zth(τmin) × √(tp / τmin) = %2 × √(%3 / %1) = %4 °C/W, mai meno della rete; Zeff = %5 °C/W";
+    "tp < t0 = %1 s, il primo istante coperto dai dati: Zth(tp) = Zth(t0) × (tp / t0)^s, con s la pendenza log-log della curva a t0, mai più di ½: %2 × (%3 / %1)^%4 = %5 °C/W, mai meno della rete; Zeff = %6 °C/W";
+// %1 the device's own lowest with the case held, %2 what Rcs and the sink
+// add at most, %3 their sum.
 inline constexpr Pattern kLowestRise =
-    "Zmin = Σ R'i × (1 − e^(−tp/τ'i)) × e^(−(T − tp)/τ'i) / (1 − e^(−T/τ'i)) = %1 °C/W";
+    "Zmin = Σ Ri × (1 − e^(−tp/τi)) × e^(−(T − tp)/τi) / (1 − e^(−T/τi)) della rete, più il massimo che aggiungono Rcs e il dissipatore = %1 + %2 = %3 °C/W";
 inline constexpr Pattern kCaseRise =
-    "Zc = aumento del contenitore per watt alla fine dell'impulso = %1 °C/W";
+    "Zc = Rcs, che porta al più tutta la potenza dell'impulso, più la coppia del dissipatore, mai più di Zeff = %1 °C/W";
 inline constexpr Pattern kTcPulsed = "Tc = Ta + Ppk × Zc = %1 + %2 × %3 = %4 °C";
 inline constexpr Pattern kTcAtTa = "Tc = Ta = %1 °C";
 inline constexpr Pattern kTjPeak = "Tj picco = Ta + Ppk × Zeff = %1 + %2 × %3 = %4 °C";
@@ -122,7 +128,13 @@ inline constexpr Pattern kPulseMargin = "Margine = Tj max − Tj picco = %1 − 
 inline constexpr Pattern kPpkMax =
     "Ppk max = (Tj max − Ta) / Zeff = (%1 − %2) / %3 = %4 W, arrotondata per difetto a %5 W";
 inline constexpr Pattern kRsaMaxPulsed =
-    "Rsa max = la Rsa più grande con cui Tj picco resta entro %1 °C, cercata sul percorso intero (Tj picco cresce con Rsa) = %2 °C/W, arrotondata per difetto a %3 °C/W";
+    "Rsa max = la Rsa più grande con cui Tj picco resta entro %1 °C, cercata sul limite (Tj picco cresce con Rsa) = %2 °C/W, arrotondata per difetto a %3 °C/W";
+// The likely value beside the bound: %1 Tj peak of the data's own ladder.
+inline constexpr Pattern kLadderEstimate =
+    "Stima, non un limite: la rete dei dati presa come la catena di strati del dispositivo (forma di Cauer), con Rcs e il dissipatore, dà Tj picco ≈ %1 °C";
+// The same with Csa unknown: %2 the Csa at which it is hottest.
+inline constexpr Pattern kLadderEstimateHottest =
+    "Stima, non un limite: la rete dei dati presa come la catena di strati del dispositivo (forma di Cauer), con Rcs e il dissipatore, dà al più Tj picco ≈ %1 °C, con Csa = %2 J/°C";
 
 } // namespace calc::formula
 
