@@ -26,6 +26,7 @@ class TestNetworkFit : public QObject {
     void theExampleCurveGivesItsNetworkAndPeak();
     void refusalsAreSaid_data();
     void refusalsAreSaid();
+    void tenThousandPastedPointsAreFitted();
     void aFileOfATableFillsThePoints_data();
     void aFileOfATableFillsThePoints();
 };
@@ -119,12 +120,29 @@ void TestNetworkFit::refusalsAreSaid_data() {
     QTest::newRow("a Zth of 0") << "0.001, 0\n0.01, 1.25\n0.1, 2"
                                 << "2" << false << QString::fromUtf8(text::kNotPositive.data());
     QTest::newRow("still rising, no Rth")
-        << rising << "" << false << QString::fromUtf8(text::kNotFlat.data());
+        << rising << "" << false << QString::fromUtf8(text::kNotFlatForADecade.data());
+    // The last two rise by ln(2.95/2.9)/ln 2 = 0.025, the decade before by
+    // ln(2.9/2)/ln 5 = 0.23.
+    QTest::newRow("last two flat, no Rth")
+        << "0.001, 1\n0.01, 2\n0.05, 2.9\n0.1, 2.95"
+        << "" << false << QString::fromUtf8(text::kNotFlatForADecade.data());
+    // 2 above 1.5 × 1.025; the heading puts the third point on line 4.
+    QTest::newRow("a point above Rth max")
+        << "tp, Zth\n" + rising << "1.5" << false
+        << QString::fromStdString(calc::fillFormula(text::kAboveRth, {"4", "2", "0.1", "1.5"}));
+    QString tooMany;
+    for (int i = 0; i < 10001; ++i)
+        tooMany += QString("%1 %2\n").arg(1e-6 * std::pow(10, i / 1000.0)).arg(1 + i / 10000.0);
+    QTest::newRow("10,001 points")
+        << tooMany << "3" << false
+        << QString::fromStdString(calc::fillFormula(text::kTooManyPoints, {"10000"}));
     QTest::newRow("normalised, no Rth")
         << "0.001, 0.2\n0.01, 0.6\n0.1, 1"
         << "" << true << QString::fromUtf8(text::kNormalisedNeedsRth.data());
-    QTest::newRow("normalised above 1") << "0.001, 0.2\n0.01, 0.6\n0.1, 1.1"
-                                        << "2" << true << QString::fromUtf8(text::kAboveOne.data());
+    QTest::newRow("normalised above 1")
+        << "0.001, 0.2\n0.01, 0.6\n0.1, 1.1"
+        << "2" << true
+        << QString::fromStdString(calc::fillFormula(text::kAboveOneAt, {"3", "1.1", "0.1"}));
     QTest::newRow("Rth not a number")
         << rising << "2,5x" << false << QString::fromUtf8(text::kMalformedRth.data());
     QTest::newRow("Rth of 0") << rising << "0" << false
@@ -149,6 +167,73 @@ void TestNetworkFit::refusalsAreSaid() {
     // The network's rows are left as they were.
     const auto r1 = face.fields.find(c::kStages[0].r);
     QVERIFY(r1 == face.fields.end() || r1->second.empty());
+}
+
+// A digitiser's table of 10,000 points of three pairs (ΣR 2.5) from 1 µs to
+// 10 s, flat over their last two decades, without Rth: the pairs come back,
+// every point within the deviation shown and under the curve, and the plot
+// shows the first and the last point among those fitted.
+void TestNetworkFit::tenThousandPastedPointsAreFitted() {
+    const double r[] = {0.25, 0.75, 1.5}, tau[] = {2e-5, 1e-3, 3e-2};
+    const auto generated = [&](double t) {
+        double z = 0;
+        for (int j = 0; j < 3; ++j)
+            z += r[j] * (1 - std::exp(-t / tau[j]));
+        return z;
+    };
+    std::vector<std::pair<double, double>> points;
+    std::string pasted = "t;Zth\n";
+    for (int i = 0; i < 10000; ++i) {
+        const double t = 1e-6 * std::pow(1e7, i / 9999.0);
+        const QString line = QString("%1;%2\n").arg(t, 0, 'g', 9).arg(generated(t), 0, 'g', 9);
+        pasted += line.toStdString();
+        points.push_back(
+            {line.section(';', 0, 0).toDouble(), line.section(';', 1, 1).trimmed().toDouble()});
+    }
+    FakeFace face(calc::kPulsedLoad);
+    face.type(c::kCurvePoints, pasted);
+    face.type(c::kRthMax, "");
+    face.type(c::kNormalised, "");
+    face.log.clear();
+    face.calculator.commandPressed(c::kFit);
+    QCOMPARE(face.notices(), std::vector<std::string>{});
+    const auto label = [&](std::string_view name) {
+        return QString::fromStdString(face.labels.at(std::string(name))).toDouble();
+    };
+    const int pairs = int(label(c::kFitPairs));
+    const double deviation = label(c::kFitDeviation) / 100, raise = label(c::kFitRaise) / 100;
+    QVERIFY2(deviation < 0.01, qPrintable(QString::number(deviation)));
+    std::vector<std::pair<double, double>> stages;
+    double sum = 0;
+    for (int i = 0; i < pairs; ++i) {
+        const auto field = [&](std::string_view name) {
+            return QString::fromStdString(face.fields.at(std::string(name))).toDouble();
+        };
+        stages.push_back({field(c::kStages[i].r), field(c::kStages[i].tau)});
+        sum += stages.back().first;
+    }
+    QVERIFY2(std::abs(sum / 2.5 - 1) < 0.01, qPrintable(QString::number(sum)));
+    // The pairs are written to six figures: a part in 10^5 of slack.
+    for (const auto& [t, z] : points) {
+        double fitted = 0;
+        for (const auto& [ri, taui] : stages)
+            fitted += ri * (1 - std::exp(-t / taui));
+        QVERIFY2(fitted >= z * (1 - 1e-5) && fitted <= z * (1 + deviation) * (1 + raise) + 1e-5 * z,
+                 qPrintable(QString("%1 s: %2 against %3").arg(t).arg(fitted).arg(z)));
+    }
+    QVERIFY(face.plot && face.plot->curves.size() == 2);
+    const auto& shown = face.plot->curves[0].points;
+    QVERIFY(shown.size() <= 60 && shown.size() >= 3);
+    QCOMPARE(shown.front().x, points.front().first);
+    QCOMPARE(shown.front().y, points.front().second);
+    QCOMPARE(shown.back().x, points.back().first);
+    QCOMPARE(shown.back().y, points.back().second);
+    // The record says how many of the points the pairs were fitted to.
+    const auto record = face.calculator.currentRecord();
+    QVERIFY(record);
+    const auto& formulas = record->calculation.formulas;
+    QVERIFY(std::find(formulas.begin(), formulas.end(),
+                      calc::fillFormula(text::kThinnedLine, {"10000", "60"})) != formulas.end());
 }
 
 // A file of a table, as a spreadsheet or a digitiser saves it: the field

@@ -264,20 +264,80 @@ Candidate bestOf(const Problem& problem, size_t n, double low, double high) {
     return best;
 }
 
+// A point read above the data sheet's Rth by more than its rounding.
+bool aboveRth(double zth, double rth) {
+    return zth > rth * (1 + kAboveRthTolerance);
+}
+
 } // namespace
 
+// Why a slope of a tenth: one pair's curve R·(1 − e^(−t/τ)) has its log-log
+// slope fall to 0.1 at t ≈ 3.6 τ, where it stands within 3 % of R, so a pair
+// still filling shows a steeper slope across the decade; a plateau between two
+// pairs would have to hold for a whole decade to pass. A reading error of 2 %
+// between points a tenth of a decade apart tilts their segment by under 0.09,
+// and so does not refuse a curve that is flat.
 bool reachesFlatEnd(std::span<const CurvePoint> points) {
     if (points.size() < 2)
         return false;
-    const CurvePoint& a = points[points.size() - 2];
-    const CurvePoint& b = points.back();
-    return std::log(b.zth / a.zth) / std::log(b.t / a.t) < 0.1;
+    // A time read as a tenth of the last one may come out a rounding above it.
+    const double decadeStart = points.back().t / 10 * (1 + 1e-9);
+    const double shortestRatio = std::pow(10.0, 0.1);
+    // From the end backwards, segment by segment: as the points never fall, a
+    // segment's rise bounds the rises of the points it passes over.
+    size_t end = points.size() - 1;
+    for (size_t i = end; i-- > 0;) {
+        if (points[i].t * shortestRatio > points[end].t && i > 0)
+            continue;
+        const double rise = std::log(points[end].zth / points[i].zth),
+                     run = std::log(points[end].t / points[i].t);
+        if (!(rise < kFlatSlope * run))
+            return false;
+        end = i;
+        if (points[i].t <= decadeStart)
+            return true;
+    }
+    return false;
+}
+
+std::optional<size_t> firstPointAboveRth(std::span<const CurvePoint> points, double rth) {
+    for (size_t i = 0; i < points.size(); ++i)
+        if (aboveRth(points[i].zth, rth))
+            return i;
+    return std::nullopt;
+}
+
+std::vector<CurvePoint> thinnedPoints(std::span<const CurvePoint> points, size_t most) {
+    const size_t n = points.size();
+    if (n <= most || most < 2)
+        return {points.begin(), points.end()};
+    const double first = std::log(points.front().t), span = std::log(points.back().t) - first;
+    const auto logT = [&](size_t i) { return std::log(points[i].t); };
+    std::vector<CurvePoint> kept{points.front()};
+    // The point nearest each of most − 2 times evenly between the ends, among
+    // those between them; one already kept for the time before is not taken
+    // twice. `near` only moves on, as the times do.
+    size_t near = 1, last = 0;
+    for (size_t k = 1; k + 1 < most; ++k) {
+        const double u = first + span * double(k) / double(most - 1);
+        while (near + 1 < n - 1 && logT(near + 1) <= u)
+            ++near;
+        size_t pick = near;
+        if (near + 1 < n - 1 && logT(near + 1) - u < u - logT(near))
+            pick = near + 1;
+        if (pick > last) {
+            kept.push_back(points[pick]);
+            last = pick;
+        }
+    }
+    kept.push_back(points.back());
+    return kept;
 }
 
 CurveFault curveFault(std::span<const CurvePoint> points, std::optional<double> rth) {
     if (points.size() < kFewestPoints)
         return CurveFault::TooFew;
-    if (points.size() > kMostPoints)
+    if (points.size() > kMostCurvePoints)
         return CurveFault::TooMany;
     for (size_t i = 0; i < points.size(); ++i) {
         const CurvePoint& p = points[i];
@@ -285,6 +345,9 @@ CurveFault curveFault(std::span<const CurvePoint> points, std::optional<double> 
             return CurveFault::NotPositive;
         if (i > 0 && p.t <= points[i - 1].t)
             return CurveFault::TimesNotRising;
+        // Before the fall that a point read far too high makes at the next.
+        if (rth && aboveRth(p.zth, *rth))
+            return CurveFault::AboveRth;
         if (i > 0 && p.zth < points[i - 1].zth)
             return CurveFault::Falling;
     }
@@ -296,7 +359,8 @@ CurveFault curveFault(std::span<const CurvePoint> points, std::optional<double> 
 std::optional<FosterFit> fitFoster(std::span<const CurvePoint> points, std::optional<double> rth) {
     if (curveFault(points, rth) != CurveFault::None)
         return std::nullopt;
-    const Problem problem{points, rth};
+    const std::vector<CurvePoint> fitted = thinnedPoints(points, kMostPoints);
+    const Problem problem{fitted, rth};
     const double low = std::log(points.front().t / 10), high = std::log(points.back().t * 10);
     std::vector<Candidate> candidates;
     double bestRms = std::numeric_limits<double>::infinity();
@@ -318,6 +382,7 @@ std::optional<FosterFit> fitFoster(std::span<const CurvePoint> points, std::opti
             break;
         }
     FosterFit fit{chosen->stages};
+    fit.pointsFitted = fitted.size();
     if (fit.stages.empty())
         return std::nullopt;
     // With the data sheet's Rth the sum is held to it exactly.
@@ -328,6 +393,7 @@ std::optional<FosterFit> fitFoster(std::span<const CurvePoint> points, std::opti
         for (Stage& s : fit.stages)
             s.r *= *rth / sum;
     }
+    // Over every point, those left out of the fit too.
     double highestRatio = 0;
     for (const CurvePoint& p : points) {
         const double z = zth(fit.stages, p.t);

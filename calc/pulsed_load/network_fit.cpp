@@ -62,20 +62,30 @@ void refuse(Window& window, std::string_view notice) {
     window.showNotice(notice);
 }
 
-std::string_view faultNotice(CurveFault fault) {
+// The notice of a fault; a point's fault names its line and its numbers.
+std::string faultNotice(CurveFault fault, const ReadPoints& read,
+                        const std::vector<CurvePoint>& points, std::optional<double> rth,
+                        const std::string& separator) {
     switch (fault) {
     case CurveFault::TooFew:
-        return text::kTooFew;
+        return std::string(text::kTooFew);
     case CurveFault::TooMany:
-        return text::kTooMany;
+        return fillFormula(text::kTooManyPoints, {std::to_string(pulsed::kMostCurvePoints)});
     case CurveFault::NotPositive:
-        return text::kNotPositive;
+        return std::string(text::kNotPositive);
     case CurveFault::TimesNotRising:
-        return text::kTimesNotRising;
+        return std::string(text::kTimesNotRising);
     case CurveFault::Falling:
-        return text::kFalling;
+        return std::string(text::kFalling);
+    case CurveFault::AboveRth: {
+        const size_t i = pulsed::firstPointAboveRth(points, rth.value_or(0)).value_or(0);
+        return fillFormula(text::kAboveRth,
+                           {std::to_string(read.lines[i]), derivedNumber(points[i].zth, separator),
+                            derivedNumber(points[i].t, separator),
+                            derivedNumber(rth.value_or(0), separator)});
+    }
     case CurveFault::NotFlat:
-        return text::kNotFlat;
+        return std::string(text::kNotFlatForADecade);
     case CurveFault::None:
         break;
     }
@@ -146,6 +156,7 @@ ReadPoints readPoints(std::string_view text) {
             return read;
         }
         read.points.push_back({*t, *zth});
+        read.lines.push_back(number);
     }
     return read;
 }
@@ -168,14 +179,17 @@ void fitNetwork(Window& window) {
     if (!window.fieldText(c::kNormalised).empty()) {
         if (!rth)
             return refuse(window, text::kNormalisedNeedsRth);
-        for (CurvePoint& point : points) {
-            if (point.zth > 1)
-                return refuse(window, text::kAboveOne);
+        // r(t) above 1 by more than its rounding, as Zth above Rth max.
+        if (const auto above = pulsed::firstPointAboveRth(points, 1.0))
+            return refuse(window, fillFormula(text::kAboveOneAt,
+                                              {std::to_string(read.lines[*above]),
+                                               derivedNumber(points[*above].zth, separator),
+                                               derivedNumber(points[*above].t, separator)}));
+        for (CurvePoint& point : points)
             point.zth *= *rth;
-        }
     }
     if (const CurveFault fault = pulsed::curveFault(points, rth); fault != CurveFault::None)
-        return refuse(window, faultNotice(fault));
+        return refuse(window, faultNotice(fault, read, points, rth, separator));
     const auto fit = pulsed::fitFoster(points, rth);
     if (!fit)
         return refuse(window, text::kNoFit);
@@ -201,7 +215,11 @@ void fitNetwork(Window& window) {
     done.circuit.shape = CircuitShape::Ladder;
     done.circuit.withSink = window.fieldText(c::kToAmbient).empty();
     done.formulas.push_back(fillFormula(
-        text::kFitLine, {std::to_string(pairs), std::to_string(points.size()), deviation}));
+        text::kFitLine, {std::to_string(pairs), std::to_string(fit->pointsFitted), deviation}));
+    if (fit->pointsFitted < points.size())
+        done.formulas.push_back(
+            fillFormula(text::kThinnedLine,
+                        {std::to_string(points.size()), std::to_string(fit->pointsFitted)}));
     if (rth)
         done.formulas.push_back(fillFormula(text::kFitHeldToRth, {derivedNumber(*rth, separator)}));
     done.formulas.push_back(
@@ -213,7 +231,10 @@ void fitNetwork(Window& window) {
             fillFormula(text::kPairLine,
                         {std::to_string(i + 1), derivedNumber(fit->stages[size_t(i)].r, separator),
                          derivedNumber(fit->stages[size_t(i)].tau, separator)}));
-    done.plot = std::make_shared<plot::Plot>(fitPlot(points, fit->stages, separator));
+    // The points the pairs were fitted to: thousands of a digitiser's would
+    // hide the curve under their marks.
+    done.plot = std::make_shared<plot::Plot>(
+        fitPlot(pulsed::thinnedPoints(points, pulsed::kMostPoints), fit->stages, separator));
     window.recordCalculation(done);
 }
 

@@ -15,10 +15,12 @@ namespace calc::pulsed_load {
 // The points of a curve as typed or pasted: one per line, the time and Zth
 // separated by a tab or a semicolon (and a comma then a decimal separator),
 // else by a comma or spaces. Empty lines, and lines without a digit (a
-// table's heading), are passed over. badLine: the first line that is not a
-// point, numbered from 1; 0 when every line is one.
+// table's heading), are passed over. lines: the line of each point,
+// numbered from 1. badLine: the first line that is not a point; 0 when every
+// line is one. Linear in the length of the text.
 struct ReadPoints {
     std::vector<pulsed::CurvePoint> points;
+    std::vector<int> lines;
     int badLine = 0;
 };
 ReadPoints readPoints(std::string_view text);

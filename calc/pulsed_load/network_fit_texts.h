@@ -36,17 +36,24 @@ inline constexpr Text kBadLine =
     "La riga %1 dei punti della curva non è un punto: scrivi il tempo tp in secondi e Zth in °C/W, separati da una virgola, un punto e virgola, una tabulazione o spazi.";
 inline constexpr Text kTooFew =
     "Servono almeno 3 punti della curva, uno per riga: il tempo tp in secondi e Zth in °C/W.";
-inline constexpr Text kTooMany = "Al più 60 punti della curva: togli i punti in più.";
+// "%1" is the most points a curve takes.
+inline constexpr Text kTooManyPoints =
+    "Al più %1 punti della curva: togli i punti in più (ne bastano poche decine, da un capo all'altro della curva).";
 inline constexpr Text kNotPositive =
     "I tempi e i valori di Zth dei punti della curva devono essere maggiori di zero.";
 inline constexpr Text kTimesNotRising =
     "I tempi dei punti della curva devono crescere da una riga all'altra.";
 inline constexpr Text kFalling =
     "La curva Zth non scende mai, e un punto ha Zth minore di quello prima: controlla i punti.";
-inline constexpr Text kNotFlat =
-    "I punti non arrivano al tratto piatto della curva: inserisci Rth max del foglio tecnico (RθJC o RθJA), il valore a cui la curva tende.";
-inline constexpr Text kAboveOne =
-    "Una curva normalizzata va da 0 a 1, e un punto ha r maggiore di 1: controlla i punti.";
+inline constexpr Text kNotFlatForADecade =
+    "I punti finiscono prima che la curva diventi piatta, e il valore a cui tende non si legge da essi: inserisci Rth max del foglio tecnico (RθJC o RθJA). Senza Rth max i punti devono mostrare la curva piatta per almeno l'ultima decade di tempi (pendenza sotto 0,1 su scale logaritmiche).";
+// "%1" is the number of the point's line, "%2" its Zth, "%3" its time and
+// "%4" the Rth max given.
+inline constexpr Text kAboveRth =
+    "La riga %1 dei punti della curva ha Zth = %2 °C/W a tp = %3 s, sopra Rth max = %4 °C/W, il valore a cui la curva tende senza mai superarlo: controlla Rth max del foglio tecnico o il punto.";
+// "%1" is the number of the point's line, "%2" its r and "%3" its time.
+inline constexpr Text kAboveOneAt =
+    "La riga %1 dei punti della curva ha r = %2 a tp = %3 s, maggiore di 1, il valore a cui una curva normalizzata tende senza mai superarlo: controlla il punto, o togli la spunta da Curva normalizzata se i punti sono in °C/W.";
 inline constexpr Text kNormalisedNeedsRth =
     "Per una curva normalizzata inserisci Rth max del foglio tecnico, per cui moltiplicare r(t).";
 inline constexpr Text kMalformedRth = "Errore di inserimento dati per Rth max del foglio tecnico.";
@@ -57,6 +64,9 @@ inline constexpr Text kNoFit =
 // The record's lines.
 inline constexpr Text kFitLine =
     "Rete di %1 coppie calcolata da %2 punti della curva: scarto massimo %3 %";
+// "%1" is the number of points given, "%2" of those the pairs are fitted to.
+inline constexpr Text kThinnedLine =
+    "Dei %1 punti della curva ne sono presi %2 per il calcolo delle coppie, distribuiti uniformemente sulla scala logaritmica dei tempi, il primo e l'ultimo compresi; scarto e rialzo valgono per tutti i punti";
 inline constexpr Text kFitHeldToRth = "Somma delle R tenuta a Rth max = %1 °C/W";
 inline constexpr Text kRaisedLine =
     "La curva della rete è alzata del %1 % (ogni R × %2) perché non passi sotto nessun punto";
