@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A surface-mount device on the board's copper: every published curve through
 // its points and falling, points left out of a fit predicted, the three
-// commands on the safe side, and each refusal.
+// commands on the safe side, and each refusal; a package of several makers
+// read by the envelope of their curves, each curve still chosen alone, and
+// the designs of before opening on the curve they named.
 #include "board_copper_calculator.h"
 #include "board_copper_controls.h"
 #include "board_copper_texts.h"
+#include "board_estimate.h"
 #include "copper_curves.h"
 #include "copper_model.h"
+#include "design_file.h"
 #include "fake_face.h"
 #include "field_check.h"
+#include "number_rules.h"
 
 #include <QtTest>
 
@@ -18,7 +23,9 @@ namespace c = calc::controls::board_copper;
 namespace text = calc::board_copper_text;
 using calc::board_copper::CopperModel;
 using calc::board_copper::CopperPoint;
+using calc::board_copper::PackageEnvelope;
 using calc::board_copper::PublishedCurve;
+using calc::board_copper::RjaEnvelope;
 
 namespace {
 
@@ -59,6 +66,14 @@ class TestBoardCopper : public QObject {
     void refusalsSayWhy();
     void anAreaPastTheCurveIsReadAtItsEnd();
     void aHugeTjMaxLeavesAMarginOfANumber();
+    void theEnvelopeHoldsEveryCitedPoint();
+    void theEnvelopeReadsTheHighestCurve_data();
+    void theEnvelopeReadsTheHighestCurve();
+    void eachMakersCurveIsChosenAlone_data();
+    void eachMakersCurveIsChosenAlone();
+    void theListShowsEachEnvelopeBeforeItsCurves();
+    void anOldDesignOpensOnItsCurve_data();
+    void anOldDesignOpensOnItsCurve();
 };
 
 void TestBoardCopper::everyCurvePassesItsPointsAndFalls() {
@@ -260,6 +275,186 @@ void TestBoardCopper::aHugeTjMaxLeavesAMarginOfANumber() {
     QCOMPARE(face.labels.at(std::string(c::kMargin)), "1E300");
     face.calculator.commandPressed(c::kLeastCopper);
     QCOMPARE(face.labels.at(std::string(c::kAreaMin)), "0");
+}
+
+// No published point of a package lies above its envelope, and the envelope
+// falls as the area grows.
+void TestBoardCopper::theEnvelopeHoldsEveryCitedPoint() {
+    for (const PackageEnvelope& package : calc::board_copper::packageEnvelopes()) {
+        const auto curves = calc::board_copper::curvesNamed(package.key);
+        QVERIFY(curves.size() >= 2);
+        const RjaEnvelope envelope(curves, {});
+        for (const PublishedCurve* curve : curves)
+            for (const CopperPoint& p : curve->points) {
+                if (p.area < envelope.least())
+                    continue;
+                QVERIFY2(envelope.publishedRja(p.area) >= p.rja * (1 - 1e-12),
+                         qPrintable(QString("%1 at %2 mm²").arg(curve->key.data()).arg(p.area)));
+                QVERIFY(envelope.rja(p.area) >= p.rja * (1 - 1e-12));
+            }
+        double before = envelope.rja(envelope.least());
+        for (int i = 1; i <= 500; ++i) {
+            const double area = envelope.least() + (envelope.most() - envelope.least()) * i / 500;
+            QVERIFY2(envelope.rja(area) <= before, package.key.data());
+            before = envelope.rja(area);
+        }
+    }
+}
+
+void TestBoardCopper::theEnvelopeReadsTheHighestCurve_data() {
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("rja"); // shown, by hand from the sources
+    // onsemi NTMFS4943N's 137.2 and 49.1 °C/W lie above NTMFS4937N's 135
+    // and 48 and Fairchild's 81 and 38.
+    QTest::newRow("5 × 6 mm, the minimum pad") << "power56-envelope"
+                                               << "0"
+                                               << "137.2";
+    QTest::newRow("5 × 6 mm, 1 in²") << "power56-envelope"
+                                     << "645.16"
+                                     << "49.1";
+    // Fairchild's equation at 0.3 in²: 33.32 + 23.84 / 0.568 = 75.29, above
+    // Texas Instruments' 60.
+    QTest::newRow("DPAK at 0.3 in², Fairchild's") << "dpak-envelope"
+                                                  << "193.548"
+                                                  << "75.3";
+    // At 1 in²: 33.32 + 23.84 / 1.268 = 52.12, above 47.
+    QTest::newRow("DPAK at 1 in²") << "dpak-envelope"
+                                   << "645.16"
+                                   << "52.2";
+    // Past Texas Instruments' largest area, 1 in², its 47 °C/W still
+    // counts: Fairchild's equation at 1000 mm² gives 46.43.
+    QTest::newRow("DPAK beyond a table's end") << "dpak-envelope"
+                                               << "1000"
+                                               << "47.0";
+}
+
+void TestBoardCopper::theEnvelopeReadsTheHighestCurve() {
+    QFETCH(QString, curve);
+    QFETCH(QString, area);
+    QFETCH(QString, rja);
+    FakeFace face(calc::kBoardCopper);
+    typeInto(face, {curve, area, "1", "25", "300", ""});
+    face.calculator.commandPressed(c::kTjOnCopper);
+    QCOMPARE(face.notices(), std::vector<std::string>{});
+    QCOMPARE(QString::fromStdString(face.labels.at(std::string(c::kRja))), rja);
+    // The record says it is an envelope, and the source shown is a maker's.
+    const auto record = face.calculator.currentRecord();
+    QVERIFY(record);
+    const auto& formulas = record->calculation.formulas;
+    QVERIFY(formulas.front().starts_with(text::kEnvelope.substr(0, 20)));
+    QVERIFY(std::any_of(formulas.begin(), formulas.end(), [](const std::string& line) {
+        return line.starts_with(text::kEnvelopeAt.substr(0, 12));
+    }));
+    QVERIFY(!face.labels.at(std::string(c::kSource)).empty());
+}
+
+void TestBoardCopper::eachMakersCurveIsChosenAlone_data() {
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<double>("rja"); // the published point
+    for (const PackageEnvelope& package : calc::board_copper::packageEnvelopes())
+        for (std::string_view key : package.keys)
+            for (const CopperPoint& p : calc::board_copper::curveOf(key)->points) {
+                const QString area = QString::number(p.area, 'g', 17);
+                QTest::newRow(qPrintable(QString::fromUtf8(key.data(), key.size()) + " at " + area))
+                    << QString::fromUtf8(key.data(), key.size()) << area << p.rja;
+            }
+}
+
+// Chosen alone, a maker's curve reads its own published points, and its
+// record says what the envelope of its package gives there.
+void TestBoardCopper::eachMakersCurveIsChosenAlone() {
+    QFETCH(QString, curve);
+    QFETCH(QString, area);
+    QFETCH(double, rja);
+    FakeFace face(calc::kBoardCopper);
+    typeInto(face, {curve, area, "1", "25", "300", ""});
+    face.calculator.commandPressed(c::kTjOnCopper);
+    QCOMPARE(face.notices(), std::vector<std::string>{});
+    QCOMPARE(shown(face, c::kRja), std::ceil(rja * 10 - 1e-9) / 10);
+    const auto record = face.calculator.currentRecord();
+    QVERIFY(record);
+    const auto& formulas = record->calculation.formulas;
+    QVERIFY(std::none_of(formulas.begin(), formulas.end(), [](const std::string& line) {
+        return line.starts_with(text::kEnvelope.substr(0, 20));
+    }));
+    const auto oneMaker = std::find_if(formulas.begin(), formulas.end(), [](const std::string& l) {
+        return l.starts_with(text::kOneMaker.substr(0, 20));
+    });
+    QVERIFY(oneMaker != formulas.end() || area.toDouble() < 7.935468);
+}
+
+// In the window's list each envelope comes right before its package's
+// first curve, and every curve keeps its entry.
+void TestBoardCopper::theListShowsEachEnvelopeBeforeItsCurves() {
+    const auto& row = calc::kBoardCopper.inputs.front();
+    QCOMPARE(row.control, c::kCurve);
+    std::vector<std::string_view> keys;
+    for (const calc::ChoiceItem& item : row.items)
+        keys.push_back(item.key);
+    QCOMPARE(keys.size(), calc::board_copper::publishedCurves().size() +
+                              calc::board_copper::packageEnvelopes().size());
+    for (const PackageEnvelope& package : calc::board_copper::packageEnvelopes()) {
+        const auto at = std::find(keys.begin(), keys.end(), package.key);
+        QVERIFY(at != keys.end() && at + 1 != keys.end());
+        QCOMPARE(*(at + 1), package.keys.front());
+    }
+    QCOMPARE(keys.front(), std::string_view("sot223-infineon"));
+}
+
+void TestBoardCopper::anOldDesignOpensOnItsCurve_data() {
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("rja");
+    // Fairchild's own points: 81 °C/W on the minimum pad (note 1b); its
+    // equation for DPAK at 400 mm², 60.17, shown 60.2.
+    QTest::newRow("Power56 of Fairchild") << "power56-fairchild"
+                                          << "0"
+                                          << "81.0";
+    QTest::newRow("DPAK of Fairchild") << "dpak-fairchild"
+                                       << "400"
+                                       << "60.2";
+    QTest::newRow("a new envelope") << "power56-envelope"
+                                    << "0"
+                                    << "137.2";
+}
+
+// A design file of before, naming one maker's curve, opens on that curve
+// and reads it, not the envelope of its package.
+void TestBoardCopper::anOldDesignOpensOnItsCurve() {
+    QFETCH(QString, curve);
+    QFETCH(QString, area);
+    QFETCH(QString, rja);
+    const std::string file = R"({
+  "format": "calvento-design",
+  "version": 2,
+  "program": "Calvento 1.0.0",
+  "calculator": "board_copper",
+  "fields": {
+    "Contenitore": ")" + curve.toStdString() +
+                             R"(",
+    "A": ")" + area.toStdString() +
+                             R"(",
+    "Pd": "1",
+    "Ta": "25",
+    "Tj max": "300",
+    "Rjc": "",
+    "A scheda": "",
+    "Spessore": "",
+    "Rame": ""
+  }
+})";
+    const auto opened = calc::design::read(file);
+    QCOMPARE(opened.notice, std::string());
+    QCOMPARE(opened.calculator, &calc::kBoardCopper);
+    QCOMPARE(QString::fromStdString(opened.fields.at(std::string(c::kCurve))), curve);
+    FakeFace face(calc::kBoardCopper);
+    for (const auto& [name, value] : opened.fields)
+        face.type(name, value);
+    face.calculator.commandPressed(c::kTjOnCopper);
+    QCOMPARE(face.notices(), std::vector<std::string>{});
+    QCOMPARE(QString::fromStdString(face.labels.at(std::string(c::kRja))), rja);
 }
 
 QTEST_APPLESS_MAIN(TestBoardCopper)

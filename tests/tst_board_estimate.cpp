@@ -68,6 +68,9 @@ class TestBoardEstimate : public QObject {
     void aBoardTooSmallForThePackage();
     void refusalsOfABoard_data();
     void refusalsOfABoard();
+    void theEnvelopesBandHoldsEveryCitedPoint();
+    void anotherMakersPackageOnOneOunce_data();
+    void anotherMakersPackageOnOneOunce();
 };
 
 void TestBoardEstimate::theFinAgreesWithItsClosedForm_data() {
@@ -139,7 +142,7 @@ void TestBoardEstimate::pointsLeftOutOfTheFitLieWithinTheBand() {
             QVERIFY2(share <= kBandShare, curve.key.data());
         }
     }
-    QCOMPARE(checked, 15);
+    QCOMPARE(checked, 19);
     qInfo("largest: %.1f %%", largest * 100);
 }
 
@@ -376,6 +379,87 @@ void TestBoardEstimate::refusalsOfABoard() {
     QCOMPARE(face.labels.at(std::string(c::kTj)), "");
     QCOMPARE(face.labels.at(std::string(c::kBand)), "");
     QVERIFY(!face.calculator.currentRecord());
+}
+
+// Each curve's own board written out, as the other board of its package's
+// envelope: no published point of the package lies above the band's high
+// edge at its area, nor below its low edge.
+void TestBoardEstimate::theEnvelopesBandHoldsEveryCitedPoint() {
+    for (const PackageEnvelope& package : packageEnvelopes()) {
+        const auto curves = curvesNamed(package.key);
+        for (const PublishedCurve* curve : curves) {
+            const TypedBoard own{curve->board.area, curve->board.thickness, curve->board.copper};
+            const RjaEnvelope envelope(curves, own);
+            for (const CopperPoint& p : curve->points) {
+                if (p.area < envelope.least())
+                    continue;
+                const RjaBand band = envelope.band(p.area);
+                QVERIFY2(band.high >= p.rja * (1 - 1e-12),
+                         qPrintable(QString("%1 at %2 mm²: %3 above %4")
+                                        .arg(curve->key.data())
+                                        .arg(p.area)
+                                        .arg(p.rja)
+                                        .arg(band.high)));
+                QVERIFY(band.low <= p.rja);
+            }
+        }
+    }
+}
+
+void TestBoardEstimate::anotherMakersPackageOnOneOunce_data() {
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<bool>("envelope");
+    QTest::newRow("the package's envelope") << "power56-envelope" << true;
+    QTest::newRow("Fairchild's curve alone") << "power56-fairchild" << false;
+}
+
+// onsemi's NTMFS4937N, 5 × 6 mm, on its minimum pad of 1 oz copper: 135
+// °C/W published. Fairchild's Power56 curve, of its own die on 2 oz copper,
+// carried to 1 oz, read 95.3 with a band of 66.7 to 95.3; the package's
+// envelope covers the published point, and Fairchild's curve alone says in
+// its record what the envelope gives.
+void TestBoardEstimate::anotherMakersPackageOnOneOunce() {
+    QFETCH(QString, curve);
+    QFETCH(bool, envelope);
+    FakeFace face(calc::kBoardCopper);
+    face.type(c::kCurve, curve.toStdString());
+    face.type(c::kArea, "0");
+    face.type(c::kPd, "1");
+    face.type(c::kTa, "25");
+    face.type(c::kTjMax, "300");
+    face.type(c::kCopperThickness, "35");
+    face.log.clear();
+    face.calculator.commandPressed(c::kTjOnCopper);
+    QCOMPARE(face.notices(), std::vector<std::string>{});
+    const double rja = shown(face, c::kRja);
+    QString bandText = QString::fromStdString(face.labels.at(std::string(c::kBand)));
+    QVERIFY(bandText.endsWith(" °C/W"));
+    bandText.chop(5);
+    const double high = bandText.section(" … ", 1).toDouble();
+    QCOMPARE(high, rja);
+    qInfo("%s: Rja %.1f °C/W, band %s", qPrintable(curve), rja, qPrintable(bandText));
+    const auto record = face.calculator.currentRecord();
+    QVERIFY(record);
+    const auto& formulas = record->calculation.formulas;
+    if (envelope) {
+        QVERIFY(rja >= 135);
+        QVERIFY(bandText.section(" … ", 0, 0).toDouble() < 135);
+        QVERIFY(std::any_of(formulas.begin(), formulas.end(), [](const std::string& line) {
+            return line.starts_with(text::kEnvelopeBand.substr(0, 12));
+        }));
+        return;
+    }
+    // Fairchild's die alone stays below onsemi's point; its record says
+    // that the envelope reaches it.
+    QVERIFY(rja < 135);
+    const auto line = std::find_if(formulas.begin(), formulas.end(), [](const std::string& l) {
+        return l.starts_with(text::kOneMaker.substr(0, 20));
+    });
+    QVERIFY(line != formulas.end());
+    const std::string gives = " dà ";
+    const auto at = line->find(gives);
+    QVERIFY(at != std::string::npos);
+    QVERIFY(std::stod(line->substr(at + gives.size())) >= 135);
 }
 
 QTEST_APPLESS_MAIN(TestBoardEstimate)

@@ -19,6 +19,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace calc::board_copper {
 namespace {
@@ -51,59 +52,52 @@ std::string typed(const Window& window, Name field) {
 // What a command reads: the curve, then each field it asks for, checked in
 // the window's order. Nothing when a notice refused the data.
 struct Data {
-    const PublishedCurve* curve = nullptr;
+    std::string choice;                        // the key of the list's entry
+    std::vector<const PublishedCurve*> curves; // its curve, or its envelope's
     double area = 0, pd = 0, ta = 0, tjMax = 0;
     std::optional<double> rjc;
-    std::optional<Board> board; // another board than the curve's
-    std::string pdText;         // as the formulas and the picture write it
+    TypedBoard board;   // the fields of another board than the curves'
+    std::string pdText; // as the formulas and the picture write it
 };
 
-// Another board, when any of its fields is written: each one left empty is
-// as on the curve's board. None when no field is written, or when a notice
-// refused one (`refused` is then set).
-std::optional<Board> otherBoard(Window& window, const Board& own, bool& refused) {
+// The fields of another board, each one written: the rest stay as on each
+// curve's board. None when a notice refused one.
+std::optional<TypedBoard> typedBoard(Window& window) {
     struct Measure {
         Name field;
         std::string_view malformed;
         double scale, least, most; // from the field's unit to the board's
-        double Board::*part;
+        std::optional<double> TypedBoard::*part;
     };
     static constexpr Measure kMeasures[] = {
-        {c::kBoardArea, text::kMalformedBoardArea, 100, 1, 10000, &Board::area},
-        {c::kBoardThickness, text::kMalformedBoardThickness, 1, 0.2, 6, &Board::thickness},
-        {c::kCopperThickness, text::kMalformedCopperThickness, 1, 5, 500, &Board::copper},
+        {c::kBoardArea, text::kMalformedBoardArea, 100, 1, 10000, &TypedBoard::area},
+        {c::kBoardThickness, text::kMalformedBoardThickness, 1, 0.2, 6, &TypedBoard::thickness},
+        {c::kCopperThickness, text::kMalformedCopperThickness, 1, 5, 500, &TypedBoard::copper},
     };
-    Board board = own;
-    bool written = false;
+    TypedBoard board;
     for (const Measure& m : kMeasures) {
         const std::string typedText = window.fieldText(m.field);
         if (typedText.empty())
             continue;
-        written = true;
         const auto value = checkText(typedText, m.malformed, m.malformed, window);
-        if (!value) {
-            refused = true;
+        if (!value)
             return std::nullopt;
-        }
         if (!(*value >= m.least && *value <= m.most)) {
             window.showNotice(text::kBoardOutOfRange);
-            refused = true;
             return std::nullopt;
         }
         board.*m.part = *value * m.scale;
     }
-    // The curve's own board, written out, is the curve itself.
-    const bool same =
-        board.area == own.area && board.thickness == own.thickness && board.copper == own.copper;
-    return written && !same ? std::optional<Board>(board) : std::nullopt;
+    return board;
 }
 
 enum Needs { kArea = 1, kPd = 2 };
 
 std::optional<Data> read(Window& window, int needs) {
     Data data;
-    data.curve = curveOf(window.fieldText(c::kCurve));
-    if (!data.curve) {
+    data.choice = window.fieldText(c::kCurve);
+    data.curves = curvesNamed(data.choice);
+    if (data.curves.empty()) {
         refuse(window, text::kNoCurve);
         return std::nullopt;
     }
@@ -134,12 +128,12 @@ std::optional<Data> read(Window& window, int needs) {
             return std::nullopt;
         }
     }
-    bool refused = false;
-    data.board = otherBoard(window, data.curve->board, refused);
-    if (refused) {
+    const auto board = typedBoard(window);
+    if (!board) {
         clearResults(window);
         return std::nullopt;
     }
+    data.board = *board;
     std::string_view fault;
     if (data.area < 0)
         fault = text::kAreaNegative;
@@ -155,21 +149,26 @@ std::optional<Data> read(Window& window, int needs) {
         refuse(window, fault);
         return std::nullopt;
     }
-    if (data.board) {
-        // The copper has to lie on the board, as a disc around the seat; the
-        // curve's smallest area too, or the board holds none of its areas.
-        const auto cm2 = [&window](double mm2) {
-            return number(std::ceil(mm2 / 10 * (1 - kArithmeticNoise)) / 10, window);
-        };
-        const double least = copperDisc(*data.curve, data.curve->points.front().area);
-        const double disc = copperDisc(*data.curve, data.area);
-        if (least > data.board->area) {
-            refuse(window, fillFormula(text::kBoardTooSmall, {cm2(data.board->area), cm2(least)}));
+    // The copper has to lie on the board, as a disc around each curve's
+    // seat; the smallest area the choice reads too, or the board holds none
+    // of its areas.
+    const auto cm2 = [&window](double mm2) {
+        return number(std::ceil(mm2 / 10 * (1 - kArithmeticNoise)) / 10, window);
+    };
+    double smallest = 0;
+    for (const PublishedCurve* curve : data.curves)
+        smallest = std::max(smallest, curve->points.front().area);
+    for (const PublishedCurve* curve : data.curves) {
+        const auto board = boardFor(data.board, curve->board);
+        if (!board)
+            continue;
+        const double least = copperDisc(*curve, smallest), disc = copperDisc(*curve, data.area);
+        if (least > board->area) {
+            refuse(window, fillFormula(text::kBoardTooSmall, {cm2(board->area), cm2(least)}));
             return std::nullopt;
         }
-        if ((needs & kArea) && disc > data.board->area) {
-            refuse(window,
-                   fillFormula(text::kBoardBelowCopper, {cm2(data.board->area), cm2(disc)}));
+        if ((needs & kArea) && disc > board->area) {
+            refuse(window, fillFormula(text::kBoardBelowCopper, {cm2(board->area), cm2(disc)}));
             return std::nullopt;
         }
     }
@@ -198,42 +197,59 @@ std::string tenthText(double value, const Window& window) {
 
 // The area the curve is read at: within its points, with a notice above
 // them; none, refused by a notice, below them.
-std::optional<double> areaOnCurve(Window& window, const RjaCurve& curve, double area) {
-    const CopperModel& model = curve.published();
-    const std::string least = number(model.least(), window), most = number(model.most(), window);
-    if (area < model.least()) {
+std::optional<double> areaOnCurve(Window& window, const RjaEnvelope& model, double area) {
+    const double leastArea = model.least(), mostArea = model.publishedMost();
+    const std::string least = number(leastArea, window), most = number(mostArea, window);
+    if (area < leastArea) {
         refuse(window, fillFormula(text::kAreaBelowCurve, {typed(window, c::kArea), least}));
         return std::nullopt;
     }
-    if (area > model.most()) {
+    if (area > mostArea) {
         window.showNotice(fillFormula(text::kAreaAboveCurve, {typed(window, c::kArea), most}));
-        return model.most();
+        return mostArea;
     }
     return area;
 }
 
-// The record's lines on the curve (its name is the record's first datum):
-// where it comes from, and how it is read between its points.
-void describeCurve(Calculation& done, const PublishedCurve& curve, const RjaCurve& model,
-                   const Window& window) {
-    done.formulas.push_back(
-        fillFormula(text::kSourceLine, {std::string(language::translated(curve.source)),
-                                        std::string(language::translated(curve.area))}));
-    done.formulas.push_back(std::string(text::kOwnBoard));
-    const auto c = model.published().c();
-    done.formulas.push_back(c ? fillFormula(text::kBetweenCurved, {number(*c, window)})
-                              : std::string(text::kBetweenStraight));
-    if (const auto& board = model.board()) {
-        const auto cm2 = [&window](const Board& b) { return number(b.area / 100, window); };
-        const auto mm = [&window](const Board& b) { return number(b.thickness, window); };
-        const auto um = [&window](const Board& b) { return number(b.copper, window); };
-        done.formulas.push_back(fillFormula(text::kEstimateBoard,
-                                            {cm2(*board), mm(*board), um(*board), cm2(curve.board),
-                                             mm(curve.board), um(curve.board)}));
-        if (curve.boardAssumed)
-            done.formulas.push_back(std::string(text::kEstimateAssumed));
+std::string nameOf(const RjaCurve& curve) {
+    return std::string(language::translated(curve.curve().name));
+}
+
+// The record's lines on the curves (the choice's name is the record's first
+// datum): for an envelope how it is formed, then for each curve where it
+// comes from and how it is read between its points, and the board it is
+// carried to.
+void describeCurve(Calculation& done, const RjaEnvelope& envelope, const Window& window) {
+    if (!envelope.single()) {
+        done.formulas.push_back(
+            fillFormula(text::kEnvelope, {std::to_string(envelope.curves().size()),
+                                          number(envelope.least(), window)}));
+        done.formulas.push_back(std::string(text::kOwnBoard));
+    }
+    const auto cm2 = [&window](const Board& b) { return number(b.area / 100, window); };
+    const auto mm = [&window](const Board& b) { return number(b.thickness, window); };
+    const auto um = [&window](const Board& b) { return number(b.copper, window); };
+    for (const RjaCurve& model : envelope.curves()) {
+        const PublishedCurve& curve = model.curve();
+        done.formulas.push_back(
+            fillFormula(text::kSourceLine, {std::string(language::translated(curve.source)),
+                                            std::string(language::translated(curve.area))}));
+        if (envelope.single())
+            done.formulas.push_back(std::string(text::kOwnBoard));
+        const auto c = model.published().c();
+        done.formulas.push_back(c ? fillFormula(text::kBetweenCurved, {number(*c, window)})
+                                  : std::string(text::kBetweenStraight));
+        if (const auto& board = model.board()) {
+            done.formulas.push_back(fillFormula(
+                text::kEstimateBoard, {cm2(*board), mm(*board), um(*board), cm2(curve.board),
+                                       mm(curve.board), um(curve.board)}));
+            if (curve.boardAssumed)
+                done.formulas.push_back(std::string(text::kEstimateAssumed));
+        }
+    }
+    if (envelope.estimated()) {
         done.formulas.push_back(std::string(text::kEstimateHolds));
-        if (model.noWorse())
+        if (envelope.noWorse())
             done.formulas.push_back(std::string(text::kEstimateNoWorse));
     }
 }
@@ -291,25 +307,73 @@ void showTemperatures(Window& window, const Temperatures& t, double rja) {
     window.setLabelText(c::kMargin, tenthText(t.margin, window));
 }
 
-// Rθja of the curve at `area`, rounded up to its tenth, with its line; of
-// an estimate, its band's high edge, and the band in its display.
-double shownRja(Window& window, const RjaCurve& model, double area, Calculation& done) {
-    const RjaBand band = model.band(area);
-    const double rja = tenthUp(band.high).value_or(band.high);
+// One curve's line at `area`: its Rθja, or its estimate with its band.
+void curveLine(Window& window, const RjaEnvelope& envelope, const RjaCurve& model, double area,
+               Calculation& done) {
+    const double at = envelope.areaOf(model, area);
+    const RjaBand band = model.band(at);
     if (!model.estimated()) {
         done.formulas.push_back(
-            fillFormula(text::kRjaAt,
-                        {number(area, window), number(band.high, window), tenthText(rja, window)}));
-        return rja;
+            fillFormula(text::kEnvelopeCurveAt,
+                        {nameOf(model), number(at, window), number(band.high, window)}));
+        return;
     }
-    const std::string low = tenthText(tenthDown(band.low), window), high = tenthText(rja, window);
     done.formulas.push_back(fillFormula(
-        text::kEstimateAt,
-        {number(area, window), number(model.published().rja(area), window),
-         number(model.boardPart(area), window), number(model.ownBoardPart(area), window),
-         number(band.middle, window), number(band.low, window), number(band.high, window), high}));
+        text::kEnvelopeEstimateAt,
+        {nameOf(model), number(at, window), number(model.published().rja(at), window),
+         number(model.boardPart(at), window), number(model.ownBoardPart(at), window),
+         number(band.middle, window), number(band.low, window), number(band.high, window)}));
+}
+
+// One maker's curve of a package that has an envelope: what the envelope
+// gives at the same area and board.
+void otherMakersLine(const Data& data, double area, Calculation& done, const Window& window) {
+    const PackageEnvelope* package = envelopeHolding(data.choice);
+    if (!package)
+        return;
+    const auto curves = curvesNamed(package->key);
+    const RjaEnvelope envelope(curves, data.board);
+    if (area < envelope.least())
+        return;
+    done.formulas.push_back(
+        fillFormula(text::kOneMaker, {number(envelope.rja(area), window),
+                                      std::string(language::translated(package->name))}));
+}
+
+// Rθja of the choice at `area`, rounded up to its tenth, with its lines; of
+// an estimate, its band's high edge, and the band in its display.
+double shownRja(Window& window, const Data& data, const RjaEnvelope& model, double area,
+                Calculation& done) {
+    const RjaBand band = model.band(area);
+    const double rja = tenthUp(band.high).value_or(band.high);
+    const std::string low = tenthText(tenthDown(band.low), window), high = tenthText(rja, window);
+    if (model.single()) {
+        const RjaCurve& curve = model.curves().front();
+        if (!curve.estimated())
+            done.formulas.push_back(
+                fillFormula(text::kRjaAt, {number(area, window), number(band.high, window), high}));
+        else
+            done.formulas.push_back(
+                fillFormula(text::kEstimateAt,
+                            {number(area, window), number(curve.published().rja(area), window),
+                             number(curve.boardPart(area), window),
+                             number(curve.ownBoardPart(area), window), number(band.middle, window),
+                             number(band.low, window), number(band.high, window), high}));
+        otherMakersLine(data, area, done, window);
+    } else {
+        for (const RjaCurve& curve : model.curves())
+            curveLine(window, model, curve, area, done);
+        const std::string highest = nameOf(model.highestAt(area));
+        done.formulas.push_back(
+            model.estimated()
+                ? fillFormula(text::kEnvelopeBand, {number(area, window), number(band.low, window),
+                                                    number(band.high, window), highest, high})
+                : fillFormula(text::kEnvelopeAt,
+                              {number(area, window), highest, number(band.high, window), high}));
+    }
     // Its unit with it: a display of words, as wide as the unit's column too.
-    window.setLabelText(c::kBand, fillFormula(text::kBandText, {low, high}));
+    if (model.estimated())
+        window.setLabelText(c::kBand, fillFormula(text::kBandText, {low, high}));
     return rja;
 }
 
@@ -329,9 +393,14 @@ Circuit chainOf(const Window& window, const Data& data, const Temperatures& t, d
     return circuit;
 }
 
+// The source of the curve that gives Rθja at `area`.
+void showSource(Window& window, const RjaEnvelope& model, double area) {
+    window.setLabelText(c::kSource, model.highestAt(area).curve().source);
+}
+
 void finish(Window& window, Calculation done, const Data& data, const Temperatures& t,
-            const RjaCurve& model, PlotMarks marks) {
-    window.setLabelText(c::kSource, data.curve->source);
+            const RjaEnvelope& model, PlotMarks marks) {
+    showSource(window, model, marks.area);
     marks.tj = t.tj;
     done.circuit = chainOf(window, data, t, marks.rja);
     done.plot = std::make_shared<plot::Plot>(copperPlot(model, marks, window));
@@ -345,7 +414,7 @@ void finish(Window& window, Calculation done, const Data& data, const Temperatur
 // Nothing when a notice refused the data.
 struct AtArea {
     Data data;
-    RjaCurve model;
+    RjaEnvelope model;
     double area, rja;
     Calculation done;
 };
@@ -354,14 +423,14 @@ std::optional<AtArea> readAtArea(Window& window, int needs) {
     const auto data = read(window, needs);
     if (!data)
         return std::nullopt;
-    RjaCurve model(*data->curve, data->board);
+    RjaEnvelope model(data->curves, data->board);
     const auto area = areaOnCurve(window, model, data->area);
     if (!area)
         return std::nullopt;
     clearResults(window);
     Calculation done;
-    describeCurve(done, *data->curve, model, window);
-    const double rja = shownRja(window, model, *area, done);
+    describeCurve(done, model, window);
+    const double rja = shownRja(window, *data, model, *area, done);
     return AtArea{*data, std::move(model), *area, rja, std::move(done)};
 }
 
@@ -383,10 +452,10 @@ void leastCopper(Window& window) {
     const auto data = read(window, kPd);
     if (!data)
         return;
-    const RjaCurve model(*data->curve, data->board);
+    const RjaEnvelope model(data->curves, data->board);
     clearResults(window);
     Calculation done;
-    describeCurve(done, *data->curve, model, window);
+    describeCurve(done, model, window);
     // The largest Rθja, to its tenth below, whose Tj (from that tenth,
     // rounded up) reads within Tj max taken down to its tenth.
     const double tjMax = tenthDown(data->tjMax);
@@ -398,14 +467,14 @@ void leastCopper(Window& window) {
     const auto found = model.areaFor(limit);
     if (!found) {
         // Even the largest area leaves Tj above Tj max: the temperatures there.
-        const double rja = shownRja(window, model, model.most(), done);
+        const double rja = shownRja(window, *data, model, model.most(), done);
         const auto t = temperatures(window, *data, rja, done);
         if (!t)
             return;
         showTemperatures(window, *t, rja);
         window.showNotice(fillFormula(
             text::kNoAreaEnough, {number(model.most(), window), tenthText(-t->margin, window)}));
-        window.setLabelText(c::kSource, data->curve->source);
+        showSource(window, model, model.most());
         done.plot = std::make_shared<plot::Plot>(copperPlot(
             model, {.area = model.most(), .rja = rja, .limit = limit, .tj = t->tj}, window));
         done.circuit = chainOf(window, *data, *t, rja);
@@ -421,7 +490,7 @@ void leastCopper(Window& window) {
         done.formulas.push_back(
             fillFormula(text::kAreaFound,
                         {tenthText(limit, window), number(exact, window), number(area, window)}));
-    const double rja = shownRja(window, model, area, done);
+    const double rja = shownRja(window, *data, model, area, done);
     const auto t = temperatures(window, *data, rja, done);
     if (!t)
         return;

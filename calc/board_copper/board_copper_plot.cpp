@@ -20,11 +20,24 @@ std::string package(const PublishedCurve& curve) {
     return std::string(curve.name.substr(0, curve.name.find(" — ")));
 }
 
+// Each curve's published points within the envelope's areas, by area.
+std::vector<CopperPoint> pointsOf(const RjaEnvelope& model) {
+    std::vector<CopperPoint> points;
+    for (const RjaCurve& curve : model.curves())
+        for (const CopperPoint& point : curve.curve().points)
+            if (point.area >= model.least())
+                points.push_back(point);
+    std::stable_sort(points.begin(), points.end(),
+                     [](const CopperPoint& a, const CopperPoint& b) { return a.area < b.area; });
+    return points;
+}
+
 } // namespace
 
-plot::Plot copperPlot(const RjaCurve& model, const PlotMarks& marks, const Window& window) {
-    const PublishedCurve& curve = model.curve();
-    const CopperModel& published = model.published();
+plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Window& window) {
+    const PublishedCurve& curve = model.curves().front().curve();
+    const std::vector<CopperPoint> publishedPoints = pointsOf(model);
+    const double leastArea = model.least(), mostArea = model.publishedMost();
     const std::string sep = window.decimalSeparator();
     const auto n = [&sep](double value) { return derivedNumber(value, sep); };
     const auto rjaText = [&sep](double value) {
@@ -33,21 +46,21 @@ plot::Plot copperPlot(const RjaCurve& model, const PlotMarks& marks, const Windo
     plot::Plot p;
     p.separator = sep;
     p.name = text::kPlotName;
-    p.description = fillFormula(text::kPlotDescription,
-                                {package(curve), n(published.least()), n(published.most()),
-                                 n(marks.area) + " mm²", rjaText(marks.rja)});
+    p.description =
+        fillFormula(text::kPlotDescription, {package(curve), n(leastArea), n(mostArea),
+                                             n(marks.area) + " mm²", rjaText(marks.rja)});
     if (model.estimated())
         p.description += " " + fillFormula(text::kPlotEstimated, {});
-    const bool logarithmic = published.least() > 0;
+    const bool logarithmic = leastArea > 0;
     p.x = {.symbol = "A",
            .unit = "mm²",
-           .least = published.least(),
-           .most = published.most(),
+           .least = leastArea,
+           .most = mostArea,
            .scale = logarithmic ? plot::Scale::Logarithmic : plot::Scale::Linear};
     p.y = {.symbol = "Rja",
            .unit = "°C/W",
            .least = 0,
-           .most = std::max(curve.points.front().rja, model.band(model.least()).high)};
+           .most = std::max(model.publishedRja(leastArea), model.band(leastArea).high)};
 
     // The curve, evenly on the axis's own scale.
     plot::Curve line{.name = std::string(text::kCurve), .points = {}, .ink = Ink::Curve1};
@@ -63,10 +76,9 @@ plot::Plot copperPlot(const RjaCurve& model, const PlotMarks& marks, const Windo
     constexpr int kSteps = 120;
     for (int i = 0; i <= kSteps; ++i) {
         const double t = double(i) / kSteps;
-        const double least = published.least(), most = published.most();
-        const double area =
-            logarithmic ? least * std::pow(most / least, t) : least + (most - least) * t;
-        line.points.push_back({area, published.rja(area)});
+        const double area = logarithmic ? leastArea * std::pow(mostArea / leastArea, t)
+                                        : leastArea + (mostArea - leastArea) * t;
+        line.points.push_back({area, model.publishedRja(area)});
         // The estimate over the copper that the other board holds.
         if (model.estimated() && area <= model.most() * (1 + kArithmeticNoise)) {
             const RjaBand band = model.band(area);
@@ -80,7 +92,7 @@ plot::Plot copperPlot(const RjaCurve& model, const PlotMarks& marks, const Windo
                        .ink = Ink::Curve2,
                        .marker = plot::Marker::Square,
                        .pointsOnly = true};
-    for (const CopperPoint& point : curve.points)
+    for (const CopperPoint& point : publishedPoints)
         points.points.push_back({point.area, point.rja});
     p.curves = {std::move(points), std::move(line)};
     if (model.estimated())
@@ -99,14 +111,14 @@ plot::Plot copperPlot(const RjaCurve& model, const PlotMarks& marks, const Windo
         p.table.header.push_back(plot::column(text::kEstimateColumn, "°C/W"));
     const auto row = [&](double area, std::string publishedText) {
         std::vector<std::string> cells = {n(area), std::move(publishedText),
-                                          n(published.rja(area))};
+                                          n(model.publishedRja(area))};
         if (model.estimated()) {
             const RjaBand band = model.band(area);
             cells.push_back(n(band.middle) + " (" + n(band.low) + " … " + n(band.high) + ")");
         }
         p.table.rows.push_back(std::move(cells));
     };
-    for (const CopperPoint& point : curve.points)
+    for (const CopperPoint& point : publishedPoints)
         row(point.area, n(point.rja));
     row(marks.area, "");
     return p;

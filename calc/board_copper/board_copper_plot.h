@@ -20,9 +20,9 @@ struct PlotMarks {
 };
 
 // Rθja against the copper area: the published points, the curve between
-// them and the working point; for another board, the estimate with its
-// band's edges. A logarithmic area axis unless the curve starts at no
-// copper at all.
-plot::Plot copperPlot(const RjaCurve& model, const PlotMarks& marks, const Window& window);
+// them (of an envelope, the largest of its curves) and the working point;
+// for another board, the estimate with its band's edges. A logarithmic area
+// axis unless the curve starts at no copper at all.
+plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Window& window);
 
 } // namespace calc::board_copper

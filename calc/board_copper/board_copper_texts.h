@@ -111,6 +111,29 @@ inline constexpr Text kEstimateAt =
     "Rja stimata a A = %1 mm² = Rja della curva + Rscheda tua − Rscheda della curva = %2 + %3 − %4 = %5 °C/W; banda %6 … %7 °C/W; il bordo alto, arrotondato per eccesso: %8 °C/W";
 inline constexpr Text kRjaAt =
     "Rja della curva a A = %1 mm² = %2 °C/W, arrotondata per eccesso a %3 °C/W";
+// A package's envelope over its makers' curves; %1 how many curves, %2 the
+// largest of their smallest areas.
+inline constexpr Text kEnvelope =
+    "Inviluppo superiore delle %1 curve pubblicate per questo contenitore, ognuna del die e della piazzola del suo dispositivo: a ogni area la Rja più alta tra le loro, da %2 mm², la più grande delle loro aree minime; oltre l'area più grande di una curva conta il suo valore lì, che più rame può solo abbassare.";
+// %1 the curve's name, %2 the area it is read at, %3 its Rja there.
+inline constexpr Text kEnvelopeCurveAt = "%1: Rja a A = %2 mm² = %3 °C/W";
+// %1 the curve's name, %2 the area, %3 the curve's Rja, %4 and %5 the fin's
+// board resistance on the other board and on the curve's, %6 the estimate,
+// %7 and %8 its band.
+inline constexpr Text kEnvelopeEstimateAt =
+    "%1: Rja stimata a A = %2 mm² = %3 + %4 − %5 = %6 °C/W; banda %7 … %8 °C/W";
+// %1 the area, %2 the curve giving the envelope, %3 the envelope's Rja,
+// %4 the same rounded up.
+inline constexpr Text kEnvelopeAt =
+    "Inviluppo a A = %1 mm²: la Rja più alta è quella di %2, %3 °C/W, arrotondata per eccesso a %4 °C/W";
+// %1 the area, %2 and %3 the band's edges, %4 the curve giving the high
+// edge, %5 the high edge rounded up.
+inline constexpr Text kEnvelopeBand =
+    "Inviluppo a A = %1 mm²: la banda va dal bordo basso più basso al bordo alto più alto delle curve, %2 … %3 °C/W, il bordo alto di %4; arrotondato per eccesso: %5 °C/W";
+// One maker's curve of a package that has others; %1 the envelope's Rja at
+// the same area and board, %2 the envelope's name.
+inline constexpr Text kOneMaker =
+    "Questa curva vale per il die e la piazzola del suo dispositivo: alla stessa area l'inviluppo delle curve del contenitore (%2) dà %1 °C/W. Per un dispositivo di un altro costruttore scegli l'inviluppo.";
 inline constexpr Text kTj = "Tj = Ta + Pd × Rja = %1 + %2 × %3 = %4 °C";
 inline constexpr Text kTc = "Tc = Tj − Pd × Rjc = %1 − %2 × %3 = %4 °C";
 inline constexpr Text kTcAtTa = "Tc = Ta = %1 °C";

@@ -38,11 +38,16 @@ constexpr Caption kCaptions[] = {
     {c::kClose, "Esci"},
 };
 
-// The library's curves as the list shows them.
+// The library's curves as the list shows them: a package of several makers
+// first by the envelope of their curves, then by each curve alone.
 const std::vector<ChoiceItem> kCurveItems = [] {
     std::vector<ChoiceItem> items;
-    for (const board_copper::PublishedCurve& curve : board_copper::publishedCurves())
+    for (const board_copper::PublishedCurve& curve : board_copper::publishedCurves()) {
+        const auto* envelope = board_copper::envelopeHolding(curve.key);
+        if (envelope && envelope->keys.front() == curve.key)
+            items.push_back({envelope->key, envelope->name});
         items.push_back({curve.key, curve.name});
+    }
     return items;
 }();
 

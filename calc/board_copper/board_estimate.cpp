@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -29,7 +30,7 @@ double copperDisc(const PublishedCurve& curve, double copperArea) {
 
 RjaCurve::RjaCurve(const PublishedCurve& curve, std::optional<Board> board)
     : curve_(&curve), model_(curve), board_(board), seat_(board ? seatOf(curve) : Seat{}),
-      most_(model_.most()) {
+      most_(model_.most()), fits_(std::numeric_limits<double>::infinity()) {
     if (!board_)
         return;
     const Board& own = curve.board;
@@ -40,7 +41,8 @@ RjaCurve::RjaCurve(const PublishedCurve& curve, std::optional<Board> board)
     // refused before).
     const double seatArea = std::numbers::pi * seat_.radius * seat_.radius;
     const double fits = curve.areaBeyondPad ? board_->area - seatArea : board_->area;
-    most_ = std::clamp(std::floor(fits), least(), model_.most());
+    fits_ = std::floor(fits);
+    most_ = std::clamp(fits_, least(), model_.most());
     constexpr int kSteps = 160;
     for (int i = 0; i <= kSteps; ++i) {
         const double t = double(i) / kSteps;
@@ -108,6 +110,82 @@ std::optional<double> RjaCurve::areaFor(double limit) const {
         return std::nullopt;
     // The estimate falls as the area grows (the tests check it over the
     // library and a table of boards): halve the span where it crosses.
+    double below = least(), above = most();
+    for (int i = 0; i < 80 && above - below > 1e-9 * above; ++i) {
+        const double middle = (below + above) / 2;
+        (rja(middle) <= limit ? above : below) = middle;
+    }
+    return above;
+}
+
+std::optional<Board> boardFor(const TypedBoard& typed, const Board& own) {
+    if (!typed.area && !typed.thickness && !typed.copper)
+        return std::nullopt;
+    const Board board{typed.area.value_or(own.area), typed.thickness.value_or(own.thickness),
+                      typed.copper.value_or(own.copper)};
+    // The curve's own board, written out, is the curve itself.
+    const bool same =
+        board.area == own.area && board.thickness == own.thickness && board.copper == own.copper;
+    return same ? std::nullopt : std::optional<Board>(board);
+}
+
+RjaEnvelope::RjaEnvelope(std::span<const PublishedCurve* const> curves, const TypedBoard& typed) {
+    double fits = std::numeric_limits<double>::infinity();
+    for (const PublishedCurve* curve : curves) {
+        curves_.emplace_back(*curve, boardFor(typed, curve->board));
+        least_ = std::max(least_, curves_.back().least());
+        publishedMost_ = std::max(publishedMost_, curves_.back().published().most());
+        fits = std::min(fits, curves_.back().fits());
+    }
+    most_ = single() ? curves_.front().most() : std::max(std::min(publishedMost_, fits), least_);
+}
+
+bool RjaEnvelope::estimated() const {
+    return std::any_of(curves_.begin(), curves_.end(),
+                       [](const RjaCurve& curve) { return curve.estimated(); });
+}
+
+bool RjaEnvelope::noWorse() const {
+    return std::all_of(curves_.begin(), curves_.end(),
+                       [](const RjaCurve& curve) { return !curve.estimated() || curve.noWorse(); });
+}
+
+double RjaEnvelope::areaOf(const RjaCurve& curve, double area) const {
+    return std::clamp(area, curve.least(), curve.most());
+}
+
+double RjaEnvelope::publishedRja(double area) const {
+    double most = 0;
+    for (const RjaCurve& curve : curves_)
+        most = std::max(most, curve.published().rja(areaOf(curve, area)));
+    return most;
+}
+
+RjaBand RjaEnvelope::band(double area) const {
+    RjaBand band{std::numeric_limits<double>::infinity(), 0, 0};
+    for (const RjaCurve& curve : curves_) {
+        const RjaBand each = curve.band(areaOf(curve, area));
+        band = {std::min(band.low, each.low), std::max(band.middle, each.middle),
+                std::max(band.high, each.high)};
+    }
+    return band;
+}
+
+const RjaCurve& RjaEnvelope::highestAt(double area) const {
+    return *std::max_element(curves_.begin(), curves_.end(),
+                             [&](const RjaCurve& a, const RjaCurve& b) {
+                                 return a.band(areaOf(a, area)).high < b.band(areaOf(b, area)).high;
+                             });
+}
+
+std::optional<double> RjaEnvelope::areaFor(double limit) const {
+    if (single())
+        return curves_.front().areaFor(limit);
+    if (rja(least()) <= limit)
+        return least();
+    if (rja(most()) > limit)
+        return std::nullopt;
+    // Each curve's high edge falls as the area grows, and so their largest.
     double below = least(), above = most();
     for (int i = 0; i < 80 && above - below > 1e-9 * above; ++i) {
         const double middle = (below + above) / 2;

@@ -6,6 +6,7 @@
 #include "copper_model.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace calc::board_copper {
@@ -41,6 +42,9 @@ class RjaCurve {
     bool noWorse() const { return noWorse_; }
     double least() const { return model_.least(); }
     double most() const { return most_; }
+    // The whole mm² of copper whose disc lies on the other board: no limit
+    // on the curve's own.
+    double fits() const { return fits_; }
 
     RjaBand band(double area) const;
     // Rθja as the commands use it: the band's high edge.
@@ -60,6 +64,7 @@ class RjaCurve {
     Seat seat_;
     bool noWorse_ = false; // the other board is the curve's own or better in every measure
     double most_;
+    double fits_;
     // The high edge at areas from least() to most(), dense towards least(),
     // each raised to the largest at any larger area.
     std::vector<double> areas_, highest_;
@@ -68,6 +73,53 @@ class RjaCurve {
     };
     Carried carried(double area) const;
     double rawHigh(double area) const; // before it is kept from rising
+};
+
+// The board's fields as typed: each one left empty is as on the curve's
+// own board.
+struct TypedBoard {
+    std::optional<double> area, thickness, copper;
+};
+
+// The other board a curve is carried to: none when no field is typed, or
+// when the fields typed give the curve's own board.
+std::optional<Board> boardFor(const TypedBoard& typed, const Board& own);
+
+// What a choice of the list reads: one curve, or a package's upper envelope
+// over its makers' curves, each carried to the typed board from its own.
+// The envelope starts at the largest of the curves' smallest areas (below
+// it some curve says nothing) and reaches the largest of their largest; a
+// curve counts at every area, beyond its largest with its value there,
+// which more copper can only lower. At each area its Rθja is the largest of
+// the curves', and an estimate's band runs from the lowest low edge to the
+// highest high edge, so that it holds every maker's curve. One curve alone
+// is read as RjaCurve reads it.
+class RjaEnvelope {
+  public:
+    RjaEnvelope(std::span<const PublishedCurve* const> curves, const TypedBoard& typed);
+
+    const std::vector<RjaCurve>& curves() const { return curves_; }
+    bool single() const { return curves_.size() == 1; }
+    bool estimated() const;
+    // Every curve carried is to a board no worse than its own.
+    bool noWorse() const;
+    double least() const { return least_; }
+    double most() const { return most_; }
+    // The largest of the curves' published areas.
+    double publishedMost() const { return publishedMost_; }
+    // The area at which `curve` is read for the envelope's `area`.
+    double areaOf(const RjaCurve& curve, double area) const;
+    // The largest published Rθja at `area`, each curve on its own board.
+    double publishedRja(double area) const;
+    RjaBand band(double area) const;
+    double rja(double area) const { return band(area).high; }
+    // The curve whose high edge is the envelope's at `area`.
+    const RjaCurve& highestAt(double area) const;
+    std::optional<double> areaFor(double rja) const;
+
+  private:
+    std::vector<RjaCurve> curves_;
+    double least_ = 0, most_ = 0, publishedMost_ = 0;
 };
 
 // The seat of a curve on its own board, fitted to its points.

@@ -24,7 +24,8 @@ inline constexpr double kFaceCoefficient = 12;
 inline constexpr double kBoardConductivity = 1.4;
 inline constexpr double kCopperConductivity = 390; // W/(m K)
 // The estimate's uncertainty, as a share of the board's part of Rθja: the
-// model left 15 % at most at the published points kept out of its fit.
+// model left 19 % at most at the published points kept out of its fit
+// (Texas Instruments' DPAK table; 15 % at most for the other curves).
 inline constexpr double kBandShare = 0.2;
 
 // The resistance from the package's seat on the board to the air [°C/W]:

@@ -30,22 +30,41 @@ template <size_t N> struct EquationCurve {
 constexpr CopperPoint kSot223[] = {{0, 164.3}, {300, 81.2}, {600, 68}};
 
 // Fairchild Semiconductor, UltraFET TO-252 data sheets (HUFA75429D3ST,
-// 2002), "Thermal Resistance vs. Mounting Pad Area", EQ. 2:
+// rev. A, 2002), "Thermal Resistance vs. Mounting Pad Area", EQ. 2:
 // Rθja = 33.32 + 23.84 / (0.268 + Area), Area the top copper in in²;
 // horizontal FR-4 board, 1 oz copper, 1000 s of steady power, no air flow.
-// The family's FDD tables give 52 °C/W on 1 in² (the equation 52.1).
+// The stored copies of HUFA75429D3ST (page 7) and FDD107AN06LA0 (rev. A1,
+// 2004, Figure 21) confirm the figure, the board and the conditions, but
+// their text ends before the equation: its constants are not confirmed from
+// a stored copy. The family's tables agree with them: FDD2572 (rev. B,
+// September 2002), FDD2582 (rev. B, 2002), FDD16AN08A0 (rev. A1, May 2002)
+// and FDD068AN03L (rev. B1, December 2003) give 52 °C/W on a 1 in² pad,
+// the equation 52.1.
 constexpr EquationCurve<6> kDpak(33.32, 23.84, 0.268, {0.01, 0.1, 0.25, 0.5, 1, 2});
 
-// Fairchild Semiconductor, FDB070AN06A0 data sheet, Figure 21 "Thermal
-// Resistance vs Mounting Pad Area", EQ. 2: Rθja = 26.51 + 19.84 /
-// (0.262 + Area), Area the top copper in in² (EQ. 3 the same in cm²);
-// horizontal FR-4 board, 1 oz copper, 1000 s, no air flow.
+// Texas Instruments, LM117/LM317-N data sheet (SNVS774Q, rev. June 2020),
+// "Heatsinking the TO-252 (NDP) Package", Table 1, layouts 1 to 6: copper on
+// the top side only, 0.0123, 0.066, 0.3, 0.53, 0.76 and 1.0 in², RθJA 103,
+// 87, 60, 54, 52 and 47 °C/W (rev. O, January 2014, gives the same 103 °C/W
+// for the package alone). The table gives neither the board's size nor its
+// copper: JEDEC's 1s board, with its 70 µm of copper, is taken, the thicker
+// copper being the hotter guess for an estimate on another board.
+constexpr CopperPoint kDpakTi[] = {{0.0123 * kSquareInch, 103}, {0.066 * kSquareInch, 87},
+                                   {0.3 * kSquareInch, 60},     {0.53 * kSquareInch, 54},
+                                   {0.76 * kSquareInch, 52},    {1.0 * kSquareInch, 47}};
+
+// Fairchild Semiconductor, FDB070AN06A0 data sheet (rev. B, March 2003),
+// Figure 21 "Thermal Resistance vs Mounting Pad Area", EQ. 2: Rθja = 26.51
+// + 19.84 / (0.262 + Area), Area the top copper in in² (EQ. 3 the same in
+// cm²); horizontal FR-4 board, 1 oz copper, 1000 s, no air flow; the
+// stored copy confirms the constants.
 constexpr EquationCurve<6> kD2pak(26.51, 19.84, 0.262, {0.01, 0.1, 0.25, 0.5, 1, 2});
 
-// Texas Instruments, LMH6321 data sheet (SNOSAL8C, rev. March 2013), Table 2
-// "θJA vs. Copper Area and PD for SO PowerPAD", 1.0 oz copper, no air flow,
-// one layer of copper on the bottom with 3 via pads, θJA at 0.5 W: 0.05,
-// 0.1, 0.25, 0.5 and 1.0 in².
+// Texas Instruments, LMH6321 data sheet (SNOSAL8C, April 2006, rev. March
+// 2013), Table 2 "θJA vs. Copper Area and PD for SO PowerPAD", 1.0 oz
+// copper, no air flow, ambient 22 °C, one layer of copper on the bottom with
+// 3 via pads, θJA at 0.5 W: 0.05, 0.1, 0.25, 0.5 and 1.0 in²; the stored
+// copy confirms every value.
 constexpr CopperPoint kSoPowerPad[] = {{0.05 * kSquareInch, 141.4},
                                        {0.1 * kSquareInch, 134.4},
                                        {0.25 * kSquareInch, 115.4},
@@ -57,11 +76,13 @@ constexpr CopperPoint kSoPowerPad[] = {{0.05 * kSquareInch, 141.4},
 // (notes 10 and 11: 1 oz copper, 0.062″ thick FR4).
 constexpr CopperPoint kSo8Ep[] = {{54, 122}, {717, 84}};
 
-// NXP Semiconductors, MC10XS3435 data sheet (rev. 12.0, 8/2018), thermal
-// addendum, Figure 24 and Table 27: RθJA11 (the power chip heating, its
-// own junction) 47.77, 42.90, 40.95, 39.85, 38.96 K/W for 0, 150, 300,
-// 450, 600 mm² of heat-spreading copper on the surface; 1s JEDEC board
-// 76.2 × 114.3 mm, FR4 1.6 mm, 0.07 mm copper, still air.
+// NXP Semiconductors, 10XS3435 data sheet, thermal addendum (rev. 2.0),
+// 10.1.4 "Device on thermal test board", Figure 24 and Table 27: RθJA11
+// (the power chip heating, its own junction) 47.77, 42.90, 40.95, 39.85,
+// 38.96 K/W for 0, 150, 300, 450, 600 mm² of heat-spreading copper on the
+// surface; 1s JEDEC board 76.2 × 114.3 mm, FR4 1.6 mm, 0.07 mm copper,
+// still air. The stored copy confirms the table and the board; the data
+// sheet's own revision (12.0, 8/2018) is not on it.
 constexpr CopperPoint kPqfn24[] = {
     {0, 47.77}, {150, 42.90}, {300, 40.95}, {450, 39.85}, {600, 38.96}};
 
@@ -69,6 +90,18 @@ constexpr CopperPoint kPqfn24[] = {
 // characteristics: RθJA 81 °C/W on the minimum pad and 38 °C/W on a 1 in²
 // pad of 2 oz copper on FR-4, still air, no heat sink (notes 1b and 1a).
 constexpr CopperPoint kPower56[] = {{0, 81}, {kSquareInch, 38}};
+
+// onsemi, NTMFS4937N data sheet (SO-8FL, the same 5 × 6 mm outline),
+// thermal resistance maximum ratings: RθJA steady state 48 °C/W on a 1 in²
+// pad of 1 oz copper (note 3) and 135 °C/W on the minimum recommended pad
+// (note 4), FR4 board of no stated size.
+constexpr CopperPoint kSo8flNtmfs4937n[] = {{0, 135}, {kSquareInch, 48}};
+
+// onsemi, NTMFS4943N data sheet, as NTMFS4937N's: 49.1 °C/W on 1 in² of
+// 1 oz copper, 137.2 °C/W on the minimum pad; the highest of the SO-8FL
+// sheets found (NTMFS4939N gives 48.5 and 136, NTMFS4926N 46.3 and 136.2,
+// both below it).
+constexpr CopperPoint kSo8flNtmfs4943n[] = {{0, 137.2}, {kSquareInch, 49.1}};
 
 // Fairchild Semiconductor, NDS331N data sheet (SuperSOT-3, the SOT-23
 // outline), note 1: typical RθJA 270 °C/W on a 0.001 in² pad and 250 °C/W
@@ -97,6 +130,15 @@ constexpr PublishedCurve kCurves[] = {
      .points = kDpak.points,
      .c = kDpak.cInMm2(),
      .board = {kJedecBoard, 1.6, 35},
+     .areaBeyondPad = false,
+     .boardAssumed = true},
+    {.key = "dpak-ti",
+     .name = "DPAK (TO-252) — Texas Instruments, FR4, rame sul solo lato superiore",
+     .area = "rame sul lato superiore, piazzola compresa",
+     .source =
+         "Texas Instruments, foglio tecnico LM317-N (SNVS774Q), tabella 1 (Heatsinking the TO-252 Package), layout da 1 a 6",
+     .points = kDpakTi,
+     .board = {kJedecBoard, 1.6, 70},
      .areaBeyondPad = false,
      .boardAssumed = true},
     {.key = "d2pak-fairchild",
@@ -143,6 +185,22 @@ constexpr PublishedCurve kCurves[] = {
      .board = {kJedecBoard, 1.6, 70},
      .areaBeyondPad = false,
      .boardAssumed = true},
+    {.key = "power56-onsemi-ntmfs4937n",
+     .name = "Power56 (5 × 6 mm) — onsemi NTMFS4937N (SO-8FL), FR4, 35 µm (1 oz)",
+     .area = "rame della piazzola di drain; 0 = la piazzola minima raccomandata",
+     .source = "onsemi, foglio tecnico NTMFS4937N, resistenze termiche (note 3 e 4)",
+     .points = kSo8flNtmfs4937n,
+     .board = {kJedecBoard, 1.6, 35},
+     .areaBeyondPad = false,
+     .boardAssumed = true},
+    {.key = "power56-onsemi-ntmfs4943n",
+     .name = "Power56 (5 × 6 mm) — onsemi NTMFS4943N (SO-8FL), FR4, 35 µm (1 oz)",
+     .area = "rame della piazzola di drain; 0 = la piazzola minima raccomandata",
+     .source = "onsemi, foglio tecnico NTMFS4943N, resistenze termiche (note 3 e 4)",
+     .points = kSo8flNtmfs4943n,
+     .board = {kJedecBoard, 1.6, 35},
+     .areaBeyondPad = false,
+     .boardAssumed = true},
     {.key = "sot23-fairchild",
      .name = "SOT-23 (SuperSOT-3) — Fairchild, FR4 114 × 127 mm, 70 µm (2 oz)",
      .area = "rame della piazzola di drain",
@@ -153,7 +211,49 @@ constexpr PublishedCurve kCurves[] = {
      .boardAssumed = true},
 };
 
+constexpr std::string_view kDpakKeys[] = {"dpak-fairchild", "dpak-ti"};
+constexpr std::string_view kPower56Keys[] = {"power56-fairchild", "power56-onsemi-ntmfs4937n",
+                                             "power56-onsemi-ntmfs4943n"};
+
+constexpr PackageEnvelope kEnvelopes[] = {
+    {.key = "dpak-envelope",
+     .name = "DPAK (TO-252) — inviluppo delle curve di Fairchild e Texas Instruments",
+     .keys = kDpakKeys},
+    {.key = "power56-envelope",
+     .name = "Power56 (5 × 6 mm) — inviluppo delle curve di Fairchild e onsemi (SO-8FL)",
+     .keys = kPower56Keys},
+};
+
 } // namespace
+
+std::span<const PackageEnvelope> packageEnvelopes() {
+    return kEnvelopes;
+}
+
+const PackageEnvelope* envelopeOf(std::string_view key) {
+    for (const PackageEnvelope& envelope : kEnvelopes)
+        if (envelope.key == key)
+            return &envelope;
+    return nullptr;
+}
+
+const PackageEnvelope* envelopeHolding(std::string_view curveKey) {
+    for (const PackageEnvelope& envelope : kEnvelopes)
+        for (std::string_view key : envelope.keys)
+            if (key == curveKey)
+                return &envelope;
+    return nullptr;
+}
+
+std::vector<const PublishedCurve*> curvesNamed(std::string_view key) {
+    if (const PublishedCurve* curve = curveOf(key))
+        return {curve};
+    std::vector<const PublishedCurve*> curves;
+    if (const PackageEnvelope* envelope = envelopeOf(key))
+        for (std::string_view each : envelope->keys)
+            curves.push_back(curveOf(each));
+    return curves;
+}
 
 std::span<const PublishedCurve> publishedCurves() {
     return kCurves;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // The makers' published junction-to-ambient resistance of surface-mount
 // packages against the copper area joined to their tab or pad, each on the
@@ -41,5 +42,26 @@ std::span<const PublishedCurve> publishedCurves();
 
 // The curve whose key is `key`, or none.
 const PublishedCurve* curveOf(std::string_view key);
+
+// A package whose curves come from several makers' dies and pads: its
+// default reading is their upper envelope, each curve still chosen alone.
+struct PackageEnvelope {
+    std::string_view key;                   // how a design names it
+    std::string_view name;                  // the package first, then "inviluppo"
+    std::span<const std::string_view> keys; // its curves, in the library's order
+};
+
+// Every envelope, each listed before its package's first curve.
+std::span<const PackageEnvelope> packageEnvelopes();
+
+// The envelope whose key is `key`, or none.
+const PackageEnvelope* envelopeOf(std::string_view key);
+
+// The envelope of the package that holds the curve `curveKey`, or none.
+const PackageEnvelope* envelopeHolding(std::string_view curveKey);
+
+// The curves a design's key reads: the one curve it names, or each curve of
+// the envelope it names; none when it names neither.
+std::vector<const PublishedCurve*> curvesNamed(std::string_view key);
 
 } // namespace calc::board_copper

@@ -63,10 +63,14 @@ double CopperModel::rja(double area) const {
     area = std::clamp(area, least(), most());
     for (size_t i = 0; i + 1 < points_.size(); ++i) {
         const CopperPoint &p = points_[i], &q = points_[i + 1];
-        if (area <= q.area) {
+        if (area < q.area) {
             const double t = (u(area) - u(p.area)) / (u(q.area) - u(p.area));
             return p.rja + (q.rja - p.rja) * t;
         }
+        // A published point reads as published, not as the end of a span
+        // rounded (which could read above it, and then no area gives it).
+        if (area == q.area)
+            return q.rja;
     }
     return points_.back().rja;
 }
