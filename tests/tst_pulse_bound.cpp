@@ -305,7 +305,119 @@ class PulseBound : public QObject {
 
   private slots:
     void neverBelowAnyChainOfTheData();
+    void hotterThanWhatTheDataLeavesOpen_data();
+    void hotterThanWhatTheDataLeavesOpen();
+    void nearlyEqualTausAreTheMergedPair_data();
+    void nearlyEqualTausAreTheMergedPair();
 };
+
+using Stages = std::vector<Stage>;
+Q_DECLARE_METATYPE(Stages)
+
+namespace {
+
+const Stages kIrlb8721 = {
+    {0.003454, 13.68748}, {0.17246, 7.21e-5}, {0.786312, 0.001227}, {1.368218, 0.007178}};
+
+} // namespace
+
+// Data sheets' networks whose own ladder runs cool, each against what the
+// data cannot rule out, computed apart: the same network without the pair the
+// Zth barely sees, the near-equal τ merged, the hottest Csa of a fine scan.
+// Peaks in °C, Rsa max in °C/W, Ppk max in W; 0: not compared. Csa −1: empty.
+void PulseBound::hotterThanWhatTheDataLeavesOpen_data() {
+    QTest::addColumn<Stages>("network");
+    QTest::addColumn<double>("tp");
+    QTest::addColumn<double>("period");
+    QTest::addColumn<double>("ppk");
+    QTest::addColumn<double>("rcs");
+    QTest::addColumn<double>("rsa");
+    QTest::addColumn<double>("csa");
+    QTest::addColumn<double>("ta");
+    QTest::addColumn<double>("tjMax");
+    QTest::addColumn<double>("hotPeak");
+    QTest::addColumn<double>("hotRsaMax");
+    QTest::addColumn<double>("hotPpkMax");
+    QTest::newRow("IRLB8721, one pulse of 10 s") << kIrlb8721 << 10.0 << 0.0 << 30.0 << 0.5 << 2.0
+                                                 << -1.0 << 40.0 << 175.0 << 184.9 << 1.67 << 0.0;
+    QTest::newRow("IRLB8721, 1 s every 10 s") << kIrlb8721 << 1.0 << 10.0 << 40.0 << 0.5 << 2.0
+                                              << 90.0 << 40.0 << 175.0 << 0.0 << 5.43 << 0.0;
+    QTest::newRow("two tau 1 % apart")
+        << Stages{{0.6, 0.01}, {0.5, 0.0101}} << 100.0 << 0.0 << 50.0 << 0.5 << 2.0 << -1.0 << 40.0
+        << 250.0 << 220.0 << 0.0 << 0.0;
+    QTest::newRow("four tau 1E-7 apart")
+        << Stages{{0.5, 0.01}, {0.3, 0.0100001}, {0.2, 0.0100002}, {0.1, 0.0100003}} << 1.0 << 10.0
+        << 50.0 << 0.5 << 2.0 << 200.0 << 40.0 << 150.0 << 107.5 << 10.5 << 0.0;
+    QTest::newRow("four tau 5E-6 apart")
+        << Stages{{0.001632, 0.0579456},
+                  {0.001368, 0.0579459},
+                  {0.05415, 0.057946},
+                  {0.0003483, 0.0579457}}
+        << 0.0183 << 0.062 << 100.0 << 0.5 << 2.2 << 8.09 << 40.0 << 150.0 << 122.5 << 0.0 << 133.0;
+    QTest::newRow("a train hotter on a heavy sink")
+        << Stages{{0.02148, 0.3362}, {0.04916, 0.3362}} << 0.9315 << 18.55 << 411.0 << 0.6732
+        << 3.445 << -1.0 << 0.0 << 175.0 << 142.2 << 0.0 << 0.0;
+}
+
+void PulseBound::hotterThanWhatTheDataLeavesOpen() {
+    QFETCH(Stages, network);
+    QFETCH(double, tp);
+    QFETCH(double, period);
+    QFETCH(double, ppk);
+    QFETCH(double, rcs);
+    QFETCH(double, rsa);
+    QFETCH(double, csa);
+    QFETCH(double, ta);
+    QFETCH(double, tjMax);
+    QFETCH(double, hotPeak);
+    QFETCH(double, hotRsaMax);
+    QFETCH(double, hotPpkMax);
+    const Pulse pulse{tp, period > 0 ? std::optional<double>(period) : std::nullopt};
+    const double sinkCsa = csa < 0 ? 0 : csa;
+    const LoadPath path = loadPath(network, SinkPath{rcs, rsa, sinkCsa});
+    const double peak = ta + ppk * peakRise(path, pulse);
+    const RsaMax found =
+        rsaMax(loadPath(network, SinkPath{rcs, 0, sinkCsa}), pulse, ppk, ta, tjMax, rcs, sinkCsa);
+    const double ppkMax = peakPowerMax(path, pulse, ta, tjMax);
+    const double ladder = ta + ppk * (csa < 0 ? hottestLadderEstimate(network, rcs, rsa, pulse).rise
+                                              : ladderPeakRise(network, {rcs, rsa, csa}, pulse));
+    qInfo("peak %.2f °C (ladder %.2f), Rsa max %.3f, Ppk max %.1f", peak, ladder, found.rsa,
+          ppkMax);
+    // The hot values are given to the tenth and to three figures.
+    if (hotPeak > 0)
+        QVERIFY2(peak >= hotPeak - 0.05, qPrintable(QString::number(peak)));
+    if (hotRsaMax > 0)
+        QVERIFY2(found.outcome == RsaMax::Outcome::Found && found.rsa <= hotRsaMax * 1.005,
+                 qPrintable(QString::number(found.rsa)));
+    if (hotPpkMax > 0)
+        QVERIFY2(ppkMax <= hotPpkMax * 1.005, qPrintable(QString::number(ppkMax)));
+}
+
+// Nearly equal τ, and equal ones, are the merged pair, to 1E−9 of the peak.
+void PulseBound::nearlyEqualTausAreTheMergedPair_data() {
+    QTest::addColumn<double>("apart");
+    QTest::newRow("equal") << 0.0;
+    QTest::newRow("1E-12 apart") << 1e-12;
+    QTest::newRow("1E-10 apart") << 1e-10;
+}
+
+void PulseBound::nearlyEqualTausAreTheMergedPair() {
+    QFETCH(double, apart);
+    const Stages merged = {{0.9, 0.01}, {0.3, 2}};
+    const Stages split = {{0.5, 0.01}, {0.4, 0.01 * (1 + apart)}, {0.3, 2}};
+    for (const Pulse& pulse : {Pulse{0.05, std::nullopt}, Pulse{0.001, 0.01}, Pulse{1, 10}}) {
+        for (const double csa : {0.0, 50.0}) {
+            const SinkPath sink{0.5, 2, csa};
+            const double a = peakRise(loadPath(split, sink), pulse);
+            const double b = peakRise(loadPath(merged, sink), pulse);
+            QVERIFY2(std::fabs(a / b - 1) <= 1e-9, qPrintable(QString::number(a / b - 1)));
+            // The estimate too, whose ladder loses digits on close poles.
+            const double la = ladderPeakRise(split, sink, pulse);
+            const double lb = ladderPeakRise(merged, sink, pulse);
+            QVERIFY2(std::fabs(la / lb - 1) <= 1e-9, qPrintable(QString::number(la / lb - 1)));
+        }
+    }
+}
 
 void PulseBound::neverBelowAnyChainOfTheData() {
     std::mt19937_64 random(20270105);

@@ -32,13 +32,27 @@ Poles polesOf(Network network) {
             --at;
         stages.insert(at, stage);
     }
+    // Time constants within a millionth of each other are one pair, of their
+    // summed R at their R-weighted τ (which keeps the area above the Zth): its
+    // Zth is theirs to a millionth, far within any data sheet's digits, where
+    // the Lanczos procedure on poles that close loses most of its own.
+    constexpr double kSameTau = 1e-6;
+    std::vector<Stage> merged;
+    for (const Stage& stage : stages) {
+        if (stage.tau > 0 && !merged.empty() && merged.back().tau > 0 &&
+            stage.tau <= merged.back().tau * (1 + kSameTau)) {
+            Stage& group = merged.back();
+            const double r = group.r + stage.r;
+            group.tau = (group.r * group.tau + stage.r * stage.tau) / r;
+            group.r = r;
+        } else {
+            merged.push_back(stage);
+        }
+    }
     Poles poles;
-    for (size_t i = 0; i < stages.size(); ++i) {
-        const Stage& stage = stages[i];
+    for (const Stage& stage : merged) {
         if (stage.tau == 0) {
             poles.seriesR += stage.r;
-        } else if (i > 0 && stages[i - 1].tau == stage.tau) {
-            poles.weight.back() += Real(stage.r) / Real(stage.tau);
         } else {
             poles.lambda.push_back(1 / Real(stage.tau));
             poles.weight.push_back(Real(stage.r) / Real(stage.tau));
