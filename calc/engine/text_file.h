@@ -18,8 +18,10 @@ bool plainUtf8(std::string_view bytes);
 inline constexpr std::string_view kTableTypes =
     ".csv,.tsv,.txt,text/csv,text/plain,text/tab-separated-values";
 
-// A table of points is a few kilobytes; anything far larger is not one.
-inline constexpr size_t kMostLinesBytes = 64 * 1024;
+// A digitiser's table of 10,000 points, each a line of two numbers of up to
+// 17 digits with their exponents, fits in 512 KiB; anything far larger is
+// not one.
+inline constexpr size_t kMostLinesBytes = 512 * 1024;
 
 // The text a field of several lines takes from a file of a table: its lines
 // as they are, each ending in "\n" whatever the file's line ends, without a
