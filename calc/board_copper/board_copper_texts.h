@@ -101,7 +101,7 @@ inline constexpr Text kEstimateBoard =
 inline constexpr Text kEstimateAssumed =
     "La fonte non dà tutte le misure della sua scheda: quelle mancanti sono prese dalla scheda JEDEC 1s, 76.2 × 114.3 × 1.6 mm.";
 inline constexpr Text kEstimateHolds =
-    "È una stima, non una curva misurata: aria ferma, scheda orizzontale, il rame dell'area A su uno strato, nessuna parte calda vicina. La sua banda, ± 20 % della resistenza della scheda, copre lo scarto del metodo dai punti pubblicati tenuti fuori dal suo adattamento (al massimo 15 %); i calcoli usano il suo bordo alto.";
+    "È una stima, non una curva misurata: aria ferma, scheda orizzontale, il rame dell'area A su uno strato, nessuna parte calda vicina. La sua banda, ± 20 % della resistenza della scheda, copre lo scarto del metodo dai punti pubblicati tenuti fuori dal suo adattamento (al massimo 19 %); i calcoli usano il suo bordo alto.";
 inline constexpr Text kEstimateNoWorse =
     "La tua scheda non è più piccola, più sottile o di rame più sottile di quella della curva: non raffredda peggio, e il bordo alto della stima non sale sopra la curva.";
 // %1 the area, %2 the curve's Rja there, %3 the fin's board resistance on
