@@ -37,12 +37,15 @@ inline constexpr double kZthPrecision = 0.03;
 
 // Below the earliest time the data covers, the device's Zth is taken as
 //   Zth(t) = Zth(from)·(t/from)^slope,
-// slope = the log-log slope of the curve at `from`, never more than ½: a die
-// heated at its surface rises as √t at first and ever slower as the heat
-// reaches the layers below, so going backwards from `from` with the slope the
-// curve has there never falls below the die's own rise, and the Foster sum
-// (which falls as t, steeper than √t, below its fastest τ) is not trusted
-// there.
+// slope = the log-log slope of the curve at `from`, never more than ½. A die
+// heated at its surface rises as √t at first, and as long as the slope only
+// falls from there (a die on its base, or on a layer that conducts worse),
+// going backwards from `from` with the slope the curve has there never falls
+// below the heat's own rise; the Foster sum, which falls as t below its
+// fastest τ, is not trusted there. A die on a better conductor, read only from
+// long after the die has filled, is the exception: its slope dips and rises
+// again as the heat spreads into the tab, and the rule can lie below it. So
+// the rule is said, not called conservative.
 struct ShortTimeRule {
     double from = 0; // 0: the network has no capacitance and no such rule
     double zthFrom = 0;
