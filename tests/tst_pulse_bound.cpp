@@ -307,6 +307,7 @@ class PulseBound : public QObject {
     void neverBelowAnyChainOfTheData();
     void hotterThanWhatTheDataLeavesOpen_data();
     void hotterThanWhatTheDataLeavesOpen();
+    void unknownCsaIsTheHottest();
     void nearlyEqualTausAreTheMergedPair_data();
     void nearlyEqualTausAreTheMergedPair();
 };
@@ -391,6 +392,25 @@ void PulseBound::hotterThanWhatTheDataLeavesOpen() {
                  qPrintable(QString::number(found.rsa)));
     if (hotPpkMax > 0)
         QVERIFY2(ppkMax <= hotPpkMax * 1.005, qPrintable(QString::number(ppkMax)));
+}
+
+// With Csa unknown the bound is that of Csa = 0, and the ladder's estimate the
+// hottest of a fine scan over 14 decades: the peak of a train is not monotone
+// in Csa.
+void PulseBound::unknownCsaIsTheHottest() {
+    const SinkPath empty{0.5, 2, 0};
+    for (const Pulse& pulse : {Pulse{10, std::nullopt}, Pulse{1, 10.0}, Pulse{0.9315, 18.55}}) {
+        const double bound = peakRise(loadPath(kIrlb8721, empty), pulse);
+        double scanned = ladderPeakRise(kIrlb8721, empty, pulse);
+        for (int k = 0; k <= 560; ++k) {
+            const SinkPath sink{0.5, 2, std::pow(10.0, -6 + k / 40.0)};
+            QVERIFY(peakRise(loadPath(kIrlb8721, sink), pulse) <= bound);
+            scanned = std::max(scanned, ladderPeakRise(kIrlb8721, sink, pulse));
+        }
+        const LadderEstimate hottest = hottestLadderEstimate(kIrlb8721, 0.5, 2, pulse);
+        QVERIFY2(hottest.rise >= scanned * (1 - 1e-3),
+                 qPrintable(QStringLiteral("%1 against %2").arg(hottest.rise).arg(scanned)));
+    }
 }
 
 // Nearly equal τ, and equal ones, are the merged pair, to 1E−9 of the peak.
