@@ -153,6 +153,25 @@ test('the examples and commands give the same operations in both builds', () => 
         'copy'
     ];
     assert.deepEqual(playInBrowserBuild(pulsedLoad), playNatively(pulsedLoad));
+    // What the data leaves open: nearly equal and equal time constants, a
+    // train with its sink's capacity unknown, a pulse below the curve's first
+    // point after a fit.
+    const dataLeavesOpen = [
+        'open 4',
+        'option ExampleMosfet',
+        'type Stage2Tau 0.0012270000000012',
+        'type Stage3Tau 0.001227',
+        'command PeakTemperature',
+        'type CsaField',
+        'command SizeSink',
+        'copy',
+        'command FitNetwork',
+        'type TpField 5e-7',
+        'type PeriodField',
+        'command PeakTemperature',
+        'copy',
+    ];
+    assert.deepEqual(playInBrowserBuild(dataLeavesOpen), playNatively(dataLeavesOpen));
 });
 
 test('seeded random action sequences give the same operations in both builds', () => {
