@@ -20,15 +20,19 @@ std::string package(const PublishedCurve& curve) {
     return std::string(curve.name.substr(0, curve.name.find(" — ")));
 }
 
-// Each curve's published points within the envelope's areas, by area.
+// Each curve's published points within the envelope's areas, by area: a
+// few dozen, each put after those of no larger area (std::stable_sort would
+// cost the page 3 KB).
 std::vector<CopperPoint> pointsOf(const RjaEnvelope& model) {
     std::vector<CopperPoint> points;
     for (const RjaCurve& curve : model.curves())
         for (const CopperPoint& point : curve.curve().points)
-            if (point.area >= model.least())
-                points.push_back(point);
-    std::stable_sort(points.begin(), points.end(),
-                     [](const CopperPoint& a, const CopperPoint& b) { return a.area < b.area; });
+            if (point.area >= model.least()) {
+                auto at = points.end();
+                while (at != points.begin() && (at - 1)->area > point.area)
+                    --at;
+                points.insert(at, point);
+            }
     return points;
 }
 

@@ -14,9 +14,13 @@ LadderEstimate hottestLadderEstimate(Network network, double rcs, double rsa, co
         return LadderEstimate{ladderPeakRise(network, SinkPath{rcs, rsa, csa}, pulse), csa};
     };
     LadderEstimate hottest = at(0);
-    double deviceC = 0;
-    for (double c : cauerLadder(network).c)
-        deviceC += c;
+    // The scale of the device's own heat capacity, Σ Ri·τi / Rth² (its
+    // ladder's exactly for one pair): the grid's middle, ten decades wide.
+    double moment = 0;
+    for (const Stage& stage : network)
+        moment += stage.r * stage.tau;
+    const double rth = steadyResistance(network);
+    const double deviceC = moment / (rth * rth);
     if (!(deviceC > 0) || !(rsa > 0) || !std::isfinite(deviceC))
         return hottest;
     // Half decades from 1E-4 to 1E6 times the device's capacity, then tenths
