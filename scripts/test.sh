@@ -38,8 +38,12 @@ grep -E '^(Done|stat::)' build-fuzz/fuzz.log
 echo "== Tests, sanitizer build"
 ctest --preset sanitizers --parallel "$jobs"
 
-echo "== Tests"
+echo "== Tests of the core alone, built without the windows"
+cmake --preset core >/dev/null
+cmake --build --preset core --parallel "$jobs"
 ctest --preset core --parallel "$jobs"
+
+echo "== Tests of the windows"
 ctest --preset desktop --parallel "$jobs"
 
 echo "== The web page in chromium, and the core's browser build against the native one"
