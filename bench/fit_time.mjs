@@ -2,16 +2,25 @@
 // How long the page's core takes to fit a network to a curve's points: 60
 // points of the IRF6795M's eight-pair curve from 1 µs to 100 s, with its
 // RθJA, through the pulsed-load window's command, as the page runs it.
-// Usage (after scripts/web.sh --build-only): node bench/fit_time.mjs [RUNS]
+// Usage (after scripts/web.sh --build-only): node bench/fit_time.mjs [RUNS] [SITE]
+// SITE, build-web/site/ unless given, may be any build of the page.
 import {readFileSync} from 'node:fs';
+import {pathToFileURL} from 'node:url';
 
 import {coreCalls} from '../web/site/core_calls.js';
 
 const runs = Number(process.argv[2] ?? 20);
-const modulePath = new URL('../build-web/site/calvento.mjs', import.meta.url);
+const site = process.argv[3] ? pathToFileURL(`${process.argv[3]}/`)
+                             : new URL('../build-web/site/', import.meta.url);
+const modulePath = new URL('calvento.mjs', site);
 const {default: createCalvento} = await import(modulePath);
-const core = coreCalls(
-    await createCalvento({wasmBinary: readFileSync(new URL('calvento.wasm', modulePath))}));
+const core = coreCalls(await createCalvento({
+    wasmBinary: readFileSync(new URL('calvento.wasm', modulePath)),
+    // The core measures its pictures' texts through the page; node has no
+    // canvas, so a text is as wide as its characters at 0.6 of its size, as
+    // in the page's tests.
+    textWidth: (text, size) => 0.6 * size * text.length,
+}));
 
 const pairs = [
     [1.64E-02, 1.01E-06], [2.21E-02, 6.00E-06], [2.30E-01, 8.20E-05], [8.64E-01, 1.56E-03],

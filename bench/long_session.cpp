@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     view::setUpApplication();
     const int rounds = argc > 1 ? QByteArray(argv[1]).toInt() : 15000;
+    const int printEvery = std::max(1, rounds / 5); // a short run prints every round
 
     // Every notice is dismissed as soon as it shows.
     QTimer dismiss;
@@ -76,7 +78,7 @@ int main(int argc, char* argv[]) {
         calculator->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (round == 500 || round % (rounds / 5) == 0)
+        if (round == 500 || round % printEvery == 0)
             std::printf("%5d  %12.1f\n", round, residentMiB());
         std::fflush(stdout);
     }

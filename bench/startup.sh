@@ -8,23 +8,33 @@
 # on each option of the main window to its calculator window mapped.
 # Usage: bash bench/startup.sh [RUNS]   (default 15, after one warm-up each)
 # CALVENTO=path/to/calvento measures another build of the program instead.
+# CALVENTO_BUILD=folder takes the program and the floors from that build
+# folder as it is, without building build-release/ (the test run's smoke
+# run of the benchmark, in build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-15}"
 
 bash scripts/install-deps.sh cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 \
     fonts-dejavu-core xvfb x11-utils x11-apps xdotool time coreutils galculator
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-release --target calvento calvento_qt_floor calvento_qt_label_floor \
-    calvento_long_session >/dev/null
-calvento="${CALVENTO:-build-release/app/calvento}"
+build="${CALVENTO_BUILD:-build-release}"
+if [ -z "${CALVENTO_BUILD:-}" ]; then
+    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build build-release --target calvento calvento_qt_floor calvento_qt_label_floor \
+        calvento_long_session >/dev/null
+fi
+calvento="${CALVENTO:-$build/app/calvento}"
 
-display=:73
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# A display of its own, on the first free number (another run may hold one).
 work="$(mktemp -d)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display"
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+# Mapped on that display, whatever platform the caller's tests use (the test
+# run's is offscreen, where no window is ever mapped).
+export QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Microseconds, without forking a process (bash 5).
@@ -76,8 +86,8 @@ declare -A map_us rss_kb
 programs=(calvento label empty galculator xcalc)
 declare -A command=(
     [calvento]="$calvento"
-    [label]="build-release/bench/calvento_qt_label_floor"
-    [empty]="build-release/bench/calvento_qt_floor"
+    [label]="$build/bench/calvento_qt_label_floor"
+    [empty]="$build/bench/calvento_qt_floor"
     [galculator]="galculator"
     [xcalc]="xcalc"
 )

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target: arbitrary texts into the check and the number reader,
-// arbitrary doubles into both displays, arbitrary field texts into each of the
-// four calculation commands. Beyond "no crash, no sanitizer report" it checks
-// what the program promises about what it shows.
+// libFuzzer target on the calculation core: arbitrary texts into the check
+// step and the number reader, arbitrary doubles into the displays, arbitrary
+// field texts into the commands of every calculator, design files and links,
+// and points pasted into the pulsed-load window. Beyond "no crash, no
+// sanitizer report" it checks what the program promises about what it shows.
 //
-// Input: the first byte chooses the target; the rest is its data. For the
-// commands the rest is split at '\n' into the texts of the window's fields.
-// From 0xF0 up the rest is a design file (even first byte) or what follows
-// "#" in a link (odd); from 0xE0, points pasted into the pulsed-load window;
-// from 0xD0, the lines of any calculator of the main window's list (the low
-// four bits choose it).
+// Input: the first byte chooses the target; the rest is its data.
+// - From 0xF0: a design file (even first byte) or what follows "#" in a link
+//   (odd), opened, saved again and its window's every command run.
+// - From 0xE0: points pasted into the pulsed-load window, or read from a file
+//   (bit 2), fitted with an Rth (bit 0) and as a normalised curve (bit 1).
+// - From 0xD0: the lines of any calculator of the main window's list (the low
+//   four bits choose it) into its input rows, and one of its commands.
+// - Below, by the first byte modulo 3: 0 a text into the check step, 1 the
+//   doubles into the displays, 2 a command of a calculator chosen by the
+//   first byte divided by 3 (see fuzzCommand), the rest split at '\n' into
+//   the texts of its fields.
 #include "board_copper_controls.h"
 #include "calculator.h"
 #include "calculators.h"
@@ -179,9 +185,6 @@ std::optional<long long> tenthsOf(const std::string& text, std::string_view sepa
     return text[0] == '-' ? -magnitude : magnitude;
 }
 
-// Several devices on one sink: Rsa max never above its value, temperatures
-// in tenths, each margin the Tj max less the Tj shown, no notice with "?"
-// or a negative excess.
 // A plot, whatever numbers it was made from, lays out inside its bounds with
 // every number placed and no two texts on each other.
 void checkPlot(const std::optional<calc::plot::Plot>& plot) {
@@ -205,6 +208,9 @@ void checkPlot(const std::optional<calc::plot::Plot>& plot) {
     }
 }
 
+// Several devices on one sink: Rsa max never above its value, temperatures
+// in tenths, each margin the Tj max less the Tj shown, no notice with "?"
+// or a negative excess.
 void checkSharedSink(ShownState& sink) {
     namespace s = calc::controls::shared_sink;
     for (const std::string& entry : sink.log)
@@ -261,19 +267,144 @@ void checkSharedSink(ShownState& sink) {
     }
 }
 
-void fuzzCommand(int which, std::string_view data) {
-    static const char* const fields[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
-                                         "Text7", "Text8", "Text9", "Text10", "Text11"};
-    std::map<std::string, std::string, std::less<>> typed;
-    const std::string separator = (which & 8) ? "," : ".";
+// The lines of a command's input, in the order of the fields Text1 to Text11
+// (fewer when the input has fewer lines).
+using TypedFields = std::map<std::string, std::string, std::less<>>;
+constexpr const char* kFields[] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
+                                   "Text7", "Text8", "Text9", "Text10", "Text11"};
+
+TypedFields typedFields(std::string_view data) {
+    TypedFields typed;
     size_t field = 0;
-    while (field < std::size(fields)) {
+    while (field < std::size(kFields)) {
         const size_t end = data.find('\n');
-        typed[fields[field++]] = std::string(data.substr(0, end));
+        typed[kFields[field++]] = std::string(data.substr(0, end));
         if (end == std::string_view::npos)
             break;
         data.remove_prefix(end + 1);
     }
+    return typed;
+}
+
+// Whatever a calculator shows in a result is a number: no infinity, no
+// unknown, no nan.
+void checkResultsAreNumbers(const FakeFace& face, const char* what) {
+    for (const auto& [name, shown] : face.labels)
+        for (std::string_view bad : {"∞", "?", "nan", "inf"})
+            require(shown.find(bad) == std::string::npos, what, shown);
+}
+
+// A calculation's copied record starts with its caption.
+void checkCopiedCaption(FakeFace& face) {
+    if (const auto record = face.calculator.recordOrNotice())
+        require(calc::copiedText(*record).find(record->caption) == 0,
+                "the copied text starts with the caption", record->caption);
+}
+
+// A device on the board's copper: the first line picks an entry of the list
+// by its length (or none), the next go to its fields (with bit 2 of `which`
+// the other board's too: an estimate), and one of its three commands runs.
+void fuzzBoardCopper(int which, TypedFields& typed, const std::string& separator) {
+    namespace b = calc::controls::board_copper;
+    FakeFace board(calc::kBoardCopper);
+    board.separator = separator;
+    const auto curves = calc::board_copper::publishedCurves();
+    const size_t pick = typed[kFields[0]].size() % (curves.size() + 1);
+    board.type(b::kCurve, pick < curves.size() ? curves[pick].key : "");
+    const calc::Name boardFields[] = {b::kArea, b::kPd, b::kTa, b::kTjMax, b::kRjc};
+    for (size_t i = 0; i < std::size(boardFields); ++i)
+        board.type(boardFields[i], typed[kFields[i + 1]]);
+    if (which & 4) {
+        const calc::Name otherBoard[] = {b::kBoardArea, b::kBoardThickness, b::kCopperThickness};
+        for (size_t i = 0; i < std::size(otherBoard); ++i)
+            board.type(otherBoard[i], typed[kFields[i + 6]]);
+    }
+    board.log.clear();
+    const calc::Name commands[] = {b::kTjOnCopper, b::kLeastCopper, b::kMostPower, b::kTjOnCopper};
+    board.calculator.commandPressed(commands[which & 3]);
+    checkPlot(board.plot);
+    checkResultsAreNumbers(board, "a board's result is a number");
+    // An estimate's Rja is its band's high edge, as the band shows it.
+    if (const std::string& band = board.labels[std::string(b::kBand)]; !band.empty())
+        require(band.ends_with(" … " + board.labels[std::string(b::kRja)] + " °C/W"),
+                "Rja is the estimate's high edge", band);
+    // After a sizing or a maximum, Tj shown is within the Tj max typed.
+    const auto tj = tenthsOf(board.labels[std::string(b::kTj)], separator);
+    const auto tjMax = calc::textToNumber(board.fields[std::string(b::kTjMax)]);
+    const bool sized = !board.labels[std::string(b::kAreaMin)].empty() ||
+                       !board.labels[std::string(b::kPdMax)].empty();
+    if (sized && tj && tjMax)
+        require(double(*tj) <= *tjMax * 10 * (1 + 1e-12) + 1e-9,
+                "no Tj shown above Tj max after a sizing", board.labels[std::string(b::kTj)]);
+    checkCopiedCaption(board);
+}
+
+// A pulsed load: the lines go to its fields, the check box on when the first
+// line holds a text, and one of its three commands runs.
+void fuzzPulsedLoad(int which, TypedFields& typed, const std::string& separator) {
+    namespace p = calc::controls::pulsed;
+    FakeFace pulsed(calc::kPulsedLoad);
+    pulsed.separator = separator;
+    const calc::Name pulseFields[] = {
+        p::kToAmbient, p::kStages[0].r, p::kStages[0].tau, p::kTjMax, p::kTa, p::kPpk,
+        p::kTp,        p::kPeriod,      p::kRcs,           p::kRsa,   p::kCsa};
+    for (size_t i = 0; i < std::size(pulseFields); ++i)
+        pulsed.type(pulseFields[i], typed[kFields[i]]);
+    pulsed.log.clear();
+    const calc::Name commands[] = {p::kPeak, p::kPeakPowerMax, p::kSize, p::kPeak};
+    pulsed.calculator.commandPressed(commands[which & 3]);
+    checkPlot(pulsed.plot);
+    checkResultsAreNumbers(pulsed, "a pulse's result is a number");
+    // The margin shown is never above Tj max less the peak shown.
+    const auto peak = tenthsOf(pulsed.labels[std::string(p::kTjPeak)], separator);
+    const auto margin = tenthsOf(pulsed.labels[std::string(p::kMargin)], separator);
+    const auto tjMax = calc::textToNumber(pulsed.fields[std::string(p::kTjMax)]);
+    if (peak && margin && tjMax)
+        if (const auto tjMaxTenths = calc::tenthsDown(*tjMax))
+            require(*margin <= *tjMaxTenths - *peak + 1, "a pulse's margin on the safe side",
+                    pulsed.labels[std::string(p::kMargin)]);
+    // A maximum shown keeps every temperature shown within the Tj max typed.
+    const bool maximum = !pulsed.labels[std::string(p::kPpkMax)].empty() ||
+                         !pulsed.labels[std::string(p::kRsaMax)].empty();
+    if (maximum && peak && tjMax)
+        require(double(*peak) <= *tjMax * 10 * (1 + 1e-12) + 1e-9,
+                "no peak shown above Tj max after a maximum",
+                pulsed.labels[std::string(p::kTjPeak)]);
+    checkCopiedCaption(pulsed);
+}
+
+// Several devices on one sink: the lines go to Ta, Rsa and the first two
+// rows' fields; bit 0 of `which` checks the sink, else sizes it.
+void fuzzSharedSink(int which, TypedFields& typed, const std::string& separator) {
+    namespace s = calc::controls::shared_sink;
+    FakeFace sink(calc::kSharedSink);
+    sink.separator = separator;
+    const calc::Name sinkFields[] = {s::kTa,
+                                     s::kRsa,
+                                     s::kDevices[0].pd,
+                                     s::kDevices[0].rjc,
+                                     s::kDevices[0].rcs,
+                                     s::kDevices[0].tjMax,
+                                     s::kDevices[1].pd,
+                                     s::kDevices[1].rjc,
+                                     s::kDevices[1].rcs,
+                                     s::kDevices[1].tjMax};
+    for (size_t i = 0; i < std::size(sinkFields); ++i)
+        sink.type(sinkFields[i], typed[kFields[i]]);
+    sink.log.clear();
+    sink.calculator.commandPressed((which & 1) ? s::kCheck : s::kSize);
+    checkSharedSink(sink);
+    checkPlot(sink.plot);
+    if (const auto record = sink.calculator.recordOrNotice())
+        require(!calc::circuitDescription(calc::CircuitShape::Star, &record->calculation.circuit)
+                     .empty(),
+                "the star is described", calc::copiedText(*record));
+}
+
+// One device: the verification, or either sizing with its first command or
+// its recalculation from Tc (the low three bits of `which` choose), the lines
+// going to the fields of the same names.
+void fuzzOneDevice(int which, TypedFields& typed, const std::string& separator) {
     // Through the calculator behind the window, as a face runs it, so that
     // the record is built and rendered too.
     struct Run {
@@ -285,121 +416,6 @@ void fuzzCommand(int which, std::string_view data) {
                         {calc::kPowerSizing, "Command1"},
                         {calc::kResistanceSizing, "Command2"},
                         {calc::kPowerSizing, "Command2"}};
-    // A device on the board's copper: the first line picks an entry of the
-    // list by its length (or none), the next go to its fields, and one of
-    // its three commands runs.
-    if (which & 64) {
-        namespace b = calc::controls::board_copper;
-        FakeFace board(calc::kBoardCopper);
-        board.separator = separator;
-        const auto curves = calc::board_copper::publishedCurves();
-        const size_t pick = typed[fields[0]].size() % (curves.size() + 1);
-        board.type(b::kCurve, pick < curves.size() ? curves[pick].key : "");
-        const calc::Name boardFields[] = {b::kArea, b::kPd, b::kTa, b::kTjMax, b::kRjc};
-        for (size_t i = 0; i < std::size(boardFields); ++i)
-            board.type(boardFields[i], typed[fields[i + 1]]);
-        // Every other input on another board than the curve's: an estimate.
-        if (which & 4) {
-            const calc::Name otherBoard[] = {b::kBoardArea, b::kBoardThickness,
-                                             b::kCopperThickness};
-            for (size_t i = 0; i < std::size(otherBoard); ++i)
-                board.type(otherBoard[i], typed[fields[i + 6]]);
-        }
-        board.log.clear();
-        const calc::Name commands[] = {b::kTjOnCopper, b::kLeastCopper, b::kMostPower,
-                                       b::kTjOnCopper};
-        board.calculator.commandPressed(commands[which & 3]);
-        checkPlot(board.plot);
-        for (const auto& [name, shown] : board.labels)
-            for (std::string_view bad : {"∞", "?", "nan", "inf"})
-                require(shown.find(bad) == std::string::npos, "a board's result is a number",
-                        shown);
-        // An estimate's Rja is its band's high edge, as the band shows it.
-        if (const std::string& band = board.labels[std::string(b::kBand)]; !band.empty())
-            require(band.ends_with(" … " + board.labels[std::string(b::kRja)] + " °C/W"),
-                    "Rja is the estimate's high edge", band);
-        // After a sizing or a maximum, Tj shown is within the Tj max typed.
-        const auto tj = tenthsOf(board.labels[std::string(b::kTj)], separator);
-        const auto tjMax = calc::textToNumber(board.fields[std::string(b::kTjMax)]);
-        const bool sized = !board.labels[std::string(b::kAreaMin)].empty() ||
-                           !board.labels[std::string(b::kPdMax)].empty();
-        if (sized && tj && tjMax)
-            require(double(*tj) <= *tjMax * 10 * (1 + 1e-12) + 1e-9,
-                    "no Tj shown above Tj max after a sizing", board.labels[std::string(b::kTj)]);
-        if (const auto record = board.calculator.recordOrNotice())
-            require(calc::copiedText(*record).find(record->caption) == 0,
-                    "the copied text starts with the caption", record->caption);
-        return;
-    }
-    // A pulsed load: the same lines go to its fields, the check box on when
-    // the first line holds a text, and one of its three commands runs.
-    if (which & 32) {
-        namespace p = calc::controls::pulsed;
-        FakeFace pulsed(calc::kPulsedLoad);
-        pulsed.separator = separator;
-        const calc::Name pulseFields[] = {
-            p::kToAmbient, p::kStages[0].r, p::kStages[0].tau, p::kTjMax, p::kTa, p::kPpk,
-            p::kTp,        p::kPeriod,      p::kRcs,           p::kRsa,   p::kCsa};
-        for (size_t i = 0; i < std::size(pulseFields); ++i)
-            pulsed.type(pulseFields[i], typed[fields[i]]);
-        pulsed.log.clear();
-        const calc::Name commands[] = {p::kPeak, p::kPeakPowerMax, p::kSize, p::kPeak};
-        pulsed.calculator.commandPressed(commands[which & 3]);
-        checkPlot(pulsed.plot);
-        // Every result is a number: no infinity, nothing undefined.
-        for (const auto& [name, shown] : pulsed.labels)
-            for (std::string_view bad : {"∞", "?", "nan", "inf"})
-                require(shown.find(bad) == std::string::npos, "a pulse's result is a number",
-                        shown);
-        // The margin shown is never above Tj max less the peak shown.
-        const auto peak = tenthsOf(pulsed.labels[std::string(p::kTjPeak)], separator);
-        const auto margin = tenthsOf(pulsed.labels[std::string(p::kMargin)], separator);
-        const auto tjMax = calc::textToNumber(pulsed.fields[std::string(p::kTjMax)]);
-        if (peak && margin && tjMax)
-            if (const auto tjMaxTenths = calc::tenthsDown(*tjMax))
-                require(*margin <= *tjMaxTenths - *peak + 1, "a pulse's margin on the safe side",
-                        pulsed.labels[std::string(p::kMargin)]);
-        // A maximum shown keeps every temperature shown within the Tj max typed.
-        const bool maximum = !pulsed.labels[std::string(p::kPpkMax)].empty() ||
-                             !pulsed.labels[std::string(p::kRsaMax)].empty();
-        if (maximum && peak && tjMax)
-            require(double(*peak) <= *tjMax * 10 * (1 + 1e-12) + 1e-9,
-                    "no peak shown above Tj max after a maximum",
-                    pulsed.labels[std::string(p::kTjPeak)]);
-        if (const auto record = pulsed.calculator.recordOrNotice())
-            require(calc::copiedText(*record).find(record->caption) == 0,
-                    "the copied text starts with the caption", record->caption);
-        return;
-    }
-    // Several devices on one sink: the same lines go to Ta, Rsa and the first
-    // rows' fields.
-    if (which & 16) {
-        namespace s = calc::controls::shared_sink;
-        FakeFace sink(calc::kSharedSink);
-        sink.separator = separator;
-        const calc::Name sinkFields[] = {s::kTa,
-                                         s::kRsa,
-                                         s::kDevices[0].pd,
-                                         s::kDevices[0].rjc,
-                                         s::kDevices[0].rcs,
-                                         s::kDevices[0].tjMax,
-                                         s::kDevices[1].pd,
-                                         s::kDevices[1].rjc,
-                                         s::kDevices[1].rcs,
-                                         s::kDevices[1].tjMax};
-        for (size_t i = 0; i < std::size(sinkFields); ++i)
-            sink.type(sinkFields[i], typed[fields[i]]);
-        sink.log.clear();
-        sink.calculator.commandPressed((which & 1) ? s::kCheck : s::kSize);
-        checkSharedSink(sink);
-        checkPlot(sink.plot);
-        if (const auto record = sink.calculator.recordOrNotice())
-            require(
-                !calc::circuitDescription(calc::CircuitShape::Star, &record->calculation.circuit)
-                     .empty(),
-                "the star is described", calc::copiedText(*record));
-        return;
-    }
     const Run& run = runs[std::min(which & 7, 4)];
     FakeFace window(run.blueprint);
     window.separator = separator;
@@ -422,6 +438,22 @@ void fuzzCommand(int which, std::string_view data) {
                      .empty(),
                 "the picture is described", copied);
     }
+}
+
+// A calculation command on field texts: bit 6 of `which` the board's copper,
+// else bit 5 a pulsed load, else bit 4 several devices, else one device; bit
+// 3 the comma as the decimal separator.
+void fuzzCommand(int which, std::string_view data) {
+    TypedFields typed = typedFields(data);
+    const std::string separator = (which & 8) ? "," : ".";
+    if (which & 64)
+        fuzzBoardCopper(which, typed, separator);
+    else if (which & 32)
+        fuzzPulsedLoad(which, typed, separator);
+    else if (which & 16)
+        fuzzSharedSink(which, typed, separator);
+    else
+        fuzzOneDevice(which, typed, separator);
 }
 
 // Two designs that fill a window alike: a field one leaves out is empty.

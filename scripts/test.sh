@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Calvento and runs every test: the sources' layout, the test suite in a
 # normal build and in a build with the address and undefined-behaviour
-# sanitizers, the fuzzer on the calculation core for about a minute, and the
-# core's browser build played against the native one.
+# sanitizers, the fuzzer on the calculation core for about a minute, the
+# core's browser build played against the native one, and each benchmark
+# once at its smallest count (the tests labelled "bench").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 echo "== Layout of the sources"
 bash scripts/check-format.sh
 bash scripts/build.sh
 bash scripts/install-deps.sh clang-14 libclang-rt-14-dev desktop-file-utils shared-mime-info appstream lintian dpkg-dev file \
-    xvfb xauth dbus-x11 at-spi2-core python3-pyatspi poppler-utils python3-jsonschema
+    xvfb xauth dbus-x11 at-spi2-core python3-pyatspi poppler-utils python3-jsonschema \
+    x11-utils x11-apps xdotool time galculator
 
 jobs="$(nproc)"
 # Windows are tested on Qt's offscreen platform: no display needed.
@@ -38,8 +40,12 @@ grep -E '^(Done|stat::)' build-fuzz/fuzz.log
 echo "== Tests, sanitizer build"
 ctest --preset sanitizers --parallel "$jobs"
 
-echo "== Tests"
+echo "== Tests of the core alone, built without the windows"
+cmake --preset core >/dev/null
+cmake --build --preset core --parallel "$jobs"
 ctest --preset core --parallel "$jobs"
+
+echo "== Tests of the windows"
 ctest --preset desktop --parallel "$jobs"
 
 echo "== The web page in chromium, and the core's browser build against the native one"
