@@ -350,6 +350,29 @@ void fuzzPulsedLoad(int which, TypedFields& typed, const std::string& separator)
         p::kTp,        p::kPeriod,      p::kRcs,           p::kRsa,   p::kCsa};
     for (size_t i = 0; i < std::size(pulseFields); ++i)
         pulsed.type(pulseFields[i], typed[kFields[i]]);
+    // Bit 2: a second pair of the first's R, its τ a part in 1E12 longer;
+    // bit 4: a curve in the window whose first point is ten times the pulse,
+    // so that the pulse falls below the data.
+    const auto number = [&](calc::Name field) {
+        return calc::textToNumber(pulsed.fields[std::string(field)]);
+    };
+    const auto digits = [](double x) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", x);
+        return std::string(text);
+    };
+    if (which & 4) {
+        if (const auto tau = number(p::kStages[0].tau)) {
+            pulsed.calculator.commandPressed(p::kAddStage);
+            pulsed.type(p::kStages[1].r, pulsed.fields[std::string(p::kStages[0].r)]);
+            pulsed.type(p::kStages[1].tau, digits(*tau * (1 + 1e-12)));
+        }
+    }
+    if (which & 16) {
+        if (const auto tp = number(p::kTp))
+            pulsed.type(p::kCurvePoints, digits(*tp * 10) + " 0.5\n" + digits(*tp * 100) + " 1\n" +
+                                             digits(*tp * 1000) + " 1.2");
+    }
     pulsed.log.clear();
     const calc::Name commands[] = {p::kPeak, p::kPeakPowerMax, p::kSize, p::kPeak};
     pulsed.calculator.commandPressed(commands[which & 3]);
