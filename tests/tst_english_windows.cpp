@@ -124,8 +124,8 @@ void TestEnglishWindows::calculatorsWorkInEnglish() {
     text.start("pdftotext", {path, "-"});
     QVERIFY(text.waitForFinished());
     const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-    for (const char* words : {"Calvento - thermal design report", "Formulas", "Thermal circuit"})
-        QVERIFY2(page.contains(QLatin1String(words)), qPrintable(words + ("\n---\n" + page)));
+    for (const char* words : {"Calvento – thermal design report", "Formulas", "Thermal circuit"})
+        QVERIFY2(page.contains(QString::fromUtf8(words)), qPrintable(words + ("\n---\n" + page)));
 }
 
 void TestEnglishWindows::noTextIsLeftInTheSourcesLanguage_data() {
