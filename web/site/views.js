@@ -161,7 +161,7 @@ export function mainView(blueprint, texts, onChoose, onLanguage) {
             view.append(make('p', {class: 'explanation', text, 'data-control': control}));
         }
     }
-    // Shown by the page's first lines (index.html) when an option is pressed
+    // Shown by the page's first lines (first_lines.js) when an option is pressed
     // before the script and the core have loaded: the press is kept.
     const waiting = make(
         'p',
