@@ -43,8 +43,8 @@ cp docs/design.schema.json "$site/"
 # The service worker learns the files' hashes: a first time so that the page
 # the next step runs is whole, and last, once every file is as published.
 node web/write_service_worker.mjs "$site" >/dev/null
-# The main view written into the page, as the page builds it in Debian's
-# chromium, so that it shows before the core has loaded.
+# The main view written into the page in each language, as the page builds it
+# in Debian's chromium, so that it shows before the core has loaded.
 bash scripts/install-deps.sh chromium
 command -v npm >/dev/null || bash scripts/install-deps.sh npm
 [[ -d web/node_modules/playwright-core ]] || (cd web && npm ci --no-audit --no-fund --loglevel=error)
