@@ -22,6 +22,11 @@ esbuild "$sources/page.js" --bundle --format=esm --minify --target=es2022 \
 # the page costs its bytes.
 esbuild web/site/calvento.css --minify --log-level=warning --outfile="$site/calvento.css"
 cp web/site/*.html build-web/web/calvento.mjs build-web/web/calvento.wasm "$site/"
+# The page's first lines, its one inline script, into index.html with the
+# hash its content policy allows.
+esbuild web/site/first_lines.js --minify --target=es2022 --log-level=warning \
+    --outfile="$sources/first_lines.min.js"
+node web/write_first_lines.mjs "$site" "$sources/first_lines.min.js" >/dev/null
 # The page's icon is the program's own drawing, the file the desktop uses.
 cp packaging/it.calvento.Calvento.svg "$site/calvento.svg"
 cp web/site/*.webmanifest web/site/service_worker.js "$site/"
@@ -38,8 +43,8 @@ cp docs/design.schema.json "$site/"
 # The service worker learns the files' hashes: a first time so that the page
 # the next step runs is whole, and last, once every file is as published.
 node web/write_service_worker.mjs "$site" >/dev/null
-# The main view written into the page, as the page builds it in Debian's
-# chromium, so that it shows before the core has loaded.
+# The main view written into the page in each language, as the page builds it
+# in Debian's chromium, so that it shows before the core has loaded.
 bash scripts/install-deps.sh chromium
 command -v npm >/dev/null || bash scripts/install-deps.sh npm
 [[ -d web/node_modules/playwright-core ]] || (cd web && npm ci --no-audit --no-fund --loglevel=error)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_face.h"
 
+#include "catalogue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,8 +24,11 @@ void PageFace::setCommandEnabled(std::string_view command, bool enabled) {
     operations_.enabled(command, enabled);
 }
 
+// As the desktop's notice does: a text the core hands over in Italian, such
+// as why there is no record to copy, shows in the language in use; one
+// already in it shows as it is.
 void PageFace::showNotice(std::string_view text) {
-    operations_.notice(text);
+    operations_.notice(calc::language::shown(text));
 }
 
 void PageFace::showCircuit(calc::CircuitShape shape, const calc::Circuit* numbers) {

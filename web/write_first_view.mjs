@@ -1,28 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the main view into the built site's index.html, so that it shows
-// before the core has loaded: the view the page itself builds from the
-// core's blueprint, taken from the built site running in Debian's chromium,
-// so that it is the live view's markup to the letter, its circuit's texts
-// measured and fitted as the page fits them. The styles the view sets on its
-// elements become rules in the site's style sheet: the page's content policy
-// refuses style attributes in its HTML. The pictures' inks, as the core
-// colours them, become rules there too.
+// Writes the main view into the built site's index.html, in Italian and in
+// each language the site has a catalogue of, so that it shows in the reader's
+// language before the core has loaded (web/site/first_lines.js chooses which):
+// the view the page itself builds from the core's blueprint, taken from the
+// built site running in Debian's chromium, so that it is the live view's
+// markup to the letter, its circuit's texts measured and fitted as the page
+// fits them. The styles the view sets on its elements become rules in the
+// site's style sheet: the page's content policy refuses style attributes in
+// its HTML. The pictures' inks, as the core colours them, become rules there
+// too.
 // Usage (scripts/web.sh runs it): node web/write_first_view.mjs SITE
-import {readFileSync, writeFileSync} from 'node:fs';
+import {readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 import {fromCore, openPage, startBrowser} from './headless_chromium.mjs';
 
 const site = process.argv[2];
 const emptyViews = '<main id="views" aria-busy="true"></main>';
+const firstLines = '<script>';
+// Italian, the program's own, and each language the site has a catalogue of.
+const languages = [
+    'it', ...readdirSync(site)
+              .filter((name) => name.endsWith('.main.json'))
+              .map((name) => name.split('.')[0])
+];
 
-const run = await startBrowser(site, 0);
-let taken;
-try {
-    const page = await openPage(run);
+// The main view as the page builds it in `language`, without its style
+// attributes, and the rules that give its elements those styles.
+async function takenView(run, language) {
+    const page = await openPage(run, {language});
     if (page.problems.length)
         throw new Error(`the page reports problems:\n${page.problems.join('\n')}`);
-    taken = await page.evaluate(() => {
+    const taken = await page.evaluate(() => {
         const view = document.querySelector('#views > .main-view');
         const copy = view.cloneNode(true);
         // Where an element stands in the view, as a selector: by the control
@@ -54,9 +63,26 @@ try {
         });
         return {html: copy.outerHTML, rules};
     });
+    await page.context().close();
+    return taken;
+}
+
+const run = await startBrowser(site, 0);
+const views = new Map();
+let rules;
+try {
+    for (const language of languages) {
+        const taken = await takenView(run, language);
+        // One style sheet serves every language's view.
+        if (rules && rules.join('') !== taken.rules.join(''))
+            throw new Error(`the main view in ${language} needs other rules than in Italian`);
+        rules = taken.rules;
+        views.set(language, taken.html);
+    }
+    const page = await openPage(run);
     const {inks} = await fromCore(page, -1, true);
     for (const {name, colour} of inks)
-        taken.rules.push(
+        rules.push(
             `svg.drawing .fill-${name}{fill:${colour}}`,
             `svg.drawing .stroke-${name}{stroke:${colour}}`);
 } finally {
@@ -65,9 +91,19 @@ try {
 
 const index = join(site, 'index.html');
 const html = readFileSync(index, 'utf8');
-if (html.split(emptyViews).length !== 2)
-    throw new Error(`${index} has no empty ${emptyViews} to write the main view into`);
-writeFileSync(index, html.replace(emptyViews, () => `<main id="views">${taken.html}</main>`));
+for (const expected of [emptyViews, firstLines])
+    if (html.split(expected).length !== 2)
+        throw new Error(`${index} has no single ${expected} to write the main view before`);
+// The Italian view in <main>, as the page shows it without a script; each
+// other before the first lines, which put the reader's in its place.
+const others = [...views]
+                   .filter(([language]) => language !== 'it')
+                   .map(([language, view]) => `<template lang="${language}">${view}</template>\n`)
+                   .join('');
+writeFileSync(
+    index, html.replace(emptyViews, () => `<main id="views">${views.get('it')}</main>`)
+               .replace(firstLines, () => `${others}${firstLines}`));
 const css = join(site, 'calvento.css');
-writeFileSync(css, `${readFileSync(css, 'utf8')}${taken.rules.join('')}\n`);
-console.log(`The main view is written into ${index}, ${taken.rules.length} rules into ${css}`);
+writeFileSync(css, `${readFileSync(css, 'utf8')}${rules.join('')}\n`);
+console.log(`The main view in ${languages.join(', ')} is written into ${index}, ${
+    rules.length} rules into ${css}`);

@@ -7,7 +7,7 @@
 
 /**
  * A press kept until the core has loaded, said: the option busy, and the
- * line under the options shown. The page's first lines (index.html) do the
+ * line under the options shown. The page's first lines (first_lines.js) do the
  * same before this script has loaded.
  * @param {HTMLElement} option
  */

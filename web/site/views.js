@@ -124,7 +124,9 @@ export function mainView(blueprint, texts, onChoose, onLanguage) {
     const languages = make('select', {id: 'language'});
     for (const {code, name} of texts.languages) {
         const option = make('option', {value: code, lang: code, text: name});
-        option.selected = code === texts.language;
+        // In the markup, so that the view written into the page in each
+        // language (web/write_first_view.mjs) shows its own as chosen.
+        option.defaultSelected = code === texts.language;
         languages.append(option);
     }
     languages.addEventListener('change', () => onLanguage(languages.value));
@@ -161,7 +163,7 @@ export function mainView(blueprint, texts, onChoose, onLanguage) {
             view.append(make('p', {class: 'explanation', text, 'data-control': control}));
         }
     }
-    // Shown by the page's first lines (index.html) when an option is pressed
+    // Shown by the page's first lines (first_lines.js) when an option is pressed
     // before the script and the core have loaded: the press is kept.
     const waiting = make(
         'p',

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a first visit downloads: every file of the page, core included, 150 KB
 // at most as the server sends them (gzip, headers included), so that the
-// page opens on a slow mobile network in a few seconds.
+// page opens on a slow mobile network in a few seconds; of them, the main
+// view written into the page in each language but Italian 2 KB at most.
 // CALVENTO_SITE: the built site.
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {after, before, test} from 'node:test';
+import {gzipSync} from 'node:zlib';
 
 import {coreLoaded, languageContext, startBrowser} from './browser.mjs';
 
@@ -17,6 +21,17 @@ after(async () => { await run?.stop(); });
 test('a first visit downloads 150 KB at most, gzipped, in each language', async (t) => {
     for (const language of ['it', 'en'])
         await t.test(language, () => firstVisit(language));
+});
+
+test('each language\'s main view written into the page adds 2 KB at most, gzipped', () => {
+    const html = readFileSync(join(process.env.CALVENTO_SITE, 'index.html'), 'utf8');
+    const views = /<template lang="[^"]*">[\s\S]*?<\/template>\n?/g;
+    const count = html.match(views)?.length ?? 0;
+    assert.ok(count > 0, 'no view in another language');
+    const gzipped = (text) => gzipSync(text, {level: 9}).length;
+    const added = gzipped(html) - gzipped(html.replace(views, ''));
+    assert.ok(added <= 2048 * count, `${added} bytes for ${count} views`);
+    console.log(`the main view in ${count} more languages: ${added} bytes`);
 });
 
 async function firstVisit(language) {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main view the page's HTML holds, before the core has loaded: the live
-// view's markup and looks, usable and accessible at once; an option pressed on
-// it opens its calculator once the core is there.
+// view's markup and looks, usable and accessible at once, in the reader's
+// language from the first paint; an option pressed on it opens its
+// calculator once the core is there.
 // CALVENTO_SITE: the built site.
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
-import {readFileSync} from 'node:fs';
+import {readFileSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
@@ -21,7 +22,13 @@ import {
 } from './browser.mjs';
 
 let run;
-before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 0); });
+/** @type {Map<string, string>} Italian to English, as the site publishes it */
+let english;
+before(async () => {
+    run = await startBrowser(process.env.CALVENTO_SITE, 0);
+    const catalogue = JSON.parse(readFileSync(join(process.env.CALVENTO_SITE, 'en.json'), 'utf8'));
+    english = new Map(catalogue.entries);
+});
 after(async () => { await run?.stop(); });
 
 const pageOptions = {
@@ -235,3 +242,130 @@ test(
         assert.deepEqual(page.problems, []);
         await page.context().close();
     });
+
+// A first visit, nothing remembered unless `remembered`, the browser's
+// languages those of `locale`; the page's script held back until
+// `release()`, so that only the page's first lines have run.
+async function firstVisit(locale, remembered = null, options = {}) {
+    const context = await run.browser.newContext({...pageOptions, locale, ...options});
+    if (remembered)
+        await context.addInitScript(
+            (code) => localStorage.setItem('calvento-language', code), remembered);
+    const page = await newPageWithProblems(context);
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    await page.route('**/page.js', async (route) => {
+        await released;
+        await route.continue();
+    });
+    await page.goto(run.url, {waitUntil: 'commit'});
+    await page.waitForFunction(() => document.readyState !== 'loading');
+    return {page, release};
+}
+
+// What the main view says, and the page around it, as the reader sees it.
+function firstViewShown(page) {
+    return page.evaluate(() => {
+        const view = document.querySelector('#views > .main-view');
+        return {
+            lang: document.documentElement.lang,
+            manifest: document.querySelector('link[rel=manifest]').getAttribute('href'),
+            captions: [...view.querySelectorAll('[data-control]:not(svg *)')].map(
+                (e) => [e.dataset.control, e.textContent]),
+            howTo: [...new Set([...view.querySelectorAll('.how-to')].map((e) => e.textContent))],
+            firstPress: view.querySelector('#first-press').textContent,
+            languageChoice: view.querySelector('label[for=language]').textContent,
+            chosen: view.querySelector('#language').selectedOptions[0].textContent,
+            hidden: getComputedStyle(view).visibility === 'hidden',
+        };
+    });
+}
+
+// The main view the core's own blueprint and texts make, in Italian or in
+// the site's English.
+async function expectedFirstView(language) {
+    const page = await openPage(run, pageOptions);
+    const blueprint = await fromCore(page, -1);
+    const texts = await fromCore(page, -1, true);
+    await page.context().close();
+    const shown = language === 'it' ? (text) => text : (text) => english.get(text);
+    const controls = new Set([blueprint.close]);
+    return {
+        lang: language,
+        manifest: language === 'it' ? 'calvento.webmanifest' : `calvento.${language}.webmanifest`,
+        captions: blueprint.captions.filter((c) => !controls.has(c.control))
+                      .map((c) => [c.control, shown(c.text)]),
+        howTo: [shown(texts.openCalculatorHowTo)],
+        firstPress: shown(texts.openingWhenLoaded),
+        languageChoice: shown(texts.languageChoice),
+        chosen: language === 'it' ? 'Italiano' : 'English',
+        hidden: false,
+    };
+}
+
+const firstVisits = [
+    ['an English browser', 'en-GB', null, 'en'],
+    ['a German browser', 'de-DE', null, 'en'],
+    ['an Italian browser that chose English here before', 'it-IT', 'en', 'en'],
+    ['an Italian browser', 'it-IT', null, 'it'],
+    ['a Swiss Italian browser', 'it-CH', null, 'it'],
+    ['an English browser that chose Italian here before', 'en-GB', 'it', 'it'],
+];
+
+test('the first view is in the reader\'s language before the page\'s script has run', async (t) => {
+    for (const [who, locale, remembered, language] of firstVisits) {
+        await t.test(who, async () => {
+            const {page, release} = await firstVisit(locale, remembered);
+            const expected = await expectedFirstView(language);
+            for (const [, text] of expected.captions)
+                assert.ok(text, 'a caption without its English');
+            assert.deepEqual(await firstViewShown(page), expected);
+            assert.equal(await isLive(page), false);
+            // An option pressed now says so in the same language.
+            await page.click('.main-view [data-control=Option2]');
+            assert.equal(await page.isVisible('#first-press'), true);
+            assert.equal(await page.textContent('#first-press'), expected.firstPress);
+            release();
+            await page.waitForSelector('.calculator');
+            await settle(page);
+            assert.equal(await page.getAttribute('html', 'lang'), language);
+            assert.deepEqual(page.problems, []);
+            await page.context().close();
+        });
+    }
+});
+
+test('the Italian first view is the one the page\'s HTML holds in its <main>', async () => {
+    const html = readFileSync(join(process.env.CALVENTO_SITE, 'index.html'), 'utf8');
+    const written = html.match(/<main id="views">([\s\S]*?)<\/main>/)[1];
+    const {page, release} = await firstVisit('it-IT');
+    assert.equal(await page.$eval('#views > .main-view', (e) => e.outerHTML), written);
+    assert.equal(await page.getAttribute('html', 'class'), null);
+    release();
+    await page.context().close();
+});
+
+test('the English first view is the live English view, to the pixel', async (t) => {
+    for (const deviceScaleFactor of [1, 2]) {
+        await t.test(`at ${deviceScaleFactor} pixels a CSS pixel`, async () => {
+            const {page, release} = await firstVisit('en-GB', null, {deviceScaleFactor});
+            const before = await mainView(page);
+            const shot = await page.screenshot({fullPage: true});
+            if (process.env.CALVENTO_SHOTS)
+                writeFileSync(
+                    join(process.env.CALVENTO_SHOTS, `first-view-en-${deviceScaleFactor}.png`),
+                    shot);
+            release();
+            await coreLoaded(page);
+            const after = await mainView(page);
+            assert.equal(before.styled, 0);
+            assert.equal(before.markup, after.markup);
+            assert.deepEqual(before.looks, after.looks);
+            assert.ok(
+                shot.equals(await page.screenshot({fullPage: true})),
+                'the written view looks different');
+            assert.deepEqual(page.problems, []);
+            await page.context().close();
+        });
+    }
+});

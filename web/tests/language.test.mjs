@@ -137,6 +137,38 @@ test('every calculator works in English, its record and plots in English', async
     assert.deepEqual(page.problems, []);
 });
 
+test('in English the page says in English why there is nothing to copy or save', async (t) => {
+    const nothingYet =
+        'Non c\'è ancora nessun calcolo da copiare o da salvare: inserisci i dati ed esegui prima il calcolo.';
+    const lastRefused =
+        'L\'ultimo calcolo non ha dato risultati: non c\'è nulla da copiare o da salvare. Correggi i dati ed esegui di nuovo il calcolo.';
+    const ways = [
+        ['Copy', (page) => page.click('.calculator .record-action >> nth=0')],
+        ['Save PDF', (page) => page.click('.calculator .record-action >> nth=1')],
+        [
+            'Ctrl+C', (page) => page.focus('.calculator .record-action >> nth=0')
+                                    .then(() => page.keyboard.press('Control+C'))
+        ],
+    ];
+    assert.ok(english.has(nothingYet) && english.has(lastRefused));
+    for (const [how, press] of ways) {
+        await t.test(how, async () => {
+            const page = await openPage(run, {language: 'en'});
+            // The verification, whose command refuses empty fields.
+            const {actions} = await fromCore(page, 2);
+            await openCalculator(page, 2);
+            await press(page);
+            assert.deepEqual(await settle(page), [english.get(nothingYet)]);
+            const refusal = await act(page, `command ${actions[0]}`);
+            assert.ok(refusal.notices.length > 0, 'the command ran on empty fields');
+            await press(page);
+            assert.deepEqual(await settle(page), [english.get(lastRefused)]);
+            assert.deepEqual(page.problems, []);
+            await page.context().close();
+        });
+    }
+});
+
 test('a link made in English opens the same design in Italian', async () => {
     const page = await openPage(run, {language: 'en'});
     await openCalculator(page, 2);
