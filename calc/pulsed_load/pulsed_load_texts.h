@@ -117,7 +117,7 @@ inline constexpr Pattern kShortPulseRule =
 inline constexpr Pattern kLowestRise =
     "Zmin = Σ Ri × (1 − e^(−tp/τi)) × e^(−(T − tp)/τi) / (1 − e^(−T/τi)) della rete, più il massimo che aggiungono Rcs e il dissipatore = %1 + %2 = %3 °C/W";
 inline constexpr Pattern kCaseRise =
-    "Zc = Rcs, che porta al più tutta la potenza dell'impulso, più la coppia del dissipatore, mai più di Zeff = %1 °C/W";
+    "Zc = Rcs, che porta al più tutta la potenza dell'impulso, più la coppia del dissipatore, e mai più di Zeff: Zc = %1 °C/W";
 inline constexpr Pattern kTcPulsed = "Tc = Ta + Ppk × Zc = %1 + %2 × %3 = %4 °C";
 inline constexpr Pattern kTcAtTa = "Tc = Ta = %1 °C";
 inline constexpr Pattern kTjPeak = "Tj picco = Ta + Ppk × Zeff = %1 + %2 × %3 = %4 °C";
