@@ -121,6 +121,12 @@ for (let i = 0; i < loads; ++i) {
                     ['ToAmbientToggle', ''], ['RcsField', '0.5'], ['RsaField', '2'],
                     ['CsaField', '90']
                 ]);
+            // The same with Csa unknown: the estimate's search for its hottest Csa.
+            await loaded.page.click('.calculator button.close');
+            results.pulsedNoCsa = await calculationTime(
+                loaded.page, 'Option5', 'ExampleBoard', 'PeakTemperature', 'PpkField', 5, [
+                    ['ToAmbientToggle', ''], ['RcsField', '0.5'], ['RsaField', '2'], ['CsaField', '']
+                ]);
         }
         await loaded.context.close();
     }
@@ -148,5 +154,7 @@ row('one calculation (median / worst of 300)',
     `${ms(results.calculation.median)} / ${ms(results.calculation.worst)}`, '', 'under 5 ms');
 row('one pulsed-load calculation, 8 pairs on a sink, both plots (median / worst of 300)',
     `${ms(results.pulsed.median)} / ${ms(results.pulsed.worst)}`, '', 'under 5 ms');
+row('the same with Csa unknown, its hottest Csa searched (median / worst of 300)',
+    `${ms(results.pulsedNoCsa.median)} / ${ms(results.pulsedNoCsa.worst)}`, '', 'under 5 ms');
 await run.stop();
 plain.close();

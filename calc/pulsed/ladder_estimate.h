@@ -21,10 +21,9 @@ struct LadderEstimate {
 };
 
 // With the sink's heat capacity unknown, the hottest estimate over Csa from 0
-// to far past any sink's: the peak is not monotone in Csa (a heavy sink keeps
-// a train's heat from the air longer, a light one follows each pulse), so a
-// grid of half decades around the device's own capacity, refined about its
-// hottest point.
+// to far past any sink's: one pulse is hottest without it, but the peak of a
+// train is not monotone in Csa (a heavy sink keeps a train's heat from the
+// air longer, a light one follows each pulse).
 LadderEstimate hottestLadderEstimate(Network network, double rcs, double rsa, const Pulse& pulse);
 
 } // namespace calc::pulsed
