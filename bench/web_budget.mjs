@@ -125,7 +125,8 @@ for (let i = 0; i < loads; ++i) {
             await loaded.page.click('.calculator button.close');
             results.pulsedNoCsa = await calculationTime(
                 loaded.page, 'Option5', 'ExampleBoard', 'PeakTemperature', 'PpkField', 5, [
-                    ['ToAmbientToggle', ''], ['RcsField', '0.5'], ['RsaField', '2'], ['CsaField', '']
+                    ['ToAmbientToggle', ''], ['RcsField', '0.5'], ['RsaField', '2'],
+                    ['CsaField', '']
                 ]);
         }
         await loaded.context.close();
