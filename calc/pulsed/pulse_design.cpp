@@ -61,8 +61,9 @@ double onwardsRise(const LoadPath& path, const Pulse& pulse) {
     // rise: G(tp)²·(Rcs + Rsa·(1 − e^(−tp/(Rsa·Csa)))).
     const double share = arrivedShare(path.device, path.rule, pulse.tp);
     const SinkPath& sink = *path.sink;
-    const double sinkStep =
-        sink.csa > 0 ? sink.rsa * -std::expm1(-pulse.tp / (sink.rsa * sink.csa)) : sink.rsa;
+    const double sinkStep = sink.csa > 0 && sink.rsa > 0
+                                ? sink.rsa * -std::expm1(-pulse.tp / (sink.rsa * sink.csa))
+                                : sink.rsa;
     return std::min(bySlowestLag, share * share * (sink.rcs + sinkStep));
 }
 
