@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in another language: the English catalogue whole and
 // faithful to the Italian's placeholders and symbols, the language a user's
-// preferences choose, texts filled with numbers translated around them, and
-// every text a calculator shows leaving the core in the language in use.
+// preferences choose, patterns translated before they are filled, and every
+// text a calculator shows leaving the core in the language in use.
 #include "board_copper_calculator.h"
 #include "board_copper_controls.h"
 #include "calculation.h"
@@ -12,6 +12,7 @@
 #include "plot.h"
 #include "record.h"
 #include "record_layout.h"
+#include "texts.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -80,8 +81,10 @@ class TestLanguage : public QObject {
     void englishTranslatesEveryText();
     void preferencesChooseTheLanguage_data();
     void preferencesChooseTheLanguage();
-    void filledTextsAreTranslatedAroundTheirValues_data();
-    void filledTextsAreTranslatedAroundTheirValues();
+    void textsAreShownInTheLanguageInUse_data();
+    void textsAreShownInTheLanguageInUse();
+    void aPatternIsTranslatedBeforeItIsFilled_data();
+    void aPatternIsTranslatedBeforeItIsFilled();
     void everyShownTextIsInTheLanguageInUse_data();
     void everyShownTextIsInTheLanguageInUse();
     void anEstimateIsInTheLanguageInUse();
@@ -138,29 +141,64 @@ void TestLanguage::preferencesChooseTheLanguage() {
     QCOMPARE(QString::fromUtf8(language::chosen(codes).data()).left(2), chosen);
 }
 
-void TestLanguage::filledTextsAreTranslatedAroundTheirValues_data() {
+void TestLanguage::textsAreShownInTheLanguageInUse_data() {
     QTest::addColumn<QString>("italian");
     QTest::addColumn<QString>("english");
-    QTest::newRow("a numbered row") << "Dispositivo 3"
-                                    << "Device 3";
     QTest::newRow("a whole text") << "Risultati"
                                   << "Results";
+    QTest::newRow("a device's row, numbered as the program starts") << "Dispositivo 3"
+                                                                    << "Device 3";
+    QTest::newRow("a symbol of a device's row") << "Margine8"
+                                                << "Margin8";
+    QTest::newRow("a pair of the network") << "Coppia 2 della rete"
+                                           << "Network pair 2";
     QTest::newRow("a number") << "12.5"
                               << "12.5";
     QTest::newRow("a device's name") << "TIP41C"
                                      << "TIP41C";
-    QTest::newRow("a plot's level") << "Tj max 150 °C"
-                                    << "Tj max 150 °C";
-    QTest::newRow("an operating point with a comma") << "Punto di lavoro: Ta 40 °C, Pd 10 W"
-                                                     << "Operating point: Ta 40 °C, Pd 10 W";
+    QTest::newRow("a text filled in English") << "Operating point: Ta 40 °C, Pd 10 W"
+                                              << "Operating point: Ta 40 °C, Pd 10 W";
 }
 
-void TestLanguage::filledTextsAreTranslatedAroundTheirValues() {
+void TestLanguage::textsAreShownInTheLanguageInUse() {
     QFETCH(QString, italian);
     QFETCH(QString, english);
     Restore restore;
     language::useCompiled(language::kEnglish);
     QCOMPARE(QString::fromStdString(language::shown(italian.toStdString())), english);
+    // Italian, the sources' own, shows each as it is.
+    language::useCompiled(language::kItalian);
+    QCOMPARE(QString::fromStdString(language::shown(italian.toStdString())), italian);
+}
+
+// A pattern is translated before its numbers go in, whatever they are: a
+// number that reads as a word of the pattern leaves it whole.
+void TestLanguage::aPatternIsTranslatedBeforeItIsFilled_data() {
+    QTest::addColumn<QString>("ta");
+    QTest::addColumn<QString>("pd");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("numbers") << "40 °C"
+                             << "10 W"
+                             << "Operating point: Ta 40 °C, Pd 10 W";
+    QTest::newRow("a value with a comma") << "40,5 °C"
+                                          << "10 W"
+                                          << "Operating point: Ta 40,5 °C, Pd 10 W";
+    QTest::newRow("a value that reads as the pattern's words") << ", Pd "
+                                                               << "1"
+                                                               << "Operating point: Ta , Pd , Pd 1";
+}
+
+void TestLanguage::aPatternIsTranslatedBeforeItIsFilled() {
+    QFETCH(QString, ta);
+    QFETCH(QString, pd);
+    QFETCH(QString, english);
+    Restore restore;
+    language::useCompiled(language::kEnglish);
+    const std::string filled =
+        calc::fillFormula(calc::text::plot::kDeratingPoint, {ta.toStdString(), pd.toStdString()});
+    QCOMPARE(QString::fromStdString(filled), english);
+    // Shown again, as a notice or a plot's word is, it stays as it is.
+    QCOMPARE(QString::fromStdString(language::shown(filled)), english);
 }
 
 void TestLanguage::everyShownTextIsInTheLanguageInUse_data() {

@@ -7,6 +7,7 @@
 #include "pulsed_load_texts.h"
 
 #include "calculation.h"
+#include "catalogue.h"
 #include "common_rows.h"
 #include "controls.h"
 #include "network_fit.h"
@@ -37,10 +38,10 @@ constexpr int kStages = c::kMostStages;
 constexpr std::string_view kSeconds = N_("[s]");
 constexpr std::string_view kJoulesPerDegree = N_("[J / °C]");
 
-// The texts of each stage's row, numbered; built once, kept for the
-// program's life as the blueprint's rows point into them.
+// The texts of each stage's row, numbered as the program starts and shown
+// in the language in use.
 struct StageTexts {
-    std::string heading, r, tau, rSymbol, tauSymbol;
+    std::string_view heading, r, tau, rSymbol, tauSymbol;
 };
 
 const std::array<StageTexts, kStages> kStageTexts = [] {
@@ -48,13 +49,13 @@ const std::array<StageTexts, kStages> kStageTexts = [] {
     for (int i = 0; i < kStages; ++i) {
         const int n = i + 1;
         texts[size_t(i)] = {
-            numbered(N_("Coppia %1 della rete"), n),
-            numbered(N_("Resistenza termica della coppia %1 della rete di Foster del costruttore"),
-                     n),
-            numbered(N_("Costante di tempo della coppia %1 della rete di Foster del costruttore"),
-                     n),
-            numbered(N_("R%1"), n),
-            numbered("τ%1", n),
+            language::numberedRowText(N_("Coppia %1 della rete"), n),
+            language::numberedRowText(
+                N_("Resistenza termica della coppia %1 della rete di Foster del costruttore"), n),
+            language::numberedRowText(
+                N_("Costante di tempo della coppia %1 della rete di Foster del costruttore"), n),
+            language::numberedRowText(N_("R%1"), n),
+            language::numberedRowText("τ%1", n),
         };
     }
     return texts;

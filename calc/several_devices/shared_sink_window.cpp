@@ -7,6 +7,7 @@
 #include "shared_sink_texts.h"
 
 #include "calculation.h"
+#include "catalogue.h"
 #include "common_rows.h"
 #include "controls.h"
 #include "shared_sink_commands.h"
@@ -30,11 +31,11 @@ using common_rows::kViolet;
 using common_rows::kWatts;
 constexpr int kDevices = c::kMostDevices;
 
-// The texts of each device's row, numbered; built once, kept for the
-// program's life as the blueprint's rows point into them.
+// The texts of each device's row, numbered as the program starts and shown
+// in the language in use.
 struct DeviceTexts {
-    std::string heading, name, pd, rjc, rcs, tjMax, tc, tj, margin, limiting;
-    std::string nameSymbol, pdSymbol, rjcSymbol, rcsSymbol, tjMaxSymbol, tcSymbol, tjSymbol,
+    std::string_view heading, name, pd, rjc, rcs, tjMax, tc, tj, margin, limiting;
+    std::string_view nameSymbol, pdSymbol, rjcSymbol, rcsSymbol, tjMaxSymbol, tcSymbol, tjSymbol,
         marginSymbol;
 };
 
@@ -43,27 +44,30 @@ const std::array<DeviceTexts, kDevices> kDeviceTexts = [] {
     for (int i = 0; i < kDevices; ++i) {
         const int n = i + 1;
         texts[size_t(i)] = {
-            numbered(N_("Dispositivo %1"), n),
-            numbered(N_("Nome o sigla del dispositivo %1 (facoltativo)"), n),
-            numbered(
+            language::numberedRowText(N_("Dispositivo %1"), n),
+            language::numberedRowText(N_("Nome o sigla del dispositivo %1 (facoltativo)"), n),
+            language::numberedRowText(
                 N_("Potenza dissipata dal dispositivo %1 nelle effettive condizioni di lavoro"), n),
-            numbered(N_("Resistenza termica giunzione-contenitore del dispositivo %1"), n),
-            numbered(
+            language::numberedRowText(
+                N_("Resistenza termica giunzione-contenitore del dispositivo %1"), n),
+            language::numberedRowText(
                 N_("Resistenza termica contenitore-dissipatore del dispositivo %1 ( circa 1 °C / W )"),
                 n),
-            numbered(N_("Temperatura max ammessa per la giunzione del dispositivo %1"), n),
-            numbered(N_("Temperatura del contenitore del dispositivo %1"), n),
-            numbered(N_("Temperatura della giunzione del dispositivo %1"), n),
-            numbered(N_("Margine del dispositivo %1: Tj max meno Tj"), n),
-            numbered(N_("Se il dispositivo %1 è quello che limita il dissipatore"), n),
-            numbered(N_("Nome%1"), n),
-            numbered(N_("Pd%1"), n),
-            numbered(N_("Rjc%1"), n),
-            numbered(N_("Rcs%1"), n),
-            numbered(N_("Tj max%1"), n),
-            numbered(N_("Tc%1"), n),
-            numbered(N_("Tj%1"), n),
-            numbered(N_("Margine%1"), n),
+            language::numberedRowText(
+                N_("Temperatura max ammessa per la giunzione del dispositivo %1"), n),
+            language::numberedRowText(N_("Temperatura del contenitore del dispositivo %1"), n),
+            language::numberedRowText(N_("Temperatura della giunzione del dispositivo %1"), n),
+            language::numberedRowText(N_("Margine del dispositivo %1: Tj max meno Tj"), n),
+            language::numberedRowText(N_("Se il dispositivo %1 è quello che limita il dissipatore"),
+                                      n),
+            language::numberedRowText(N_("Nome%1"), n),
+            language::numberedRowText(N_("Pd%1"), n),
+            language::numberedRowText(N_("Rjc%1"), n),
+            language::numberedRowText(N_("Rcs%1"), n),
+            language::numberedRowText(N_("Tj max%1"), n),
+            language::numberedRowText(N_("Tc%1"), n),
+            language::numberedRowText(N_("Tj%1"), n),
+            language::numberedRowText(N_("Margine%1"), n),
         };
     }
     return texts;
