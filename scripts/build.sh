@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh \
     cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n \
-    libfast-float-dev libfmt-dev python3 \
+    libfast-float-dev libfmt-dev python3 gettext \
     fonts-dejavu-core locales
 
 cmake --preset desktop >/dev/null

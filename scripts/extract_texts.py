@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Extracts the program's texts from the core's sources into po/calvento.pot.
 
-Every string literal of calc/ is a text the user may see, except the names
-of controls, of design files' keys and of other machine words, which this
-script knows by where they are and by their shape. Each text gets a context,
-the constant or field it is written in, and, where it has placeholders, a
-comment for the translator. `--check` compares instead of writing.
+A text is the literal a developer marked N_("...") (calc/language/text_mark.h);
+no other literal is read. Each text gets a context: the constant or field its
+mark is written in, which xgettext cannot tell, or the one written in an
+NC_("context", "...") mark; and, where it has placeholders, a comment for the
+translator. `--check` compares instead of writing.
 """
 import pathlib
 import re
@@ -15,34 +15,16 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 POT = ROOT / 'po' / 'calvento.pot'
 
-# Files that hold no text: control names, design files, the JSON writer, the
-# reading of text files.
-NAMES_ONLY = re.compile(r'(^|/)(language/\w+\.(h|cpp)|\w*controls\.h|json_\w+\.(h|cpp)|design_\w+\.(h|cpp)'
-                        r'|text_file\.(h|cpp))$')
-# A control's object name, a JSON key, a design's key of an entry
-# ("sot223-infineon") or another machine word.
-MACHINE_WORD = re.compile(r'^(|[A-Za-z][A-Za-z0-9_]*[0-9_][A-Za-z0-9_]*|[a-z_]+|[A-Z][a-z]+[A-Z]\w*'
-                          r'|[^A-Za-zÀ-ÿ]*|%\d|[a-z0-9]+(-[a-z0-9]+)+)$')
-# Lowercase words that are texts all the same: the months of a record's date.
-TEXT_WORDS = {'gennaio', 'febbraio', 'marzo', 'aprile', 'maggio', 'giugno', 'luglio', 'agosto',
-              'settembre', 'ottobre', 'novembre', 'dicembre'}
-# Fields whose words name controls, not texts.
-NAME_FIELDS = {'numberedRows'}
+MARK = re.compile(r'\bN(C?)_\(')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-RUN = re.compile(r'"(?:[^"\\\n]|\\.)*"(?:\s*"(?:[^"\\\n]|\\.)*")*')
+# The mark's argument: literals one after another, which the compiler joins.
+MARKED = re.compile(r'\s*("(?:[^"\\\n]|\\.)*"(?:\s*"(?:[^"\\\n]|\\.)*")*)\s*\)')
+CONTEXT = re.compile(r'\s*"((?:[^"\\\n]|\\.)*)"\s*,')
 NAMED = re.compile(r'(?:\b(k\w+)\s*(?:\[\])?\s*=|\.(\w+)\s*=)\s*[^;]*$')
 
 
-def machine_word(text, line):
-    if line.lstrip().startswith('#include'):
-        return True
-    if text in TEXT_WORDS:
-        return False
-    plain = re.sub(r'\\[nt]', ' ', text)
-    # A number, a format for one, a single letter, or a line's end.
-    if re.fullmatch(r'[-+0-9.,Ee ]*|\{[^}]*\}|\s*[A-Za-z]?\s*|[^A-Za-zÀ-ÿ]*', plain):
-        return True
-    return bool(MACHINE_WORD.match(text))
+class MarkError(Exception):
+    pass
 
 
 def blank_comments(source):
@@ -65,34 +47,42 @@ def comment_above(lines, index):
     return ' '.join(found)
 
 
+def marks(relative, source):
+    """(text, its context if written, the name it is given, the line of its
+    statement, the line of its literal) of each mark."""
+    lines = source.splitlines()
+    code = blank_comments(source)
+    for mark in MARK.finditer(code):
+        line = code.count('\n', 0, mark.start())
+        if lines[line].lstrip().startswith('#define'):
+            continue
+        context = CONTEXT.match(code, mark.end()) if mark.group(1) else None
+        marked = MARKED.match(code, context.end() if context else mark.end())
+        if not marked or (mark.group(1) and not context):
+            raise MarkError(f'{relative}:{line + 1}: a mark holds a string literal, and NC_ '
+                            'a context before it, nothing else')
+        text = ''.join(m.group(1) for m in LITERAL.finditer(marked.group(1)))
+        before = code[code.rfind('\n', 0, mark.start()) + 1:mark.start()]
+        statement = line
+        name = NAMED.search(before)
+        if not name and not before.strip() and line > 0:
+            statement = line - 1
+            name = NAMED.search(lines[statement].partition('//')[0])
+        name = (name.group(1) or name.group(2)) if name else ''
+        yield text, context.group(1) if context else None, name, statement, \
+            code.count('\n', 0, marked.start(1))
+
+
 def texts():
-    """{text: [context, comment, places]} in source order, each text once;
-    literals written one after another are one text, as the compiler
-    joins them."""
+    """{text: [context, comment, places]} in source order, each text once."""
     seen = {}
     for path in sorted((ROOT / 'calc').rglob('*')):
         if path.suffix not in ('.h', '.cpp'):
             continue
         relative = path.relative_to(ROOT).as_posix()
-        if NAMES_ONLY.search(relative):
-            continue
         source = path.read_text(encoding='utf-8')
         lines = source.splitlines()
-        code = blank_comments(source)
-        for run in RUN.finditer(code):
-            text = ''.join(m.group(1) for m in LITERAL.finditer(source, run.start(), run.end()))
-            line = code.count('\n', 0, run.start())
-            before = code[code.rfind('\n', 0, run.start()) + 1:run.start()]
-            if machine_word(text, before):
-                continue
-            statement = line
-            name = NAMED.search(before)
-            if not name and not before.strip() and line > 0:
-                statement = line - 1
-                name = NAMED.search(lines[statement].partition('//')[0])
-            name = (name.group(1) or name.group(2)) if name else ''
-            if name in NAME_FIELDS:
-                continue
+        for text, context, name, statement, line in marks(relative, source):
             place = f'{relative}:{line + 1}'
             if text in seen:
                 seen[text][2].append(place)
@@ -101,7 +91,9 @@ def texts():
             if re.search(r'%\d', text):
                 note = (note + ' ' if note else '') + \
                     '%1, %2, ... stand for numbers or names put in; keep each.'
-            seen[text] = [path.stem + (':' + name if name else ''), note, [place]]
+            if context is None:
+                context = path.stem + (':' + name if name else '')
+            seen[text] = [context, note, [place]]
     return seen
 
 
@@ -149,7 +141,11 @@ def sentences_in_faces():
 
 
 def main():
-    text = pot(texts())
+    try:
+        text = pot(texts())
+    except MarkError as error:
+        print(error, file=sys.stderr)
+        return 1
     if '--check' in sys.argv:
         failed = False
         if not POT.exists() or POT.read_text(encoding='utf-8') != text:

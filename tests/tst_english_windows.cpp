@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop in another language: in English each calculator window is
 // named, calculates its example, copies and saves its record in English; in
-// the tests' pseudo-language no text of any window, the main one included,
-// is left in the program's own language.
+// English and in the tests' pseudo-language no text of any window, the main
+// one included, is left in the program's own language.
 #include "calculator_window.h"
 #include "calculators.h"
 #include "compiled_catalogues.h"
 #include "design_files.h"
 #include "display_label.h"
 #include "gui_fixture.h"
+#include "italian_left.h"
 #include "main_window.h"
 #include "windows.h"
 
@@ -126,20 +127,27 @@ void TestEnglishWindows::calculatorsWorkInEnglish() {
     const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     for (const char* words : {"Calvento – thermal design report", "Formulas", "Thermal circuit"})
         QVERIFY2(page.contains(QString::fromUtf8(words)), qPrintable(words + ("\n---\n" + page)));
+    const QStringList italian = ItalianLeft().left({copied, page});
+    QVERIFY2(italian.isEmpty(), qPrintable(italian.join("\n---\n")));
 }
 
 void TestEnglishWindows::noTextIsLeftInTheSourcesLanguage_data() {
     QTest::addColumn<QString>("form");
-    QTest::newRow("main window") << "";
-    for (const QString& form : calculatorForms())
-        QTest::newRow(qPrintable(form)) << form;
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"pseudo", "en"}) {
+        QTest::addRow("main window in %s", code) << "" << code;
+        for (const QString& form : calculatorForms())
+            QTest::addRow("%s in %s", qPrintable(form), code) << form << code;
+    }
 }
 
-// After the example and each command, in the pseudo-language: every text
-// carries its mark, or holds no word of four lowercase letters.
+// After the example and each command: in the pseudo-language every text
+// carries its mark, or holds no word of four lowercase letters; in English
+// none holds a text or a phrase of the catalogue's Italian.
 void TestEnglishWindows::noTextIsLeftInTheSourcesLanguage() {
     QFETCH(QString, form);
-    language::useCompiled(language::kPseudo);
+    QFETCH(QString, code);
+    language::useCompiled(code.toStdString());
     QWidget* window = shown(form.isEmpty() ? new view::MainWindow : createWindow(form));
     QStringList texts = textsOf(window);
     if (auto* calculator = qobject_cast<view::CalculatorWindow*>(window)) {
@@ -154,12 +162,17 @@ void TestEnglishWindows::noTextIsLeftInTheSourcesLanguage() {
     }
     static const QRegularExpression word(QStringLiteral("\\b[a-zàèéìòù]{4,}\\b"));
     QStringList left;
-    for (const QString& text : texts)
-        if (!text.contains('~') && word.match(text).hasMatch())
-            left << text;
-    left.removeDuplicates();
+    if (code == "en") {
+        left = ItalianLeft().left(texts);
+    } else {
+        for (const QString& text : texts)
+            if (!text.contains('~') && word.match(text).hasMatch())
+                left << text;
+        left.removeDuplicates();
+    }
     QVERIFY2(left.isEmpty(), qPrintable(left.join("\n---\n")));
-    // Each text, 40 % longer than the Italian, still whole in its place.
+    // Each text, in English or 40 % longer than the Italian, still whole in
+    // its place.
     QApplication::processEvents();
     const QStringList cut = clipped(window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n---\n")));

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in another language: the English catalogue whole and
 // faithful to the Italian's placeholders and symbols, the language a user's
-// preferences choose, texts filled with numbers translated around them, and
-// every text a calculator shows leaving the core in the language in use.
+// preferences choose, patterns translated before they are filled, and every
+// text a calculator shows leaving the core in the language in use.
 #include "board_copper_calculator.h"
 #include "board_copper_controls.h"
 #include "calculation.h"
 #include "calculators.h"
 #include "compiled_catalogues.h"
 #include "fake_face.h"
+#include "italian_left.h"
 #include "plot.h"
 #include "record.h"
 #include "record_layout.h"
+#include "texts.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -80,10 +82,15 @@ class TestLanguage : public QObject {
     void englishTranslatesEveryText();
     void preferencesChooseTheLanguage_data();
     void preferencesChooseTheLanguage();
-    void filledTextsAreTranslatedAroundTheirValues_data();
-    void filledTextsAreTranslatedAroundTheirValues();
+    void textsAreShownInTheLanguageInUse_data();
+    void textsAreShownInTheLanguageInUse();
+    void aPatternIsTranslatedBeforeItIsFilled_data();
+    void aPatternIsTranslatedBeforeItIsFilled();
+    void italianIsFoundInEnglish_data();
+    void italianIsFoundInEnglish();
     void everyShownTextIsInTheLanguageInUse_data();
     void everyShownTextIsInTheLanguageInUse();
+    void anEstimateIsInTheLanguageInUse_data();
     void anEstimateIsInTheLanguageInUse();
 };
 
@@ -138,36 +145,97 @@ void TestLanguage::preferencesChooseTheLanguage() {
     QCOMPARE(QString::fromUtf8(language::chosen(codes).data()).left(2), chosen);
 }
 
-void TestLanguage::filledTextsAreTranslatedAroundTheirValues_data() {
+void TestLanguage::textsAreShownInTheLanguageInUse_data() {
     QTest::addColumn<QString>("italian");
     QTest::addColumn<QString>("english");
-    QTest::newRow("a numbered row") << "Dispositivo 3"
-                                    << "Device 3";
     QTest::newRow("a whole text") << "Risultati"
                                   << "Results";
+    QTest::newRow("a device's row, numbered as the program starts") << "Dispositivo 3"
+                                                                    << "Device 3";
+    QTest::newRow("a symbol of a device's row") << "Margine8"
+                                                << "Margin8";
+    QTest::newRow("a pair of the network") << "Coppia 2 della rete"
+                                           << "Network pair 2";
     QTest::newRow("a number") << "12.5"
                               << "12.5";
     QTest::newRow("a device's name") << "TIP41C"
                                      << "TIP41C";
-    QTest::newRow("a plot's level") << "Tj max 150 °C"
-                                    << "Tj max 150 °C";
-    QTest::newRow("an operating point with a comma") << "Punto di lavoro: Ta 40 °C, Pd 10 W"
-                                                     << "Operating point: Ta 40 °C, Pd 10 W";
+    QTest::newRow("a text filled in English") << "Operating point: Ta 40 °C, Pd 10 W"
+                                              << "Operating point: Ta 40 °C, Pd 10 W";
 }
 
-void TestLanguage::filledTextsAreTranslatedAroundTheirValues() {
+void TestLanguage::textsAreShownInTheLanguageInUse() {
     QFETCH(QString, italian);
     QFETCH(QString, english);
     Restore restore;
     language::useCompiled(language::kEnglish);
     QCOMPARE(QString::fromStdString(language::shown(italian.toStdString())), english);
+    // Italian, the sources' own, shows each as it is.
+    language::useCompiled(language::kItalian);
+    QCOMPARE(QString::fromStdString(language::shown(italian.toStdString())), italian);
+}
+
+// A pattern is translated before its numbers go in, whatever they are: a
+// number that reads as a word of the pattern leaves it whole.
+void TestLanguage::aPatternIsTranslatedBeforeItIsFilled_data() {
+    QTest::addColumn<QString>("ta");
+    QTest::addColumn<QString>("pd");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("numbers") << "40 °C"
+                             << "10 W"
+                             << "Operating point: Ta 40 °C, Pd 10 W";
+    QTest::newRow("a value with a comma") << "40,5 °C"
+                                          << "10 W"
+                                          << "Operating point: Ta 40,5 °C, Pd 10 W";
+    QTest::newRow("a value that reads as the pattern's words") << ", Pd "
+                                                               << "1"
+                                                               << "Operating point: Ta , Pd , Pd 1";
+}
+
+void TestLanguage::aPatternIsTranslatedBeforeItIsFilled() {
+    QFETCH(QString, ta);
+    QFETCH(QString, pd);
+    QFETCH(QString, english);
+    Restore restore;
+    language::useCompiled(language::kEnglish);
+    const std::string filled =
+        calc::fillFormula(calc::text::plot::kDeratingPoint, {ta.toStdString(), pd.toStdString()});
+    QCOMPARE(QString::fromStdString(filled), english);
+    // Shown again, as a notice or a plot's word is, it stays as it is.
+    QCOMPARE(QString::fromStdString(language::shown(filled)), english);
+}
+
+// The check of the English tests finds the program's own language in a text
+// shown, whole or filled, and nothing in English.
+void TestLanguage::italianIsFoundInEnglish_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italian");
+    QTest::newRow("a text of the catalogue") << "Verifica con Rsa nota" << true;
+    QTest::newRow("a pattern filled before its translation")
+        << "Punto di lavoro: Ta 40 °C, Pd 10 W" << true;
+    QTest::newRow("a word of the catalogue in a line") << "Azzera\nClear" << true;
+    QTest::newRow("an Italian notice in a copied record")
+        << "Results:\nTj 80 °C\nNotices:\nLa potenza dissipata Pd non può essere zero!" << true;
+    QTest::newRow("the pattern in English") << "Operating point: Ta 40 °C, Pd 10 W" << false;
+    QTest::newRow("symbols and numbers") << "Tj max 150 °C, Rsa 2.91 °C/W" << false;
+    QTest::newRow("a device's name") << "TIP41C / TIP42C" << false;
+}
+
+void TestLanguage::italianIsFoundInEnglish() {
+    QFETCH(QString, text);
+    QFETCH(bool, italian);
+    const ItalianLeft check;
+    QVERIFY(check.size() > 300);
+    QCOMPARE(!check.in(text).isEmpty(), italian);
 }
 
 void TestLanguage::everyShownTextIsInTheLanguageInUse_data() {
     QTest::addColumn<int>("calculator");
+    QTest::addColumn<QString>("code");
     const auto& choices = calc::kMainWindow.choices;
     for (size_t i = 0; i < choices.size(); ++i)
-        QTest::newRow(choices[i].opens->form.data()) << int(i);
+        for (const char* code : {"pseudo", "en"})
+            QTest::addRow("%s in %s", choices[i].opens->form.data(), code) << int(i) << code;
 }
 
 namespace {
@@ -201,16 +269,23 @@ void collectPictures(const FakeFace& face, std::vector<std::string>& shown) {
 }
 
 // The window's notices, labels and circuit words from its log, and every
-// text shown that still reads in the sources' language.
+// text shown that still reads in the sources' language: in the
+// pseudo-language, a word without its mark; in English, a text or a phrase
+// of the catalogue's Italian.
 QStringList leftInTheSources(const FakeFace& face, std::vector<std::string> shown) {
     for (const std::string& line : face.log)
         if (line.starts_with("notice ") || line.starts_with("label ") ||
             (line.starts_with("circuit ") && line != "circuit plain"))
             shown.push_back(line.substr(line.find_first_of(" =") + 1));
-    QStringList left;
+    QStringList texts;
     for (const std::string& text : shown)
-        if (holdsSourceWords(text))
-            left << QString::fromStdString(text);
+        texts << QString::fromStdString(text);
+    if (language::inUse() == language::kEnglish)
+        return ItalianLeft().left(texts);
+    QStringList left;
+    for (const QString& text : texts)
+        if (holdsSourceWords(text.toStdString()))
+            left << text;
     left.removeDuplicates();
     return left;
 }
@@ -218,13 +293,14 @@ QStringList leftInTheSources(const FakeFace& face, std::vector<std::string> show
 } // namespace
 
 // Each example with each command, then each field of the first example
-// typed wrong, in the pseudo-language: every label, notice, line of the
-// record, formula and word of the pictures carries its mark, so no text
-// reaches the user in the sources' language.
+// typed wrong and left empty, in the pseudo-language and in English: every
+// label, notice, line of the record, formula and word of the pictures is in
+// the language in use, so no text reaches the user in the sources' language.
 void TestLanguage::everyShownTextIsInTheLanguageInUse() {
     QFETCH(int, calculator);
+    QFETCH(QString, code);
     Restore restore;
-    language::useCompiled(language::kPseudo);
+    language::useCompiled(code.toStdString());
     const calc::Blueprint& blueprint = *calc::kMainWindow.choices[size_t(calculator)].opens;
     FakeFace face(blueprint);
     std::vector<std::string> shown;
@@ -239,21 +315,31 @@ void TestLanguage::everyShownTextIsInTheLanguageInUse() {
     for (const calc::Row& row : blueprint.inputs) {
         if (row.kind != calc::Row::Kind::Field)
             continue;
-        face.calculator.optionActivated(blueprint.examples[0].option);
-        face.type(row.control, "1,5");
-        for (const calc::Action& action : blueprint.actions)
-            face.calculator.commandPressed(action.command);
+        for (const char* typed : {"1,5", ""}) {
+            face.calculator.optionActivated(blueprint.examples[0].option);
+            face.type(row.control, typed);
+            for (const calc::Action& action : blueprint.actions)
+                face.calculator.commandPressed(action.command);
+        }
     }
     const QStringList left = leftInTheSources(face, shown);
     QVERIFY2(left.isEmpty(), qPrintable(left.join("\n---\n")));
 }
 
+void TestLanguage::anEstimateIsInTheLanguageInUse_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("pseudo") << "pseudo";
+    QTest::newRow("en") << "en";
+}
+
 // A device on another board than its curve's: the estimate's band, record
-// lines and plot, and the refusals of a board, in the pseudo-language.
+// lines and plot, and the refusals of a board, in the pseudo-language and in
+// English.
 void TestLanguage::anEstimateIsInTheLanguageInUse() {
     namespace b = calc::controls::board_copper;
+    QFETCH(QString, code);
     Restore restore;
-    language::useCompiled(language::kPseudo);
+    language::useCompiled(code.toStdString());
     FakeFace face(calc::kBoardCopper);
     std::vector<std::string> shown;
     for (const char* board : {"25", "2", "0", "1000"}) {

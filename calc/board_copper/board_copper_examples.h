@@ -3,6 +3,7 @@
 
 #include "blueprint.h"
 #include "board_copper_controls.h"
+#include "text_mark.h"
 
 // The two examples of a device on the board's copper, each from its data
 // sheet and its package's published curve.
@@ -17,7 +18,7 @@ namespace c = controls::board_copper;
 // 16.5 K/W (Infineon, the SOT223-4-2 package sheet): Tj = 50 + 0.875 × 81.2
 // = 121.05, shown 121.1 °C; Tc = 121.1 − 0.875 × 16.5 = 106.7 °C.
 inline constexpr std::string_view kRegulatorCaption =
-    "Inserisci, come esempio, un regolatore LDO da 3,3 V in SOT-223, da 5 V a 0,5 A";
+    N_("Inserisci, come esempio, un regolatore LDO da 3,3 V in SOT-223, da 5 V a 0,5 A");
 inline constexpr Write kRegulatorWrites[] = {
     {c::kCurve, "sot223-infineon"},
     {c::kArea, "300"},
@@ -36,7 +37,7 @@ inline constexpr Write kRegulatorWrites[] = {
 // Tj = 40 + 2 × 60.2 = 160.4 °C; Tc = 160.4 − 2 × 1.11 = 158.18, shown
 // 158.2 °C.
 inline constexpr std::string_view kMosfetCaption =
-    "Inserisci, come esempio, il MOSFET FDD2572 in DPAK a 2 W su 400 mm² di rame";
+    N_("Inserisci, come esempio, il MOSFET FDD2572 in DPAK a 2 W su 400 mm² di rame");
 inline constexpr Write kMosfetWrites[] = {
     {c::kCurve, "dpak-fairchild"},
     {c::kArea, "400"},

@@ -5,6 +5,7 @@
 #include "calculation.h"
 #include "number_rules.h"
 #include "plot_words.h"
+#include "text_mark.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,24 +46,24 @@ plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Wi
     const std::string sep = window.decimalSeparator();
     const auto n = [&sep](double value) { return derivedNumber(value, sep); };
     const auto rjaText = [&sep](double value) {
-        return plot::temperatureText(value, sep) + " °C/W";
+        return plot::temperatureText(value, sep) + N_(" °C/W");
     };
     plot::Plot p;
     p.separator = sep;
     p.name = text::kPlotName;
     p.description =
         fillFormula(text::kPlotDescription, {package(curve), n(leastArea), n(mostArea),
-                                             n(marks.area) + " mm²", rjaText(marks.rja)});
+                                             n(marks.area) + N_(" mm²"), rjaText(marks.rja)});
     if (model.estimated())
         p.description += " " + fillFormula(text::kPlotEstimated, {});
     const bool logarithmic = leastArea > 0;
     p.x = {.symbol = "A",
-           .unit = "mm²",
+           .unit = N_("mm²"),
            .least = leastArea,
            .most = mostArea,
            .scale = logarithmic ? plot::Scale::Logarithmic : plot::Scale::Linear};
-    p.y = {.symbol = "Rja",
-           .unit = "°C/W",
+    p.y = {.symbol = N_("Rja"),
+           .unit = N_("°C/W"),
            .least = 0,
            .most = std::max(model.publishedRja(leastArea), model.band(leastArea).high)};
 
@@ -106,13 +107,14 @@ plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Wi
         p.levels.push_back(
             {.name = fillFormula(text::kRjaLimit, {rjaText(*marks.limit)}), .at = *marks.limit});
     p.spots.push_back(
-        {.name = fillFormula(text::kWorkingPoint, {n(marks.area) + " mm²", rjaText(marks.rja)}),
+        {.name = fillFormula(text::kWorkingPoint, {n(marks.area) + N_(" mm²"), rjaText(marks.rja)}),
          .at = {marks.area, marks.rja}});
 
-    p.table.header = {plot::column("A", "mm²"), plot::column(text::kPublishedColumn, "°C/W"),
-                      plot::column(text::kCurveColumn, "°C/W")};
+    p.table.header = {plot::column("A", N_("mm²")),
+                      plot::column(text::kPublishedColumn, N_("°C/W")),
+                      plot::column(text::kCurveColumn, N_("°C/W"))};
     if (model.estimated())
-        p.table.header.push_back(plot::column(text::kEstimateColumn, "°C/W"));
+        p.table.header.push_back(plot::column(text::kEstimateColumn, N_("°C/W")));
     const auto row = [&](double area, std::string publishedText) {
         std::vector<std::string> cells = {n(area), std::move(publishedText),
                                           n(model.publishedRja(area))};

@@ -10,6 +10,7 @@
 #include "copper_curves.h"
 
 #include "common_rows.h"
+#include "text_mark.h"
 
 #include <vector>
 
@@ -31,11 +32,11 @@ constexpr Caption kCaptions[] = {
     {c::kIntroduction, text::kIntroduction},
     {c::kExampleRegulator, example::kRegulatorCaption},
     {c::kExampleMosfet, example::kMosfetCaption},
-    {c::kClear, "Azzera"},
+    {c::kClear, N_("Azzera")},
     {c::kTjOnCopper, text::kTjOnCopper},
     {c::kLeastCopper, text::kLeastCopper},
     {c::kMostPower, text::kMostPower},
-    {c::kClose, "Esci"},
+    {c::kClose, N_("Esci")},
 };
 
 // The library's curves as the list shows them: a package of several makers
@@ -60,10 +61,11 @@ const std::vector<Row> kInputs = {
      .initial = board_copper::publishedCurves().front().key,
      .items = kCurveItems},
     {Kind::Field, c::kArea, text::kAreaSymbol, text::kAreaUnit, text::kAreaDescription},
-    {Kind::Field, c::kPd, "Pd", kWatts, "Potenza dissipata dal dispositivo"},
-    {Kind::Field, c::kTa, "Ta", kDegrees, "Temperatura dell'aria ambiente"},
-    {Kind::Field, c::kTjMax, "Tj max", kDegrees, "Temperatura max ammessa per la giunzione"},
-    {Kind::Field, c::kRjc, "Rjc", kDegreesPerWatt, text::kRjcDescription},
+    {Kind::Field, c::kPd, N_("Pd"), kWatts, N_("Potenza dissipata dal dispositivo")},
+    {Kind::Field, c::kTa, N_("Ta"), kDegrees, N_("Temperatura dell'aria ambiente")},
+    {Kind::Field, c::kTjMax, N_("Tj max"), kDegrees,
+     N_("Temperatura max ammessa per la giunzione")},
+    {Kind::Field, c::kRjc, N_("Rjc"), kDegreesPerWatt, text::kRjcDescription},
     {Kind::Field, c::kBoardArea, text::kBoardAreaSymbol, text::kBoardAreaUnit,
      text::kBoardAreaDescription},
     {Kind::Field, c::kBoardThickness, text::kBoardThicknessSymbol, text::kBoardThicknessUnit,
@@ -73,16 +75,16 @@ const std::vector<Row> kInputs = {
 };
 
 constexpr Row kResults[] = {
-    {Kind::Display, c::kRja, "Rja", kDegreesPerWatt,
-     "Resistenza termica giunzione-ambiente all'area A: della curva o, per un'altra scheda, il bordo alto della stima"},
+    {Kind::Display, c::kRja, N_("Rja"), kDegreesPerWatt,
+     N_("Resistenza termica giunzione-ambiente all'area A: della curva o, per un'altra scheda, il bordo alto della stima")},
     {Kind::Display, c::kBand, text::kBandSymbol, "", text::kBandDescription},
-    {Kind::Display, c::kTj, "Tj", kDegrees, "Temperatura della giunzione"},
-    {Kind::Display, c::kTc, "Tc", kDegrees, "Temperatura del contenitore (tab o piazzola)"},
-    {Kind::Display, c::kMargin, "Margine", kDegrees, "Tj max meno Tj"},
-    {Kind::Display, c::kAreaMin, "A min", text::kAreaUnit,
-     "La minima area di rame con cui Tj resta entro Tj max"},
-    {Kind::Display, c::kPdMax, "Pd max", kWatts,
-     "La massima potenza con cui Tj resta entro Tj max, all'area A"},
+    {Kind::Display, c::kTj, N_("Tj"), kDegrees, N_("Temperatura della giunzione")},
+    {Kind::Display, c::kTc, N_("Tc"), kDegrees, N_("Temperatura del contenitore (tab o piazzola)")},
+    {Kind::Display, c::kMargin, N_("Margine"), kDegrees, N_("Tj max meno Tj")},
+    {Kind::Display, c::kAreaMin, N_("A min"), text::kAreaUnit,
+     N_("La minima area di rame con cui Tj resta entro Tj max")},
+    {Kind::Display, c::kPdMax, N_("Pd max"), kWatts,
+     N_("La massima potenza con cui Tj resta entro Tj max, all'area A")},
     {Kind::Display, c::kSource, text::kSourceSymbol, "", text::kSourceDescription},
 };
 

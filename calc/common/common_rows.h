@@ -3,6 +3,7 @@
 
 #include "blueprint.h"
 #include "controls.h"
+#include "text_mark.h"
 
 // What every calculator window may show alike: units and colours, each
 // written once, and the green of the calculation command.
@@ -22,9 +23,9 @@ inline constexpr Colour kTeal{0x40, 0xC8, 0xC0};
 // A device on the board's copper: a rose of its own, under black letters
 // (contrast about 10:1).
 inline constexpr Colour kRose{0xF4, 0xA6, 0xB8};
-inline constexpr std::string_view kDegrees = "[°C]";
-inline constexpr std::string_view kDegreesPerWatt = "[°C / W]";
-inline constexpr std::string_view kWatts = "[W]";
+inline constexpr std::string_view kDegrees = N_("[°C]");
+inline constexpr std::string_view kDegreesPerWatt = N_("[°C / W]");
+inline constexpr std::string_view kWatts = N_("[W]");
 
 // The calculation command stands on green on every calculator window.
 inline constexpr Tint kCalculateOnGreen[] = {{controls::calculator::kCalculate, kGreen}};

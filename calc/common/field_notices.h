@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "field_check.h"
+#include "text_mark.h"
 
 // Every field the commands check, with its two notices, one named check each.
 // The commands' tables list these checks in the order they run them.
@@ -13,80 +14,84 @@ namespace resistances {
 namespace field = controls::resistances;
 inline constexpr FieldCheck kRja = {
     field::kRja,
-    "Hai dimenticato di scrivere la resistenza termica giunzione ambiente in aria libera Rja  ",
-    "Errore di inserimento dati per la resistenza termica giunzione ambiente in aria libera Rja."};
+    N_("Hai dimenticato di scrivere la resistenza termica giunzione ambiente in aria libera Rja  "),
+    N_("Errore di inserimento dati per la resistenza termica giunzione ambiente in aria libera Rja.")};
 inline constexpr FieldCheck kPd = {
     field::kPd,
-    "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)",
-    "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."};
+    N_("Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)"),
+    N_("Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro.")};
 inline constexpr FieldCheck kTjMax = {
     field::kTjMax,
-    "Hai dimenticato di scrivere la temperatura desiderata massima della giunzione (Tj)",
-    "Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) ."};
+    N_("Hai dimenticato di scrivere la temperatura desiderata massima della giunzione (Tj)"),
+    N_("Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) .")};
 // The recalculation asks for Tj max in other words when it is missing.
 inline constexpr FieldCheck kTjMaxRecalculation = {
     field::kTjMax,
-    "Hai dimenticato di scrivere la temperatura massima ammessa per la giunzione(Tj)",
+    N_("Hai dimenticato di scrivere la temperatura massima ammessa per la giunzione(Tj)"),
     kTjMax.malformed};
 inline constexpr FieldCheck kTaMax = {
-    field::kTaMax, "Hai dimenticato di scrivere la temperatura massima ammessa per l'ambiente (Ta)",
-    "Errore di inserimento dati per la temperatura massima ammessa per l'ambiente (Ta) ."};
+    field::kTaMax,
+    N_("Hai dimenticato di scrivere la temperatura massima ammessa per l'ambiente (Ta)"),
+    N_("Errore di inserimento dati per la temperatura massima ammessa per l'ambiente (Ta) .")};
 inline constexpr FieldCheck kRjc = {
-    field::kRjc, "Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc)",
-    "Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) ."};
+    field::kRjc,
+    N_("Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc)"),
+    N_("Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) .")};
 inline constexpr FieldCheck kRcs = {
-    field::kRcs, "Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)",
-    "Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) ."};
+    field::kRcs,
+    N_("Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)"),
+    N_("Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) .")};
 } // namespace resistances
 
 // Tc on both sizing windows, for the recalculation.
 inline constexpr FieldCheck kTc = {
     controls::sizing::kTc,
-    "Hai dimenticato di scrivere la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate",
-    "Errore di inserimento dati per la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate ."};
+    N_("Hai dimenticato di scrivere la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate"),
+    N_("Errore di inserimento dati per la temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate .")};
 
 // The dissipable-power window.
 namespace powers {
 namespace field = controls::powers;
 inline constexpr FieldCheck kTjMaxMaker = {
     field::kTjMaxMaker,
-    "Hai dimenticato di scrivere la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case",
-    "Errore di inserimento dati per la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ."};
+    N_("Hai dimenticato di scrivere la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case"),
+    N_("Errore di inserimento dati per la temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case .")};
 inline constexpr FieldCheck kTaMaker = {
     field::kTaMaker,
-    "Hai dimenticato di scrivere la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ",
-    "Errore di inserimento dati per la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ."};
+    N_("Hai dimenticato di scrivere la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera "),
+    N_("Errore di inserimento dati per la temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera .")};
 inline constexpr FieldCheck kTcMaker = {
     field::kTcMaker,
-    "Hai dimenticato di scrivere la temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case",
-    "Errore di inserimento dati per la Temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case."};
+    N_("Hai dimenticato di scrivere la temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case"),
+    N_("Errore di inserimento dati per la Temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case.")};
 inline constexpr FieldCheck kPdFreeAir = {
     field::kPdFreeAir,
-    "Hai dimenticato di scrivere la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore",
-    "Errore di inserimento dati per la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore ."};
+    N_("Hai dimenticato di scrivere la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore"),
+    N_("Errore di inserimento dati per la potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore .")};
 inline constexpr FieldCheck kPdCase = {
     field::kPdCase,
-    "Hai dimenticato di scrivere la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore  ",
-    "Errore di inserimento dati per la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore ."};
+    N_("Hai dimenticato di scrivere la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore  "),
+    N_("Errore di inserimento dati per la potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore .")};
 inline constexpr FieldCheck kPd = {
     field::kPd,
-    "Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro",
-    "Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro."};
+    N_("Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro"),
+    N_("Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro.")};
 inline constexpr FieldCheck kTjMax = {
-    field::kTjMax, "Hai dimenticato di scrivere la temperatura max desiderata per la giunzione",
-    "Errore di inserimento dati per la temperatura max desiderata per la giunzione ."};
+    field::kTjMax, N_("Hai dimenticato di scrivere la temperatura max desiderata per la giunzione"),
+    N_("Errore di inserimento dati per la temperatura max desiderata per la giunzione .")};
 // The recalculation asks for Tj max in other words.
 inline constexpr FieldCheck kTjMaxRecalculation = {
     field::kTjMax,
-    "Hai dimenticato di scrivere la temperatura massima desiderata per la giunzione (Tj max)",
-    "Errore di inserimento dati per la temperatura massima desiderata per la giunzione (Tj max) ."};
+    N_("Hai dimenticato di scrivere la temperatura massima desiderata per la giunzione (Tj max)"),
+    N_("Errore di inserimento dati per la temperatura massima desiderata per la giunzione (Tj max) .")};
 inline constexpr FieldCheck kTaMax = {
-    field::kTaMax, "Hai dimenticato di scrivere la temperatura max ammessa per l'ambiente (aria)",
-    "Errore di inserimento dati per la temperatura max ammessa per l'ambiente (aria) ."};
+    field::kTaMax,
+    N_("Hai dimenticato di scrivere la temperatura max ammessa per l'ambiente (aria)"),
+    N_("Errore di inserimento dati per la temperatura max ammessa per l'ambiente (aria) .")};
 inline constexpr FieldCheck kRcs = {
     field::kRcs,
-    "Hai dimenticato di scrivere la resistenza termica contenitore-dissipatore ( circa 1 °C / W )",
-    "Errore di inserimento dati per la resistenza termica contenitore-dissipatore ( circa 1 °C / W )."};
+    N_("Hai dimenticato di scrivere la resistenza termica contenitore-dissipatore ( circa 1 °C / W )"),
+    N_("Errore di inserimento dati per la resistenza termica contenitore-dissipatore ( circa 1 °C / W ).")};
 } // namespace powers
 
 // The verification window; Pd, Rjc and Rcs are asked for as on the
@@ -94,12 +99,13 @@ inline constexpr FieldCheck kRcs = {
 namespace verification {
 namespace field = controls::verification;
 inline constexpr FieldCheck kRsa = {
-    field::kRsa, "Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa",
-    "Errore di inserimento dati per la resistenza termica dissipatore ambiente Rsa."};
+    field::kRsa, N_("Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa"),
+    N_("Errore di inserimento dati per la resistenza termica dissipatore ambiente Rsa.")};
 inline constexpr FieldCheck kPd = resistances::kPd.on(field::kPd);
-inline constexpr FieldCheck kTa = {field::kTa,
-                                   "Hai dimenticato di scrivere la temperatura ambiente (Ta)",
-                                   "Errore di inserimento dati per la temperatura ambiente (Ta) ."};
+inline constexpr FieldCheck kTa = {
+    field::kTa,
+    NC_("field_notices:kTa", "Hai dimenticato di scrivere la temperatura ambiente (Ta)"),
+    N_("Errore di inserimento dati per la temperatura ambiente (Ta) .")};
 inline constexpr FieldCheck kRjc = resistances::kRjc.on(field::kRjc);
 inline constexpr FieldCheck kRcs = resistances::kRcs.on(field::kRcs);
 } // namespace verification

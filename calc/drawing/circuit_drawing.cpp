@@ -4,6 +4,7 @@
 #include "texts.h"
 
 #include "catalogue.h"
+#include "text_mark.h"
 
 #include <algorithm>
 #include <utility>
@@ -41,7 +42,7 @@ class Layout {
     void arrow() {
         add(Arrow{Line{{30, 34}, {58, 34}, Ink::Accent},
                   Polyline{{{62, 34}, {55, 30.5}, {55, 37.5}}, Ink::Accent, 0, true, true}});
-        text("Pd", 44, 27, 0, 72, Ink::Accent);
+        text(N_("Pd"), 44, 27, 0, 72, Ink::Accent);
     }
     // A text centred on x as far as its room, halfway to its neighbours
     // [from, to), allows.
@@ -81,13 +82,13 @@ void withSink(Layout& l) {
     l.arrow();
     for (int x : {18, 135, 219, 348})
         l.node(x, kWireY);
-    l.text("Tj", 18, kLabelBaseline, 0, 76);
-    l.text("Tc", 135, kLabelBaseline, 76, 177);
-    l.text("Ts", 219, kLabelBaseline, 177, 283);
-    l.text("Ta", 348, kLabelBaseline, 283, W);
-    l.text("Rjc", 92, kSymbolBaseline, 72, 135);
-    l.text("Rcs", 178, kSymbolBaseline, 135, 219);
-    l.text("Rsa", 260, kSymbolBaseline, 219, W);
+    l.text(N_("Tj"), 18, kLabelBaseline, 0, 76);
+    l.text(N_("Tc"), 135, kLabelBaseline, 76, 177);
+    l.text(N_("Ts"), 219, kLabelBaseline, 177, 283);
+    l.text(N_("Ta"), 348, kLabelBaseline, 283, W);
+    l.text(N_("Rjc"), 92, kSymbolBaseline, 72, 135);
+    l.text(N_("Rcs"), 178, kSymbolBaseline, 135, 219);
+    l.text(N_("Rsa"), 260, kSymbolBaseline, 219, W);
 }
 
 void sinkNumbers(Layout& l, const Circuit& n) {
@@ -109,9 +110,9 @@ void freeAir(Layout& l, const Circuit& n, std::string_view where = text::kCircui
     l.arrow();
     l.node(18, kWireY);
     l.node(348, kWireY);
-    l.text("Tj", 18, kLabelBaseline, 0, 100);
-    l.text("Ta", 348, kLabelBaseline, 266, W);
-    l.text("Rja", 183, kSymbolBaseline, 100, 266);
+    l.text(N_("Tj"), 18, kLabelBaseline, 0, 100);
+    l.text(N_("Ta"), 348, kLabelBaseline, 266, W);
+    l.text(N_("Rja"), 183, kSymbolBaseline, 100, 266);
     l.text(n.pd, 44, kPdValueBaseline, 0, W);
     l.text(n.rja, 183, kValueBaseline, 0, W);
     l.text(n.tj, 18, kNodeValueBaseline, 0, 100);
@@ -135,14 +136,14 @@ void capacitor(Layout& l, int x, const std::string& name) {
 void ladder(Layout& l, bool toCase, bool sinkCapacity) {
     l.arrow();
     l.node(18, kWireY);
-    l.text("Tj", 18, kLabelBaseline, 0, 34);
+    l.text(N_("Tj"), 18, kLabelBaseline, 0, 34);
     capacitor(l, 40, "C1");
     l.resistor(72, kWireY);
     l.text("R1", 92, kSymbolBaseline, 72, 112);
     l.text("…", 122, kWireY - 4, 112, 132);
-    capacitor(l, 140, "Cn");
+    capacitor(l, 140, N_("Cn"));
     l.resistor(150, kWireY);
-    l.text("Rn", 170, kSymbolBaseline, 150, 190);
+    l.text(N_("Rn"), 170, kSymbolBaseline, 150, 190);
     l.wire({18, kWireY}, {72, kWireY});
     l.wire({112, kWireY}, {116, kWireY});
     l.wire({128, kWireY}, {150, kWireY});
@@ -150,16 +151,16 @@ void ladder(Layout& l, bool toCase, bool sinkCapacity) {
     if (toCase) {
         l.wire({190, kWireY}, {214, kWireY});
         l.node(204, kWireY);
-        l.text("Tc", 204, kLabelBaseline, 192, 216);
+        l.text(N_("Tc"), 204, kLabelBaseline, 192, 216);
         l.resistor(214, kWireY);
-        l.text("Rcs", 234, kSymbolBaseline, 216, 252);
+        l.text(N_("Rcs"), 234, kSymbolBaseline, 216, 252);
         l.wire({254, kWireY}, {284, kWireY});
         l.node(268, kWireY);
-        l.text("Ts", 268, kSymbolBaseline, 254, 284);
+        l.text(N_("Ts"), 268, kSymbolBaseline, 254, 284);
         if (sinkCapacity)
-            capacitor(l, 268, "Csa");
+            capacitor(l, 268, N_("Csa"));
         l.resistor(284, kWireY);
-        l.text("Rsa", 304, kSymbolBaseline, 286, 324);
+        l.text(N_("Rsa"), 304, kSymbolBaseline, 286, 324);
         l.wire({324, kWireY}, {double(end), kWireY});
     } else {
         l.wire({190, kWireY}, {double(end), kWireY});
@@ -167,7 +168,7 @@ void ladder(Layout& l, bool toCase, bool sinkCapacity) {
     l.node(end, kWireY);
     l.wire({double(end), kWireY}, {double(end), kAmbientY});
     l.wire({40, kAmbientY}, {double(end), kAmbientY});
-    l.text("Ta", 350, kSymbolBaseline, 326, W);
+    l.text(N_("Ta"), 350, kSymbolBaseline, 326, W);
 }
 
 // The star's rows: each branch's wire, and where the sink joins them.
@@ -186,18 +187,18 @@ void branch(Layout& l, int y, const std::string& n, const Branch* numbers) {
     l.resistor(152, y);
     l.node(24, y);
     l.node(130, y);
-    l.text(numbers ? numbers->pd : "Pd" + n, 24, y - 10, 0, 60);
-    l.text("Rjc" + n, 82, y - 10, 60, 104);
-    l.text("Rcs" + n, 172, y - 10, 142, 205);
+    l.text(numbers ? numbers->pd : N_("Pd") + n, 24, y - 10, 0, 60);
+    l.text(N_("Rjc") + n, 82, y - 10, 60, 104);
+    l.text(N_("Rcs") + n, 172, y - 10, 142, 205);
     if (!numbers) {
-        l.text("Tj" + n, 24, y + 17, 0, 60);
-        l.text("Tc" + n, 130, y + 17, 80, 180);
+        l.text(N_("Tj") + n, 24, y + 17, 0, 60);
+        l.text(N_("Tc") + n, 130, y + 17, 80, 180);
         return;
     }
     l.text(numbers->rjc, 82, y + 20, 44, 112);
     l.text(numbers->rcs, 172, y + 20, 142, 215);
-    l.text("Tj" + n + " " + numbers->tj, 24, y + 34, 0, 80);
-    l.text("Tc" + n + " " + numbers->tc, 130, y + 34, 80, 190);
+    l.text(N_("Tj") + n + " " + numbers->tj, 24, y + 34, 0, 80);
+    l.text(N_("Tc") + n + " " + numbers->tc, 130, y + 34, 80, 190);
 }
 
 Drawing star(const Circuit* numbers) {
@@ -224,9 +225,9 @@ Drawing star(const Circuit* numbers) {
     l.resistor(250, sink);
     l.node(kBus, sink);
     l.node(340, sink);
-    l.text("Rsa", 270, sink - 10, 240, 296);
-    l.text(numbers ? "Ts " + numbers->ts : "Ts", 262, sink + 34, 224, 300);
-    l.text(numbers ? "Ta " + numbers->ta : "Ta", 340, sink + 34, 300, W);
+    l.text(N_("Rsa"), 270, sink - 10, 240, 296);
+    l.text(numbers ? N_("Ts ") + numbers->ts : N_("Ts"), 262, sink + 34, 224, 300);
+    l.text(numbers ? N_("Ta ") + numbers->ta : N_("Ta"), 340, sink + 34, 300, W);
     if (numbers)
         l.text(numbers->rsa, 270, sink + 20, 226, 300);
     l.text(numbers ? "P " + numbers->pd : "P", 325, sink - 10, 296, W);

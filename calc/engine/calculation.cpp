@@ -2,6 +2,7 @@
 #include "calculation.h"
 
 #include "catalogue.h"
+#include "text_mark.h"
 
 namespace calc {
 
@@ -10,11 +11,11 @@ std::string watts(std::string_view number) {
 }
 
 std::string degrees(std::string_view number) {
-    return std::string(number) + " °C";
+    return std::string(number) + N_(" °C");
 }
 
 std::string degreesPerWatt(std::string_view number) {
-    return std::string(number) + " °C/W";
+    return std::string(number) + N_(" °C/W");
 }
 
 Circuit sinkCircuit(const SinkChain& n) {

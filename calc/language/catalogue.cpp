@@ -3,97 +3,53 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 
 namespace calc::language {
 namespace {
 
-// A catalogue text with placeholders, cut at them: the words between and
-// the number of each placeholder, in order.
-struct Pattern {
-    std::vector<std::string_view> words = {}; // one more than the placeholders
-    std::vector<int> holes = {};              // 1 to 9
-    std::string_view translation;
-    size_t wordsLength = 0;
-};
-
 struct InUse {
     std::string code{kItalian};
-    std::vector<Entry> exact; // sorted by source, for a binary search
-    std::vector<Pattern> patterns;
+    std::span<const Entry> entries; // sorted by source, for a binary search
 };
-
-const std::string_view* translationOf(const InUse& language, std::string_view source) {
-    const auto it = std::lower_bound(
-        language.exact.begin(), language.exact.end(), source,
-        [](const Entry& entry, std::string_view text) { return entry.source < text; });
-    return it != language.exact.end() && it->source == source ? &it->translation : nullptr;
-}
 
 InUse& current() {
     static InUse language;
     return language;
 }
 
+const std::string_view* translationOf(std::span<const Entry> entries, std::string_view source) {
+    const auto it = std::lower_bound(
+        entries.begin(), entries.end(), source,
+        [](const Entry& entry, std::string_view text) { return entry.source < text; });
+    return it != entries.end() && it->source == source ? &it->translation : nullptr;
+}
+
+// A numbered row's text in Italian, to the pattern and number it was made
+// of; a map's keys stay where they are, so the rows may point into them.
+struct Numbered {
+    std::string_view pattern;
+    int number;
+};
+std::map<std::string, Numbered, std::less<>>& numberedRows() {
+    static std::map<std::string, Numbered, std::less<>> rows;
+    return rows;
+}
+
 bool isHole(std::string_view text, size_t at) {
     return at + 1 < text.size() && text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9';
 }
 
-Pattern cut(std::string_view source, std::string_view translation) {
-    Pattern pattern{.translation = translation};
-    size_t start = 0;
-    for (size_t at = 0; at < source.size(); ++at)
-        if (isHole(source, at)) {
-            pattern.words.push_back(source.substr(start, at - start));
-            pattern.holes.push_back(source[at + 1] - '0');
-            start = at + 2;
-            ++at;
-        }
-    pattern.words.push_back(source.substr(start));
-    for (std::string_view word : pattern.words)
-        pattern.wordsLength += word.size();
-    return pattern;
-}
-
-// The values that fill `pattern`'s holes to give `text`, if any do: each
-// the shortest that lets the rest follow, none empty.
-bool fill(const Pattern& pattern, std::string_view text, std::vector<std::string_view>& values) {
-    values.clear();
-    const std::string_view first = pattern.words.front(), last = pattern.words.back();
-    if (text.size() < pattern.wordsLength + pattern.holes.size() || !text.starts_with(first) ||
-        !text.ends_with(last))
-        return false;
-    const size_t end = text.size() - last.size();
-    size_t at = first.size();
-    for (size_t hole = 0; hole < pattern.holes.size(); ++hole) {
-        size_t found = end;
-        if (hole + 1 < pattern.holes.size()) {
-            found = text.find(pattern.words[hole + 1], at + 1);
-            if (found == std::string_view::npos || found >= end)
-                return false;
-        }
-        if (found <= at)
-            return false;
-        values.push_back(text.substr(at, found - at));
-        at = found + pattern.words[hole + 1].size();
-    }
-    return true;
-}
-
-std::string filled(std::string_view translation, const Pattern& pattern,
-                   const std::vector<std::string_view>& values) {
+std::string numberedText(std::string_view pattern, int number) {
     std::string out;
-    for (size_t at = 0; at < translation.size(); ++at) {
-        if (isHole(translation, at)) {
-            const int hole = translation[at + 1] - '0';
-            const auto it = std::find(pattern.holes.begin(), pattern.holes.end(), hole);
-            if (it != pattern.holes.end()) {
-                out += values[size_t(it - pattern.holes.begin())];
-                ++at;
-                continue;
-            }
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        if (isHole(pattern, at) && pattern[at + 1] == '1') {
+            out += std::to_string(number);
+            ++at;
+        } else {
+            out += pattern[at];
         }
-        out += translation[at];
     }
     return out;
 }
@@ -101,20 +57,7 @@ std::string filled(std::string_view translation, const Pattern& pattern,
 } // namespace
 
 void use(std::string_view code, std::span<const Entry> entries) {
-    InUse& language = current();
-    language.code = code;
-    language.exact.clear();
-    language.patterns.clear();
-    language.exact.assign(entries.begin(), entries.end());
-    for (const Entry& entry : entries) {
-        if (entry.source.find('%') != std::string_view::npos) {
-            Pattern pattern = cut(entry.source, entry.translation);
-            // A pattern of a few letters around its holes ("R%1") would
-            // match names and numbers alike: only the whole text is taken.
-            if (!pattern.holes.empty() && pattern.wordsLength >= 4)
-                language.patterns.push_back(std::move(pattern));
-        }
-    }
+    current() = {std::string(code), entries};
 }
 
 std::string_view inUse() {
@@ -122,26 +65,25 @@ std::string_view inUse() {
 }
 
 std::string_view translated(std::string_view source) {
-    const std::string_view* translation = translationOf(current(), source);
+    const std::string_view* translation = translationOf(current().entries, source);
     return translation ? *translation : source;
 }
 
 std::string shown(std::string_view text) {
-    const InUse& language = current();
-    if (language.exact.empty() || text.empty())
+    const std::span<const Entry> entries = current().entries;
+    if (entries.empty() || text.empty())
         return std::string(text);
-    if (const std::string_view* translation = translationOf(language, text))
+    if (const std::string_view* translation = translationOf(entries, text))
         return std::string(*translation);
-    // The pattern with the most words that fills to the text: "Tj max del
-    // dispositivo %1: %2" rather than "%1: %2".
-    std::vector<std::string_view> values, best;
-    const Pattern* match = nullptr;
-    for (const Pattern& pattern : language.patterns)
-        if ((!match || pattern.wordsLength > match->wordsLength) && fill(pattern, text, values)) {
-            match = &pattern;
-            best = values;
-        }
-    return match ? filled(match->translation, *match, best) : std::string(text);
+    if (const auto row = numberedRows().find(text); row != numberedRows().end())
+        return numberedText(translated(row->second.pattern), row->second.number);
+    return std::string(text);
+}
+
+std::string_view numberedRowText(std::string_view pattern, int number) {
+    return numberedRows()
+        .try_emplace(numberedText(pattern, number), Numbered{pattern, number})
+        .first->first;
 }
 
 std::string pseudo(std::string_view source) {

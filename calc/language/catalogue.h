@@ -28,17 +28,26 @@ inline constexpr std::string_view kLanguages[] = {kItalian, kEnglish};
 
 // The language in use: its code and its entries, sorted by their Italian
 // texts' bytes, as the build writes every catalogue; an Italian catalogue has
-// none. The entries must outlive their use.
+// none. The entries are looked up where they are: they must outlive their
+// use.
 void use(std::string_view code, std::span<const Entry> entries);
 std::string_view inUse();
 
 // A text as the language in use writes it: a text of the catalogue is
-// translated; one that fills a catalogue text's %1..%9 with numbers or names
-// is translated around them; any other (a number, a name) is left as it is.
+// translated, a numbered row's text is its pattern's translation numbered;
+// any other (a number, a name, a text filled in the language in use) is left
+// as it is.
 std::string shown(std::string_view text);
 // A catalogue text, such as a pattern about to be filled: its translation,
 // or the text itself.
 std::string_view translated(std::string_view source);
+
+// The text of a window's numbered row (a device, a pair of a network) made
+// when the program starts, before any language is chosen: `pattern`, a
+// catalogue text, with its %1 filled with `number`, in Italian. Kept for the
+// program's life, as the blueprint's rows point into it; `shown` gives it in
+// the language in use, the pattern translated, then numbered.
+std::string_view numberedRowText(std::string_view pattern, int number);
 
 // The pseudo-language of `source`: its letters accented, its placeholders
 // and symbols kept, lengthened by 40 %.

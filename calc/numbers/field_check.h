@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text_mark.h"
+
 #include <map>
 #include <optional>
 #include <span>
@@ -12,8 +14,8 @@ namespace calc {
 class Window;
 
 // Every malformed-entry notice ends with this text.
-inline constexpr std::string_view kMalformedSuffix =
-    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3";
+inline constexpr std::string_view kMalformedSuffix = N_(
+    " Puoi scrivere soltanto numeri razionali con il punto come separatore decimale, anche in forma esponenziale. Ad es: 1.23 , 1E-5 , 5E3");
 
 // The check of one field of a command: the field and its two notices (the
 // malformed-entry text without the common suffix).

@@ -3,6 +3,7 @@
 
 #include "calculation.h"
 #include "number_rules.h"
+#include "text_mark.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ Plot deratingPlot(const Derating& n) {
     plot.name = words::kDeratingName;
     plot.separator = sep;
     const double least = std::min(0.0, n.ta);
-    plot.x = {"Ta", "°C", least, n.tjMax, Scale::Linear};
+    plot.x = {N_("Ta"), N_("°C"), least, n.tjMax, Scale::Linear};
     // A path without resistance lets any power through.
     auto pdMax = [&n](double resistance) {
         return [&n, resistance](double ta) {
@@ -44,7 +45,7 @@ Plot deratingPlot(const Derating& n) {
                             : sink                     ? pdMax(std::min(n.rja, n.sinkPath))(least)
                                                        : pdMax(n.rja)(least);
     const double top = n.pd > 0 ? std::min(steepest, 4 * n.pd) : steepest;
-    plot.y = {"Pd max", "W", 0, std::max(top, n.pd) * kRoom, Scale::Linear};
+    plot.y = {N_("Pd max"), "W", 0, std::max(top, n.pd) * kRoom, Scale::Linear};
     const double from = least - (n.tjMax - least) / 4; // the axis may start below least
     if (n.path != Path::ChosenSink)
         plot.curves.push_back(
@@ -68,7 +69,7 @@ Plot deratingPlot(const Derating& n) {
          watts(maximumText(n.path == Path::SizedSink ? (n.tjMax - n.ta) / n.rja : pdMaxHere, sep)),
          degreesPerWatt(n.rsaText)});
 
-    plot.table.header = {column("Ta", "°C")};
+    plot.table.header = {column(N_("Ta"), N_("°C"))};
     if (n.path != Path::ChosenSink)
         plot.table.header.push_back(column(words::kFreeAirColumn, "W"));
     if (sink)
@@ -100,7 +101,8 @@ Plot junctionPlot(const JunctionOnSink& n) {
     plot.name = words::kJunctionName;
     plot.separator = sep;
     plot.x = {"P", "W", 0, most, Scale::Linear};
-    plot.y = {"Tj", "°C", std::min(0.0, n.ta), std::max(tj, kJunctionLimit) * 1.05, Scale::Linear};
+    plot.y = {N_("Tj"), N_("°C"), std::min(0.0, n.ta), std::max(tj, kJunctionLimit) * 1.05,
+              Scale::Linear};
     auto junction = [&n](double p) { return n.ta + n.path * p; };
     plot.curves.push_back({fillFormula(words::kJunctionCurve, {degreesPerWatt(n.rsaText)}),
                            sampled(0, most, junction), Ink::Curve2, Dash::Solid, Marker::Diamond});
@@ -118,7 +120,7 @@ Plot junctionPlot(const JunctionOnSink& n) {
         within ? words::kJunctionWithin : words::kJunctionBeyond,
         {degrees(n.taText), degrees(derivedNumber(n.path, sep)), watts(n.pdText), tjText, margin});
 
-    plot.table.header = {column("P", "W"), column("Tj", "°C")};
+    plot.table.header = {column("P", "W"), column(N_("Tj"), N_("°C"))};
     std::vector<double> powers = {0, n.pd, atLimit, most};
     std::sort(powers.begin(), powers.end());
     powers.erase(std::unique(powers.begin(), powers.end()), powers.end());

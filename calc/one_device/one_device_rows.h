@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common_rows.h"
+#include "text_mark.h"
 
 // What the windows of one device show alike: their rows of the same
 // quantities, and the sizing windows' results and hint, each written once.
@@ -26,20 +27,21 @@ struct CommonRow {
 };
 
 inline constexpr CommonRow kPd = {
-    "Pd", kWatts, "Potenza dissipata dal dispositivo nelle effettive condizioni di lavoro"};
-inline constexpr CommonRow kTjMax = {"Tj max", kDegrees,
-                                     "Temperatura max desiderata per la giunzione"};
-inline constexpr CommonRow kTaMax = {"Ta max", kDegrees,
-                                     "Temperatura max ammessa per l'ambiente (aria)"};
-inline constexpr CommonRow kRjc = {"Rjc", kDegreesPerWatt,
-                                   "Resistenza termica giunzione-contenitore "};
+    N_("Pd"), kWatts, N_("Potenza dissipata dal dispositivo nelle effettive condizioni di lavoro")};
+inline constexpr CommonRow kTjMax = {N_("Tj max"), kDegrees,
+                                     N_("Temperatura max desiderata per la giunzione")};
+inline constexpr CommonRow kTaMax = {N_("Ta max"), kDegrees,
+                                     N_("Temperatura max ammessa per l'ambiente (aria)")};
+inline constexpr CommonRow kRjc = {N_("Rjc"), kDegreesPerWatt,
+                                   N_("Resistenza termica giunzione-contenitore ")};
 inline constexpr CommonRow kRcs = {
-    "Rcs", kDegreesPerWatt, "Resistenza termica contenitore-dissipatore ( circa 1 °C / W )", "1"};
+    N_("Rcs"), kDegreesPerWatt, N_("Resistenza termica contenitore-dissipatore ( circa 1 °C / W )"),
+    "1"};
 
 inline constexpr std::string_view kTjDescription =
-    "Temperatura della giunzione del dispositivo nelle condizioni di lavoro indicate";
+    N_("Temperatura della giunzione del dispositivo nelle condizioni di lavoro indicate");
 inline constexpr std::string_view kTcDescription =
-    "Temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate";
+    N_("Temperatura del contenitore (case) del dispositivo nelle condizioni di lavoro indicate");
 
 // The results of both sizing windows: Rsa, Tj, and Tc in a field the user
 // may change for the recalculation.
@@ -47,20 +49,20 @@ namespace sizing = controls::sizing;
 inline constexpr Row kSizingResults[] = {
     {.kind = Row::Kind::Display,
      .control = sizing::kRsa,
-     .symbol = "Rsa",
+     .symbol = N_("Rsa"),
      .unit = kDegreesPerWatt,
-     .description = "Resistenza termica dissipatore-ambiente max necessaria",
+     .description = N_("Resistenza termica dissipatore-ambiente max necessaria"),
      .symbolLabel = sizing::kRsaSymbol,
      .unitLabel = sizing::kRsaUnit,
      .descriptionLabel = sizing::kRsaDescription},
-    {Row::Kind::Display, sizing::kTj, "Tj", kDegrees, kTjDescription},
-    {Row::Kind::Field, sizing::kTc, "Tc", kDegrees, kTcDescription},
+    {Row::Kind::Display, sizing::kTj, N_("Tj"), kDegrees, kTjDescription},
+    {Row::Kind::Field, sizing::kTc, N_("Tc"), kDegrees, kTcDescription},
 };
 
-inline constexpr std::string_view kRecalculationHint =
-    "Ritieni che il valore di Tc calcolato sia troppo elevato? Allora inserisci un nuovo valore per Tc e ricalcola Rsa. Modificando Tc \"Ricalcola Rsa ...\" viene attivato.";
+inline constexpr std::string_view kRecalculationHint = N_(
+    "Ritieni che il valore di Tc calcolato sia troppo elevato? Allora inserisci un nuovo valore per Tc e ricalcola Rsa. Modificando Tc \"Ricalcola Rsa ...\" viene attivato.");
 inline constexpr std::string_view kRecalculateCaption =
-    "Ricalcola Rsa per il nuovo valore di Tc che hai indicato";
+    N_("Ricalcola Rsa per il nuovo valore di Tc che hai indicato");
 
 // The hint of the sizing windows is written in bold yellow on green.
 inline constexpr Tint kYellowHint[] = {{sizing::kHint, common_rows::kYellow}};

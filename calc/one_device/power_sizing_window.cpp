@@ -7,6 +7,7 @@
 #include "common_rows.h"
 #include "controls.h"
 #include "one_device_rows.h"
+#include "text_mark.h"
 
 namespace calc {
 namespace {
@@ -17,13 +18,13 @@ using common_rows::kDegrees;
 using common_rows::kWatts;
 
 constexpr Caption kCaptions[] = {
-    {c::kExample2N3055, "Inserisci, come esempio, i dati per il 2N3055"},
-    {c::kExampleTBA800, "Inserisci, come esempio, i dati per il TBA800"},
-    {c::kClear, "Azzera"},
-    {c::kManufacturerHeading, "Dati forniti dal costruttore:"},
-    {c::kDesignHeading, "Dati di progetto:"},
-    {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ...\""},
-    {c::kClose, "Esci"},
+    {c::kExample2N3055, N_("Inserisci, come esempio, i dati per il 2N3055")},
+    {c::kExampleTBA800, N_("Inserisci, come esempio, i dati per il TBA800")},
+    {c::kClear, N_("Azzera")},
+    {c::kManufacturerHeading, N_("Dati forniti dal costruttore:")},
+    {c::kDesignHeading, N_("Dati di progetto:")},
+    {c::kCalculate, N_("Calcola e attiva \"Ricalcola Rsa ...\"")},
+    {c::kClose, N_("Esci")},
     {c::kHint, one_device_rows::kRecalculationHint},
     {c::kRecalculate, one_device_rows::kRecalculateCaption},
 };
@@ -31,19 +32,19 @@ constexpr Caption kCaptions[] = {
 constexpr Row kInputs[] = {
     {.kind = Kind::Field,
      .control = c::kTjMaxMaker,
-     .symbol = "Tj max costruttore",
+     .symbol = N_("Tj max costruttore"),
      .unit = kDegrees,
-     .description =
-         "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case ",
+     .description = N_(
+         "Temperatura max della giunzione per cui il costruttore fornisce le potenze max dissipabili: Pd aria libera o Pd case "),
      .heading = c::kManufacturerHeading},
-    {Kind::Field, c::kTaMaker, "Ta costruttore", kDegrees,
-     "Temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera "},
-    {Kind::Field, c::kTcMaker, "Tc costruttore", kDegrees,
-     "Temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case"},
-    {Kind::Field, c::kPdFreeAir, "Pd aria libera", kWatts,
-     "Potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore"},
-    {Kind::Field, c::kPdCase, "Pd case ", kWatts,
-     "Potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore"},
+    {Kind::Field, c::kTaMaker, N_("Ta costruttore"), kDegrees,
+     N_("Temperatura ambiente (aria libera) per cui il costruttore fornisce la potenza max dissipabile: Pd aria libera ")},
+    {Kind::Field, c::kTcMaker, N_("Tc costruttore"), kDegrees,
+     N_("Temperatura del case o del tab per cui il costruttore fornisce la potenza max dissipabile: Pd case")},
+    {Kind::Field, c::kPdFreeAir, N_("Pd aria libera"), kWatts,
+     N_("Potenza dissipabile massima in aria libera a Ta costruttore e giunzione a Tj max costruttore")},
+    {Kind::Field, c::kPdCase, N_("Pd case "), kWatts,
+     N_("Potenza dissipabile massima con il contenitore mantenuto a Tc costruttore e giunzione a Tj max costruttore")},
     one_device_rows::kPd.on(c::kPd, c::kDesignHeading),
     one_device_rows::kTjMax.on(c::kTjMax),
     one_device_rows::kTaMax.on(c::kTaMax),
@@ -78,9 +79,9 @@ constexpr Name kDisarming[] = {c::kTjMaxMaker, c::kTaMaker, c::kTcMaker, c::kPdF
 const Blueprint kPowerSizing = {
     .form = c::kForm,
     .inDesign = "powers",
-    .caption = "Calcolo con potenze dissipabili",
-    .question =
-        "Serve un dissipatore, e di quale resistenza termica Rsa massima, date le potenze massime dissipabili dichiarate dal costruttore?",
+    .caption = N_("Calcolo con potenze dissipabili"),
+    .question = N_(
+        "Serve un dissipatore, e di quale resistenza termica Rsa massima, date le potenze massime dissipabili dichiarate dal costruttore?"),
     .background = common_rows::kBlue,
     .text = common_rows::kWhite,
     .placement = {76, 116, 797, 563},

@@ -7,6 +7,7 @@
 #include "common_rows.h"
 #include "controls.h"
 #include "one_device_rows.h"
+#include "text_mark.h"
 
 namespace calc {
 namespace {
@@ -15,18 +16,18 @@ namespace c = controls::resistances;
 using Kind = Row::Kind;
 
 constexpr Caption kCaptions[] = {
-    {c::kExample2N3055, "Inserisci, come esempio, i dati per il 2N3055"},
-    {c::kExampleTBA800, "Inserisci, come esempio, i dati per il TBA800"},
-    {c::kClear, "Azzera"},
-    {c::kCalculate, "Calcola e attiva \"Ricalcola Rsa ....\""},
-    {c::kClose, "Esci"},
+    {c::kExample2N3055, N_("Inserisci, come esempio, i dati per il 2N3055")},
+    {c::kExampleTBA800, N_("Inserisci, come esempio, i dati per il TBA800")},
+    {c::kClear, N_("Azzera")},
+    {c::kCalculate, N_("Calcola e attiva \"Ricalcola Rsa ....\"")},
+    {c::kClose, N_("Esci")},
     {c::kHint, one_device_rows::kRecalculationHint},
     {c::kRecalculate, one_device_rows::kRecalculateCaption},
 };
 
 constexpr Row kInputs[] = {
-    {Kind::Field, c::kRja, "Rja", common_rows::kDegreesPerWatt,
-     "Resistenza termica giunzione-ambiente del dispositivo in aria libera"},
+    {Kind::Field, c::kRja, N_("Rja"), common_rows::kDegreesPerWatt,
+     N_("Resistenza termica giunzione-ambiente del dispositivo in aria libera")},
     one_device_rows::kPd.on(c::kPd),
     one_device_rows::kTjMax.on(c::kTjMax),
     one_device_rows::kTaMax.on(c::kTaMax),
@@ -55,9 +56,9 @@ constexpr Name kDisarming[] = {c::kRja, c::kPd, c::kTjMax, c::kTaMax, c::kRjc, c
 const Blueprint kResistanceSizing = {
     .form = c::kForm,
     .inDesign = "resistances",
-    .caption = "Calcolo con resistenze termiche",
-    .question =
-        "Serve un dissipatore, e di quale resistenza termica Rsa massima, dati la resistenza termica giunzione-ambiente Rja e giunzione-contenitore Rjc del dispositivo?",
+    .caption = N_("Calcolo con resistenze termiche"),
+    .question = N_(
+        "Serve un dissipatore, e di quale resistenza termica Rsa massima, dati la resistenza termica giunzione-ambiente Rja e giunzione-contenitore Rjc del dispositivo?"),
     .background = common_rows::kGreen,
     .text = common_rows::kBlack,
     .placement = {76, 116, 708, 547},

@@ -6,6 +6,7 @@
 #include "common_rows.h"
 #include "controls.h"
 #include "one_device_rows.h"
+#include "text_mark.h"
 
 namespace calc {
 namespace {
@@ -16,26 +17,26 @@ using common_rows::kDegrees;
 
 constexpr Caption kCaptions[] = {
     {c::kIntroduction,
-     "Nella pratica spesso si ha a disposizione un dissipatore di resistenza termica nota. Per diminuire le temperature in gioco viene montato un dissipatore anche se questo non è indispensabile oppure ne viene usato uno di resistenza termica inferiore a quella calcolata.  Si vuole conoscere la temperatura della giunzione e del case in queste condizioni."},
-    {c::kExample2N3055, "Inserisci, come esempio, i dati per il 2N3055"},
-    {c::kExampleTBA800, "Inserisci, come esempio, i dati per il TBA800"},
-    {c::kClear, "Azzera"},
-    {c::kCalculate, "Calcola "},
-    {c::kClose, "Esci"},
+     N_("Nella pratica spesso si ha a disposizione un dissipatore di resistenza termica nota. Per diminuire le temperature in gioco viene montato un dissipatore anche se questo non è indispensabile oppure ne viene usato uno di resistenza termica inferiore a quella calcolata.  Si vuole conoscere la temperatura della giunzione e del case in queste condizioni.")},
+    {c::kExample2N3055, N_("Inserisci, come esempio, i dati per il 2N3055")},
+    {c::kExampleTBA800, N_("Inserisci, come esempio, i dati per il TBA800")},
+    {c::kClear, N_("Azzera")},
+    {c::kCalculate, N_("Calcola ")},
+    {c::kClose, N_("Esci")},
 };
 
 constexpr Row kInputs[] = {
-    {Kind::Field, c::kRsa, "Rsa", common_rows::kDegreesPerWatt,
-     "Resistenza termica del dissipatore "},
+    {Kind::Field, c::kRsa, N_("Rsa"), common_rows::kDegreesPerWatt,
+     N_("Resistenza termica del dissipatore ")},
     one_device_rows::kRjc.on(c::kRjc),
     one_device_rows::kRcs.on(c::kRcs),
     one_device_rows::kPd.on(c::kPd),
-    {Kind::Field, c::kTa, "Ta ", kDegrees, "Temperatura ambiente (aria)"},
+    {Kind::Field, c::kTa, N_("Ta "), kDegrees, N_("Temperatura ambiente (aria)")},
 };
 
 constexpr Row kResults[] = {
-    {Kind::Display, c::kTj, "Tj", kDegrees, one_device_rows::kTjDescription},
-    {Kind::Display, c::kTc, "Tc", kDegrees, one_device_rows::kTcDescription},
+    {Kind::Display, c::kTj, N_("Tj"), kDegrees, one_device_rows::kTjDescription},
+    {Kind::Display, c::kTc, N_("Tc"), kDegrees, one_device_rows::kTcDescription},
 };
 
 // Data of the two example devices, in the order they are written.
@@ -54,9 +55,9 @@ constexpr Action kActions[] = {{c::kCalculate, verifyWithKnownSink}};
 const Blueprint kVerification = {
     .form = c::kForm,
     .inDesign = "verification",
-    .caption = "Verifica con dissipatore di resistenza termica nota",
-    .question =
-        "Con un dissipatore di resistenza termica Rsa nota, a quali temperature si portano il contenitore (Tc) e la giunzione (Tj)?",
+    .caption = N_("Verifica con dissipatore di resistenza termica nota"),
+    .question = N_(
+        "Con un dissipatore di resistenza termica Rsa nota, a quali temperature si portano il contenitore (Tc) e la giunzione (Tj)?"),
     .background = common_rows::kYellow,
     .text = common_rows::kBlack,
     .placement = {149, 174, 779, 502},

@@ -5,6 +5,7 @@
 #include "common_rows.h"
 #include "controls.h"
 #include "main_window_controls.h"
+#include "text_mark.h"
 
 namespace calc {
 namespace {
@@ -13,27 +14,27 @@ namespace c = controls::main;
 using namespace common_rows;
 
 constexpr Caption kCaptions[] = {
-    {c::kTitle, "Calvento"},
-    {c::kSubtitle, "Dati forniti dal costruttore del transistor o integrato (silicio) :"},
+    {c::kTitle, N_("Calvento")},
+    {c::kSubtitle, N_("Dati forniti dal costruttore del transistor o integrato (silicio) :")},
     {c::kResistancesOption,
-     "Resistenze termiche Rja ( giunzione-ambiente) e Rjc (giunzione-contenitore).  Clicca sul verde per scegliere"},
+     N_("Resistenze termiche Rja ( giunzione-ambiente) e Rjc (giunzione-contenitore).  Clicca sul verde per scegliere")},
     {c::kPowersOption,
-     "Potenza dissipabile in aria libera a 25 °C (Pda) e Potenza dissipabile con contenitore mantenuto a 25 °C (Pdc), ambedue con Tj = Tj max Clicca sul blu per scegliere"},
+     N_("Potenza dissipabile in aria libera a 25 °C (Pda) e Potenza dissipabile con contenitore mantenuto a 25 °C (Pdc), ambedue con Tj = Tj max Clicca sul blu per scegliere")},
     {c::kVerificationOption,
-     "Verifica.   Noti: Pd; Ta; Rcs; Rjc; Rsa, calcolare Tc ( temperatura case) e Tj (temperatura giunzione)"},
-    {c::kSharedSinkOption, "Più dispositivi su un dissipatore"},
+     N_("Verifica.   Noti: Pd; Ta; Rcs; Rjc; Rsa, calcolare Tc ( temperatura case) e Tj (temperatura giunzione)")},
+    {c::kSharedSinkOption, N_("Più dispositivi su un dissipatore")},
     {c::kPulsedOption,
-     "Carico impulsivo: temperatura di picco della giunzione per impulsi singoli o ripetuti"},
+     N_("Carico impulsivo: temperatura di picco della giunzione per impulsi singoli o ripetuti")},
     {c::kBoardCopperOption,
-     "Dispositivo SMD sul rame del circuito stampato: temperatura della giunzione, area di rame minima e potenza massima, dalle curve pubblicate dai costruttori"},
+     N_("Dispositivo SMD sul rame del circuito stampato: temperatura della giunzione, area di rame minima e potenza massima, dalle curve pubblicate dai costruttori")},
     {c::kAnalogy,
-     "Analogia elettrica della resistenza termica: Pd viene intesa come una corrente, le differenze di temperatura come tensioni, le resistenze termiche come resistenze elettriche.\n"
-     "j = junction (giunzione) ; c = case (contenitore); s = sink (dissipatore) ; a = air (ambiente)\n"
-     "Rjc = resistenza termica giunzione-contenitore\n"
-     "Rcs = resistenza termica contenitore-dissipatore (circa 1°C / W)\n"
-     "Rsa = resistenza termica dissipatore-ambiente"},
-    {c::kPdMeaning, "Pd = potenza effettivamente dissipata dal dispositivo"},
-    {c::kClose, "Esci"},
+     N_("Analogia elettrica della resistenza termica: Pd viene intesa come una corrente, le differenze di temperatura come tensioni, le resistenze termiche come resistenze elettriche.\n"
+        "j = junction (giunzione) ; c = case (contenitore); s = sink (dissipatore) ; a = air (ambiente)\n"
+        "Rjc = resistenza termica giunzione-contenitore\n"
+        "Rcs = resistenza termica contenitore-dissipatore (circa 1°C / W)\n"
+        "Rsa = resistenza termica dissipatore-ambiente")},
+    {c::kPdMeaning, N_("Pd = potenza effettivamente dissipata dal dispositivo")},
+    {c::kClose, N_("Esci")},
 };
 
 // Each option wears the colours of the window it opens.
@@ -50,7 +51,7 @@ constexpr Choice kChoices[] = {
 
 const MainBlueprint kMainWindow = {
     .form = c::kForm,
-    .caption = "Calvento",
+    .caption = N_("Calvento"),
     .background = kOrange,
     .text = kBlack,
     .placement = {186, 114, 826, 402},

@@ -7,6 +7,7 @@
 #include "plot.h"
 #include "pulsed_load_commands.h"
 #include "pulsed_load_controls.h"
+#include "text_mark.h"
 #include "window.h"
 
 #include <algorithm>
@@ -126,10 +127,10 @@ plot::Plot fitPlot(const std::vector<CurvePoint>& points, const std::vector<puls
         highest = std::max(highest, pulsed::zth(stages, to));
     }
     p.x = {"tp", "s", from, to, plot::Scale::Logarithmic};
-    p.y = {"Zth", "°C/W", std::min(lowest, fitted.points.front().y), highest * 1.2,
+    p.y = {N_("Zth"), N_("°C/W"), std::min(lowest, fitted.points.front().y), highest * 1.2,
            plot::Scale::Logarithmic};
     p.curves = {std::move(read), std::move(fitted)};
-    p.table.header = {"tp [s]", "Zth [°C/W]"};
+    p.table.header = {N_("tp [s]"), N_("Zth [°C/W]")};
     for (const CurvePoint& point : points)
         p.table.rows.push_back(
             {derivedNumber(point.t, separator), derivedNumber(point.zth, separator)});

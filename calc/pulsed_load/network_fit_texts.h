@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text_mark.h"
+
 // The texts of the network fitted to the points of a data sheet's curve: the
 // window's rows and command, the notices, the record's lines and the plot's
 // words. Each text is written once, here.
@@ -11,73 +13,75 @@ namespace calc::network_fit_text {
 using Text = std::string_view;
 
 // The window.
-inline constexpr Text kPointsSymbol = "Punti della curva";
-inline constexpr Text kPointsDescription =
-    "La curva Zth a impulso singolo del foglio tecnico, un punto per riga: il tempo tp in secondi e Zth in °C/W, separati da una virgola, un punto e virgola, una tabulazione o spazi (le due colonne di un foglio di calcolo o di un digitalizzatore di grafici)";
-inline constexpr Text kNormalisedSymbol = "Curva normalizzata";
+inline constexpr Text kPointsSymbol = N_("Punti della curva");
+inline constexpr Text kPointsDescription = N_(
+    "La curva Zth a impulso singolo del foglio tecnico, un punto per riga: il tempo tp in secondi e Zth in °C/W, separati da una virgola, un punto e virgola, una tabulazione o spazi (le due colonne di un foglio di calcolo o di un digitalizzatore di grafici)");
+inline constexpr Text kNormalisedSymbol = N_("Curva normalizzata");
 inline constexpr Text kNormalisedDescription =
-    "I punti danno r(t) da 0 a 1, da moltiplicare per Rth max";
-inline constexpr Text kRthMaxSymbol = "Rth max";
-inline constexpr Text kRthMaxDescription =
-    "RθJC o RθJA del foglio tecnico, il valore a cui la curva tende: la somma delle R della rete; necessaria se i punti non arrivano al tratto piatto";
-inline constexpr Text kFitCaption = "Calcola la rete dai punti della curva";
-inline constexpr Text kPairsSymbol = "Coppie";
-inline constexpr Text kPairsDescription = "Coppie R, τ della rete calcolata dai punti";
-inline constexpr Text kDeviationSymbol = "Scarto max";
+    N_("I punti danno r(t) da 0 a 1, da moltiplicare per Rth max");
+inline constexpr Text kRthMaxSymbol = N_("Rth max");
+inline constexpr Text kRthMaxDescription = N_(
+    "RθJC o RθJA del foglio tecnico, il valore a cui la curva tende: la somma delle R della rete; necessaria se i punti non arrivano al tratto piatto");
+inline constexpr Text kFitCaption = N_("Calcola la rete dai punti della curva");
+inline constexpr Text kPairsSymbol = N_("Coppie");
+inline constexpr Text kPairsDescription = N_("Coppie R, τ della rete calcolata dai punti");
+inline constexpr Text kDeviationSymbol = N_("Scarto max");
 inline constexpr Text kDeviationDescription =
-    "Il massimo scarto della rete calcolata dai punti, in per cento";
-inline constexpr Text kRaiseSymbol = "Rialzo";
-inline constexpr Text kRaiseDescription =
-    "Di quanto la curva della rete è alzata perché non passi sotto nessun punto: ogni R è moltiplicata per 1 + il rialzo";
+    N_("Il massimo scarto della rete calcolata dai punti, in per cento");
+inline constexpr Text kRaiseSymbol = N_("Rialzo");
+inline constexpr Text kRaiseDescription = N_(
+    "Di quanto la curva della rete è alzata perché non passi sotto nessun punto: ogni R è moltiplicata per 1 + il rialzo");
 inline constexpr Text kPercent = "[%]";
 
 // The notices; "%1" is the number of a line of the points.
-inline constexpr Text kBadLine =
-    "La riga %1 dei punti della curva non è un punto: scrivi il tempo tp in secondi e Zth in °C/W, separati da una virgola, un punto e virgola, una tabulazione o spazi.";
+inline constexpr Text kBadLine = N_(
+    "La riga %1 dei punti della curva non è un punto: scrivi il tempo tp in secondi e Zth in °C/W, separati da una virgola, un punto e virgola, una tabulazione o spazi.");
 inline constexpr Text kTooFew =
-    "Servono almeno 3 punti della curva, uno per riga: il tempo tp in secondi e Zth in °C/W.";
+    N_("Servono almeno 3 punti della curva, uno per riga: il tempo tp in secondi e Zth in °C/W.");
 // "%1" is the most points a curve takes.
-inline constexpr Text kTooManyPoints =
-    "Al più %1 punti della curva: togli i punti in più (ne bastano poche decine, da un capo all'altro della curva).";
+inline constexpr Text kTooManyPoints = N_(
+    "Al più %1 punti della curva: togli i punti in più (ne bastano poche decine, da un capo all'altro della curva).");
 inline constexpr Text kNotPositive =
-    "I tempi e i valori di Zth dei punti della curva devono essere maggiori di zero.";
+    N_("I tempi e i valori di Zth dei punti della curva devono essere maggiori di zero.");
 inline constexpr Text kTimesNotRising =
-    "I tempi dei punti della curva devono crescere da una riga all'altra.";
+    N_("I tempi dei punti della curva devono crescere da una riga all'altra.");
 inline constexpr Text kFalling =
-    "La curva Zth non scende mai, e un punto ha Zth minore di quello prima: controlla i punti.";
-inline constexpr Text kNotFlatForADecade =
-    "I punti finiscono prima che la curva diventi piatta, e il valore a cui tende non si legge da essi: inserisci Rth max del foglio tecnico (RθJC o RθJA). Senza Rth max i punti devono mostrare la curva piatta per almeno l'ultima decade di tempi (pendenza sotto 0,1 su scale logaritmiche).";
+    N_("La curva Zth non scende mai, e un punto ha Zth minore di quello prima: controlla i punti.");
+inline constexpr Text kNotFlatForADecade = N_(
+    "I punti finiscono prima che la curva diventi piatta, e il valore a cui tende non si legge da essi: inserisci Rth max del foglio tecnico (RθJC o RθJA). Senza Rth max i punti devono mostrare la curva piatta per almeno l'ultima decade di tempi (pendenza sotto 0,1 su scale logaritmiche).");
 // "%1" is the number of the point's line, "%2" its Zth, "%3" its time and
 // "%4" the Rth max given.
-inline constexpr Text kAboveRth =
-    "La riga %1 dei punti della curva ha Zth = %2 °C/W a tp = %3 s, sopra Rth max = %4 °C/W, il valore a cui la curva tende senza mai superarlo: controlla Rth max del foglio tecnico o il punto.";
+inline constexpr Text kAboveRth = N_(
+    "La riga %1 dei punti della curva ha Zth = %2 °C/W a tp = %3 s, sopra Rth max = %4 °C/W, il valore a cui la curva tende senza mai superarlo: controlla Rth max del foglio tecnico o il punto.");
 // "%1" is the number of the point's line, "%2" its r and "%3" its time.
-inline constexpr Text kAboveOneAt =
-    "La riga %1 dei punti della curva ha r = %2 a tp = %3 s, maggiore di 1, il valore a cui una curva normalizzata tende senza mai superarlo: controlla il punto, o togli la spunta da Curva normalizzata se i punti sono in °C/W.";
-inline constexpr Text kNormalisedNeedsRth =
-    "Per una curva normalizzata inserisci Rth max del foglio tecnico, per cui moltiplicare r(t).";
-inline constexpr Text kMalformedRth = "Errore di inserimento dati per Rth max del foglio tecnico.";
-inline constexpr Text kRthNotPositive = "Rth max deve essere maggiore di zero!";
-inline constexpr Text kNoFit =
-    "Nessuna rete di 8 coppie passa entro il 10 % da tutti i punti: controlla i punti letti dalla curva.";
+inline constexpr Text kAboveOneAt = N_(
+    "La riga %1 dei punti della curva ha r = %2 a tp = %3 s, maggiore di 1, il valore a cui una curva normalizzata tende senza mai superarlo: controlla il punto, o togli la spunta da Curva normalizzata se i punti sono in °C/W.");
+inline constexpr Text kNormalisedNeedsRth = N_(
+    "Per una curva normalizzata inserisci Rth max del foglio tecnico, per cui moltiplicare r(t).");
+inline constexpr Text kMalformedRth =
+    N_("Errore di inserimento dati per Rth max del foglio tecnico.");
+inline constexpr Text kRthNotPositive = N_("Rth max deve essere maggiore di zero!");
+inline constexpr Text kNoFit = N_(
+    "Nessuna rete di 8 coppie passa entro il 10 % da tutti i punti: controlla i punti letti dalla curva.");
 
 // The record's lines.
 inline constexpr Text kFitLine =
-    "Rete di %1 coppie calcolata da %2 punti della curva: scarto massimo %3 %";
+    N_("Rete di %1 coppie calcolata da %2 punti della curva: scarto massimo %3 %");
 // "%1" is the number of points given, "%2" of those the pairs are fitted to.
-inline constexpr Text kThinnedLine =
-    "Dei %1 punti della curva ne sono presi %2 per il calcolo delle coppie, distribuiti uniformemente sulla scala logaritmica dei tempi, il primo e l'ultimo compresi; scarto e rialzo valgono per tutti i punti";
-inline constexpr Text kFitHeldToRth = "Somma delle R tenuta a Rth max = %1 °C/W";
+inline constexpr Text kThinnedLine = N_(
+    "Dei %1 punti della curva ne sono presi %2 per il calcolo delle coppie, distribuiti uniformemente sulla scala logaritmica dei tempi, il primo e l'ultimo compresi; scarto e rialzo valgono per tutti i punti");
+inline constexpr Text kFitHeldToRth = N_("Somma delle R tenuta a Rth max = %1 °C/W");
 inline constexpr Text kRaisedLine =
-    "La curva della rete è alzata del %1 % (ogni R × %2) perché non passi sotto nessun punto";
-inline constexpr Text kNotRaisedLine = "Nessun punto è sopra la curva della rete: nessun rialzo";
-inline constexpr Text kPairLine = "R%1 = %2 °C/W, τ%1 = %3 s";
+    N_("La curva della rete è alzata del %1 % (ogni R × %2) perché non passi sotto nessun punto");
+inline constexpr Text kNotRaisedLine =
+    N_("Nessun punto è sopra la curva della rete: nessun rialzo");
+inline constexpr Text kPairLine = N_("R%1 = %2 °C/W, τ%1 = %3 s");
 
 // The plot.
-inline constexpr Text kPlotName = "Zth della rete calcolata e punti della curva";
-inline constexpr Text kPlotDescription =
-    "Zth a impulso singolo della rete calcolata, in funzione della durata tp su scale logaritmiche, con i punti letti dalla curva del foglio tecnico: la curva passa sopra o per ogni punto.";
-inline constexpr Text kPointsLegend = "Punti della curva";
-inline constexpr Text kFittedLegend = "Zth della rete calcolata";
+inline constexpr Text kPlotName = N_("Zth della rete calcolata e punti della curva");
+inline constexpr Text kPlotDescription = N_(
+    "Zth a impulso singolo della rete calcolata, in funzione della durata tp su scale logaritmiche, con i punti letti dalla curva del foglio tecnico: la curva passa sopra o per ogni punto.");
+inline constexpr Text kPointsLegend = N_("Punti della curva");
+inline constexpr Text kFittedLegend = N_("Zth della rete calcolata");
 
 } // namespace calc::network_fit_text

@@ -5,6 +5,7 @@
 #include "controls.h"
 #include "pulsed_load_controls.h"
 #include "pulsed_load_texts.h"
+#include "text_mark.h"
 
 // The two examples of the pulsed-load window, from published data sheets'
 // Foster tables of the maximum effective transient thermal impedance.
@@ -36,7 +37,7 @@ inline constexpr std::string_view kMosfetCurve = "1e-06 0.00321\n2.15e-06 0.0068
                                                  "0.01 1.99\n0.0215 2.26\n"
                                                  "0.0464 2.32\n0.1 2.33";
 inline constexpr std::string_view kMosfetCaption =
-    "Inserisci, come esempio, il MOSFET IRLB8721 a impulsi su un dissipatore";
+    N_("Inserisci, come esempio, il MOSFET IRLB8721 a impulsi su un dissipatore");
 inline constexpr int kMosfetStages = 4;
 inline constexpr Write kMosfetWrites[] = {
     {c::kToAmbient, ""},
@@ -66,7 +67,7 @@ inline constexpr Write kMosfetWrites[] = {
 // 1 in² of copper in still air: eight pairs, ΣRi 44.98 °C/W (RθJA 45 °C/W
 // max; Tj up to 150 °C). 100 ms pulses of 12 W once a second in air at 40 °C.
 inline constexpr std::string_view kBoardCaption =
-    "Inserisci, come esempio, il MOSFET IRF6795M sulla sua scheda, senza dissipatore";
+    N_("Inserisci, come esempio, il MOSFET IRF6795M sulla sua scheda, senza dissipatore");
 inline constexpr int kBoardStages = 8;
 inline constexpr Write kBoardWrites[] = {
     {c::kToAmbient, "1"},

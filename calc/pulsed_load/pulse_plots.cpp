@@ -7,6 +7,7 @@
 #include "number_rules.h"
 #include "plot_words.h"
 #include "pulse_curves.h"
+#include "text_mark.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ plot::Plot junctionInTime(const PulseData& data, const pulsed::LoadPath& path, d
     }
     const double span = series.empty() ? 1 : series.back().t;
     p.x = {"t", "s", 0, span, plot::Scale::Linear};
-    p.y = {"Tj", "°C", coldest, hottest * 1.05, plot::Scale::Linear};
+    p.y = {N_("Tj"), N_("°C"), coldest, hottest * 1.05, plot::Scale::Linear};
     p.curves.push_back(std::move(curve));
     p.levels.push_back(
         {fillFormula(words::kTjMaxLevel, {degrees(shown.tjMax)}), false, data.tjMax});
@@ -86,7 +87,7 @@ plot::Plot junctionInTime(const PulseData& data, const pulsed::LoadPath& path, d
                                                    degrees(shown.tjPeak), degrees(shown.tjMax)})
             : fillFormula(words::kPulseTimeSingle, {seconds(shown.tp), degrees(shown.tjLowest),
                                                     degrees(shown.tjPeak), degrees(shown.tjMax)});
-    p.table.header = {column("t", "s"), column("Tj", "°C")};
+    p.table.header = {column("t", "s"), column(N_("Tj"), N_("°C"))};
     std::vector<TableRow> rows;
     for (size_t i = 0; i < series.size(); i += tableStep(series.size()))
         rows.push_back(
@@ -131,7 +132,7 @@ plot::Plot impedance(const PulseData& data, const pulsed::LoadPath& path, const 
         }
     }
     p.x = {"tp", "s", span.from, span.to, plot::Scale::Logarithmic};
-    p.y = {"Zth", "°C/W", lowest, highest * 1.2, plot::Scale::Logarithmic};
+    p.y = {N_("Zth"), N_("°C/W"), lowest, highest * 1.2, plot::Scale::Logarithmic};
     p.curves.push_back(std::move(one));
     if (duty)
         p.curves.push_back(std::move(train));
@@ -141,9 +142,9 @@ plot::Plot impedance(const PulseData& data, const pulsed::LoadPath& path, const 
     p.description =
         fillFormula(words::kZthDescription, {degreesPerWatt(derivedNumber(rth, sep)),
                                              seconds(shown.tp), degreesPerWatt(shown.zeff)});
-    p.table.header = {column("tp", "s"), column(words::kZthOnePulse, "°C/W")};
+    p.table.header = {column("tp", "s"), column(words::kZthOnePulse, N_("°C/W"))};
     if (duty)
-        p.table.header.push_back(column(p.curves.back().name, "°C/W"));
+        p.table.header.push_back(column(p.curves.back().name, N_("°C/W")));
     std::vector<TableRow> rows;
     for (size_t i = 0; i < curve.size(); i += tableStep(curve.size())) {
         std::vector<std::string> row = {derivedNumber(curve[i].t, sep),

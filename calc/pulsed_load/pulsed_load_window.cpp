@@ -7,12 +7,14 @@
 #include "pulsed_load_texts.h"
 
 #include "calculation.h"
+#include "catalogue.h"
 #include "common_rows.h"
 #include "controls.h"
 #include "network_fit.h"
 #include "network_fit_texts.h"
 #include "pulse_examples.h"
 #include "pulsed_load_commands.h"
+#include "text_mark.h"
 #include "texts.h"
 
 #include <array>
@@ -33,13 +35,13 @@ using common_rows::kGreen;
 using common_rows::kTeal;
 using common_rows::kWatts;
 constexpr int kStages = c::kMostStages;
-constexpr std::string_view kSeconds = "[s]";
-constexpr std::string_view kJoulesPerDegree = "[J / °C]";
+constexpr std::string_view kSeconds = N_("[s]");
+constexpr std::string_view kJoulesPerDegree = N_("[J / °C]");
 
-// The texts of each stage's row, numbered; built once, kept for the
-// program's life as the blueprint's rows point into them.
+// The texts of each stage's row, numbered as the program starts and shown
+// in the language in use.
 struct StageTexts {
-    std::string heading, r, tau, rSymbol, tauSymbol;
+    std::string_view heading, r, tau, rSymbol, tauSymbol;
 };
 
 const std::array<StageTexts, kStages> kStageTexts = [] {
@@ -47,11 +49,13 @@ const std::array<StageTexts, kStages> kStageTexts = [] {
     for (int i = 0; i < kStages; ++i) {
         const int n = i + 1;
         texts[size_t(i)] = {
-            numbered("Coppia %1 della rete", n),
-            numbered("Resistenza termica della coppia %1 della rete di Foster del costruttore", n),
-            numbered("Costante di tempo della coppia %1 della rete di Foster del costruttore", n),
-            numbered("R%1", n),
-            numbered("τ%1", n),
+            language::numberedRowText(N_("Coppia %1 della rete"), n),
+            language::numberedRowText(
+                N_("Resistenza termica della coppia %1 della rete di Foster del costruttore"), n),
+            language::numberedRowText(
+                N_("Costante di tempo della coppia %1 della rete di Foster del costruttore"), n),
+            language::numberedRowText(N_("R%1"), n),
+            language::numberedRowText("τ%1", n),
         };
     }
     return texts;
@@ -60,17 +64,17 @@ const std::array<StageTexts, kStages> kStageTexts = [] {
 const std::vector<Caption> kCaptions = [] {
     std::vector<Caption> captions = {
         {c::kIntroduction,
-         "Un carico a impulsi scalda la giunzione a ogni impulso più di quanto direbbe la potenza media. Inserisci la rete di Foster dell'impedenza termica Zth(t) che il costruttore dà nel foglio tecnico (coppie R, τ), Tj max, Ta e l'impulso: potenza di picco Ppk, durata tp e periodo T (vuoto per un impulso singolo). Il calore attraversa la rete, il contenitore, Rcs e il dissipatore fino all'aria: dai anche la capacità termica del dissipatore Csa, senza la quale il dissipatore segue la potenza all'istante (un limite superiore)."},
+         N_("Un carico a impulsi scalda la giunzione a ogni impulso più di quanto direbbe la potenza media. Inserisci la rete di Foster dell'impedenza termica Zth(t) che il costruttore dà nel foglio tecnico (coppie R, τ), Tj max, Ta e l'impulso: potenza di picco Ppk, durata tp e periodo T (vuoto per un impulso singolo). Il calore attraversa la rete, il contenitore, Rcs e il dissipatore fino all'aria: dai anche la capacità termica del dissipatore Csa, senza la quale il dissipatore segue la potenza all'istante (un limite superiore).")},
         {c::kExampleMosfet, example::kMosfetCaption},
         {c::kExampleBoard, example::kBoardCaption},
-        {c::kClear, "Azzera"},
-        {c::kAddStage, "Aggiungi una coppia"},
-        {c::kRemoveStage, "Togli l'ultima coppia"},
-        {c::kPeak, "Calcola Tj di picco"},
-        {c::kPeakPowerMax, "Calcola potenza di picco massima"},
-        {c::kSize, "Calcola Rsa massima"},
+        {c::kClear, N_("Azzera")},
+        {c::kAddStage, N_("Aggiungi una coppia")},
+        {c::kRemoveStage, N_("Togli l'ultima coppia")},
+        {c::kPeak, N_("Calcola Tj di picco")},
+        {c::kPeakPowerMax, N_("Calcola potenza di picco massima")},
+        {c::kSize, N_("Calcola Rsa massima")},
         {c::kFit, fit::kFitCaption},
-        {c::kClose, "Esci"},
+        {c::kClose, N_("Esci")},
     };
     for (int i = 0; i < kStages; ++i)
         captions.push_back({c::kStages[i].group, kStageTexts[size_t(i)].heading});
@@ -79,26 +83,27 @@ const std::vector<Caption> kCaptions = [] {
 
 const std::vector<Row> kInputs = [] {
     std::vector<Row> rows = {
-        {Kind::Toggle, c::kToAmbient, "Rete fino all'aria", "",
-         "La rete del costruttore va dalla giunzione all'aria ambiente (dispositivo montato sulla sua scheda), non al contenitore"},
+        {Kind::Toggle, c::kToAmbient, N_("Rete fino all'aria"), "",
+         N_("La rete del costruttore va dalla giunzione all'aria ambiente (dispositivo montato sulla sua scheda), non al contenitore")},
         // The data sheet's curve, for a network fitted to it.
         {Kind::Lines, c::kCurvePoints, fit::kPointsSymbol, "", fit::kPointsDescription},
         {Kind::Toggle, c::kNormalised, fit::kNormalisedSymbol, "", fit::kNormalisedDescription},
         {Kind::Field, c::kRthMax, fit::kRthMaxSymbol, kDegreesPerWatt, fit::kRthMaxDescription},
     };
     const Row after[] = {
-        {Kind::Field, c::kTjMax, "Tj max", kDegrees, "Temperatura max ammessa per la giunzione"},
-        {Kind::Field, c::kTa, "Ta", kDegrees, "Temperatura dell'aria ambiente"},
-        {Kind::Field, c::kPpk, "Ppk", kWatts, "Potenza di picco dell'impulso"},
-        {Kind::Field, c::kTp, "tp", kSeconds, "Durata dell'impulso"},
+        {Kind::Field, c::kTjMax, N_("Tj max"), kDegrees,
+         N_("Temperatura max ammessa per la giunzione")},
+        {Kind::Field, c::kTa, N_("Ta"), kDegrees, N_("Temperatura dell'aria ambiente")},
+        {Kind::Field, c::kPpk, N_("Ppk"), kWatts, N_("Potenza di picco dell'impulso")},
+        {Kind::Field, c::kTp, "tp", kSeconds, N_("Durata dell'impulso")},
         {Kind::Field, c::kPeriod, "T", kSeconds,
-         "Periodo degli impulsi; lascia vuoto per un impulso singolo"},
-        {Kind::Field, c::kRcs, "Rcs", kDegreesPerWatt,
-         "Resistenza termica contenitore-dissipatore ( circa 1 °C / W )", c::kRcsAtStart},
-        {Kind::Field, c::kRsa, "Rsa", kDegreesPerWatt,
-         "Resistenza termica del dissipatore, per Tj di picco e per la potenza di picco massima"},
-        {Kind::Field, c::kCsa, "Csa", kJoulesPerDegree,
-         "Capacità termica del dissipatore: la sua massa in grammi × 0.90 per l'alluminio, × 0.39 per il rame; vuota, il dissipatore segue la potenza all'istante (un limite superiore)"},
+         N_("Periodo degli impulsi; lascia vuoto per un impulso singolo")},
+        {Kind::Field, c::kRcs, N_("Rcs"), kDegreesPerWatt,
+         N_("Resistenza termica contenitore-dissipatore ( circa 1 °C / W )"), c::kRcsAtStart},
+        {Kind::Field, c::kRsa, N_("Rsa"), kDegreesPerWatt,
+         N_("Resistenza termica del dissipatore, per Tj di picco e per la potenza di picco massima")},
+        {Kind::Field, c::kCsa, N_("Csa"), kJoulesPerDegree,
+         N_("Capacità termica del dissipatore: la sua massa in grammi × 0.90 per l'alluminio, × 0.39 per il rame; vuota, il dissipatore segue la potenza all'istante (un limite superiore)")},
     };
     rows.insert(rows.end(), std::begin(after), std::end(after));
     for (int i = 0; i < kStages; ++i) {
@@ -125,22 +130,22 @@ constexpr Row kResults[] = {
     {Kind::Display, c::kFitDeviation, fit::kDeviationSymbol, fit::kPercent,
      fit::kDeviationDescription},
     {Kind::Display, c::kFitRaise, fit::kRaiseSymbol, fit::kPercent, fit::kRaiseDescription},
-    {Kind::Display, c::kRth, "Rth", kDegreesPerWatt,
-     "Resistenza termica della rete: somma delle R"},
-    {Kind::Display, c::kDuty, "D", "", "Rapporto tp / T; 0 per un impulso singolo"},
-    {Kind::Display, c::kZeff, "Zeff", kDegreesPerWatt,
-     "Impedenza termica dalla giunzione all'aria alla fine di un impulso: impulso singolo, o treno di impulsi a regime"},
-    {Kind::Display, c::kTc, "Tc", kDegrees,
-     "Temperatura del contenitore alla fine di ogni impulso (l'aria, per una rete fino all'aria)"},
-    {Kind::Display, c::kTjPeak, "Tj picco", kDegrees,
-     "Temperatura della giunzione alla fine di ogni impulso"},
-    {Kind::Display, c::kTjLowest, "Tj min", kDegrees,
-     "Temperatura della giunzione all'inizio di ogni impulso"},
-    {Kind::Display, c::kMargin, "Margine", kDegrees, "Tj max meno Tj picco"},
-    {Kind::Display, c::kPpkMax, "Ppk max", kWatts,
-     "Potenza di picco massima con cui Tj picco resta entro Tj max"},
-    {Kind::Display, c::kRsaMax, "Rsa max", kDegreesPerWatt,
-     "Resistenza termica dissipatore-ambiente max per questi impulsi"},
+    {Kind::Display, c::kRth, N_("Rth"), kDegreesPerWatt,
+     N_("Resistenza termica della rete: somma delle R")},
+    {Kind::Display, c::kDuty, "D", "", N_("Rapporto tp / T; 0 per un impulso singolo")},
+    {Kind::Display, c::kZeff, N_("Zeff"), kDegreesPerWatt,
+     N_("Impedenza termica dalla giunzione all'aria alla fine di un impulso: impulso singolo, o treno di impulsi a regime")},
+    {Kind::Display, c::kTc, N_("Tc"), kDegrees,
+     N_("Temperatura del contenitore alla fine di ogni impulso (l'aria, per una rete fino all'aria)")},
+    {Kind::Display, c::kTjPeak, N_("Tj picco"), kDegrees,
+     N_("Temperatura della giunzione alla fine di ogni impulso")},
+    {Kind::Display, c::kTjLowest, N_("Tj min"), kDegrees,
+     N_("Temperatura della giunzione all'inizio di ogni impulso")},
+    {Kind::Display, c::kMargin, N_("Margine"), kDegrees, N_("Tj max meno Tj picco")},
+    {Kind::Display, c::kPpkMax, N_("Ppk max"), kWatts,
+     N_("Potenza di picco massima con cui Tj picco resta entro Tj max")},
+    {Kind::Display, c::kRsaMax, N_("Rsa max"), kDegreesPerWatt,
+     N_("Resistenza termica dissipatore-ambiente max per questi impulsi")},
 };
 
 const std::vector<Name> kHiddenAtStart = [] {
@@ -182,7 +187,7 @@ constexpr Tint kCommandGrounds[] = {
 const Blueprint kPulsedLoad = {
     .form = c::kForm,
     .inDesign = "pulsed_load",
-    .caption = "Carico impulsivo",
+    .caption = N_("Carico impulsivo"),
     .question = text::kQuestionPulsedLoad,
     .background = kTeal,
     .text = kBlack,

@@ -11,6 +11,7 @@
 #include "numbered_rows.h"
 #include "shared_sink.h"
 #include "shared_sink_data.h"
+#include "text_mark.h"
 #include "texts.h"
 #include "window.h"
 
@@ -126,7 +127,7 @@ Calculation calculation(const Typed& typed, const SinkData& data, const Shown& s
                                     degrees(shown.tc[k]), degreesPerWatt(rjc),
                                     degreesPerWatt(rcs)});
         sum += (k ? " + " : "") + pd;
-        pdList += (k ? " + " : "") + std::string("Pd") + std::to_string(row);
+        pdList += (k ? " + " : "") + std::string(N_("Pd")) + std::to_string(row);
     }
     const std::string powerText = derivedNumber(t.power, separator);
     circuit.pd = watts(powerText);

@@ -5,6 +5,7 @@
 #include "number_rules.h"
 #include "plot_words.h"
 #include "shared_sink_texts.h"
+#include "text_mark.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,13 +25,13 @@ Plot sharedSinkPlot(const DevicesOnSink& n) {
     plot.name = words::kSharedName;
     plot.separator = sep;
     const double most = n.rsa > 0 ? n.rsa * 1.6 : 1;
-    plot.x = {"Rsa", "°C/W", 0, most, Scale::Linear};
+    plot.x = {N_("Rsa"), N_("°C/W"), 0, most, Scale::Linear};
     double hottest = n.ta, lowest = n.ta;
     for (const PlottedDevice& d : n.devices) {
         hottest = std::max({hottest, d.tjMax, n.ta + n.rsa * n.power + d.rise});
         lowest = std::min(lowest, d.tjMax);
     }
-    plot.y = {"Tj", "°C", std::min(0.0, lowest), hottest * 1.05, Scale::Linear};
+    plot.y = {N_("Tj"), N_("°C"), std::min(0.0, lowest), hottest * 1.05, Scale::Linear};
 
     static constexpr Marker kMarkers[] = {Marker::Disc,       Marker::Square, Marker::Diamond,
                                           Marker::TriangleUp, Marker::Ring,   Marker::TriangleDown,
@@ -86,9 +87,9 @@ Plot sharedSinkPlot(const DevicesOnSink& n) {
     }
     plot.description = described;
 
-    plot.table.header = {std::string(words::kDeviceColumn), column("Pd", "W"),
-                         column("Tj max", "°C"), column(words::kRsaAtTjMaxColumn, "°C/W"),
-                         column(words::kTjOnSinkColumn, "°C")};
+    plot.table.header = {
+        std::string(words::kDeviceColumn), column(N_("Pd"), "W"), column(N_("Tj max"), N_("°C")),
+        column(words::kRsaAtTjMaxColumn, N_("°C/W")), column(words::kTjOnSinkColumn, N_("°C"))};
     for (const PlottedDevice& d : n.devices) {
         const double rsaAtTjMax = n.power > 0 ? (d.tjMax - n.ta - d.rise) / n.power : INFINITY;
         // Below zero no sink reaches Tj max: the device is past it already.

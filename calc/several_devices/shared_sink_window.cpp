@@ -7,9 +7,11 @@
 #include "shared_sink_texts.h"
 
 #include "calculation.h"
+#include "catalogue.h"
 #include "common_rows.h"
 #include "controls.h"
 #include "shared_sink_commands.h"
+#include "text_mark.h"
 #include "texts.h"
 
 #include <array>
@@ -29,11 +31,11 @@ using common_rows::kViolet;
 using common_rows::kWatts;
 constexpr int kDevices = c::kMostDevices;
 
-// The texts of each device's row, numbered; built once, kept for the
-// program's life as the blueprint's rows point into them.
+// The texts of each device's row, numbered as the program starts and shown
+// in the language in use.
 struct DeviceTexts {
-    std::string heading, name, pd, rjc, rcs, tjMax, tc, tj, margin, limiting;
-    std::string nameSymbol, pdSymbol, rjcSymbol, rcsSymbol, tjMaxSymbol, tcSymbol, tjSymbol,
+    std::string_view heading, name, pd, rjc, rcs, tjMax, tc, tj, margin, limiting;
+    std::string_view nameSymbol, pdSymbol, rjcSymbol, rcsSymbol, tjMaxSymbol, tcSymbol, tjSymbol,
         marginSymbol;
 };
 
@@ -42,27 +44,30 @@ const std::array<DeviceTexts, kDevices> kDeviceTexts = [] {
     for (int i = 0; i < kDevices; ++i) {
         const int n = i + 1;
         texts[size_t(i)] = {
-            numbered("Dispositivo %1", n),
-            numbered("Nome o sigla del dispositivo %1 (facoltativo)", n),
-            numbered("Potenza dissipata dal dispositivo %1 nelle effettive condizioni di lavoro",
-                     n),
-            numbered("Resistenza termica giunzione-contenitore del dispositivo %1", n),
-            numbered(
-                "Resistenza termica contenitore-dissipatore del dispositivo %1 ( circa 1 °C / W )",
+            language::numberedRowText(N_("Dispositivo %1"), n),
+            language::numberedRowText(N_("Nome o sigla del dispositivo %1 (facoltativo)"), n),
+            language::numberedRowText(
+                N_("Potenza dissipata dal dispositivo %1 nelle effettive condizioni di lavoro"), n),
+            language::numberedRowText(
+                N_("Resistenza termica giunzione-contenitore del dispositivo %1"), n),
+            language::numberedRowText(
+                N_("Resistenza termica contenitore-dissipatore del dispositivo %1 ( circa 1 °C / W )"),
                 n),
-            numbered("Temperatura max ammessa per la giunzione del dispositivo %1", n),
-            numbered("Temperatura del contenitore del dispositivo %1", n),
-            numbered("Temperatura della giunzione del dispositivo %1", n),
-            numbered("Margine del dispositivo %1: Tj max meno Tj", n),
-            numbered("Se il dispositivo %1 è quello che limita il dissipatore", n),
-            numbered("Nome%1", n),
-            numbered("Pd%1", n),
-            numbered("Rjc%1", n),
-            numbered("Rcs%1", n),
-            numbered("Tj max%1", n),
-            numbered("Tc%1", n),
-            numbered("Tj%1", n),
-            numbered("Margine%1", n),
+            language::numberedRowText(
+                N_("Temperatura max ammessa per la giunzione del dispositivo %1"), n),
+            language::numberedRowText(N_("Temperatura del contenitore del dispositivo %1"), n),
+            language::numberedRowText(N_("Temperatura della giunzione del dispositivo %1"), n),
+            language::numberedRowText(N_("Margine del dispositivo %1: Tj max meno Tj"), n),
+            language::numberedRowText(N_("Se il dispositivo %1 è quello che limita il dissipatore"),
+                                      n),
+            language::numberedRowText(N_("Nome%1"), n),
+            language::numberedRowText(N_("Pd%1"), n),
+            language::numberedRowText(N_("Rjc%1"), n),
+            language::numberedRowText(N_("Rcs%1"), n),
+            language::numberedRowText(N_("Tj max%1"), n),
+            language::numberedRowText(N_("Tc%1"), n),
+            language::numberedRowText(N_("Tj%1"), n),
+            language::numberedRowText(N_("Margine%1"), n),
         };
     }
     return texts;
@@ -71,16 +76,16 @@ const std::array<DeviceTexts, kDevices> kDeviceTexts = [] {
 const std::vector<Caption> kCaptions = [] {
     std::vector<Caption> captions = {
         {c::kIntroduction,
-         "Quando più dispositivi sono montati sullo stesso dissipatore, il dissipatore si scalda con la potenza di tutti: ogni giunzione si porta più in alto di quanto direbbe il calcolo del solo dispositivo. Inserisci Ta e i dati di ogni dispositivo; una riga lasciata vuota non conta."},
+         N_("Quando più dispositivi sono montati sullo stesso dissipatore, il dissipatore si scalda con la potenza di tutti: ogni giunzione si porta più in alto di quanto direbbe il calcolo del solo dispositivo. Inserisci Ta e i dati di ogni dispositivo; una riga lasciata vuota non conta.")},
         {c::kExampleAmplifier,
-         "Inserisci, come esempio, la coppia TIP41C / TIP42C e il regolatore LM317T"},
-        {c::kExamplePair, "Inserisci, come esempio, la coppia 2N3055 / MJ2955"},
-        {c::kClear, "Azzera"},
-        {c::kAddDevice, "Aggiungi un dispositivo"},
-        {c::kRemoveDevice, "Togli l'ultimo dispositivo"},
-        {c::kSize, "Calcola Rsa massima"},
-        {c::kCheck, "Verifica con Rsa nota"},
-        {c::kClose, "Esci"},
+         N_("Inserisci, come esempio, la coppia TIP41C / TIP42C e il regolatore LM317T")},
+        {c::kExamplePair, N_("Inserisci, come esempio, la coppia 2N3055 / MJ2955")},
+        {c::kClear, N_("Azzera")},
+        {c::kAddDevice, N_("Aggiungi un dispositivo")},
+        {c::kRemoveDevice, N_("Togli l'ultimo dispositivo")},
+        {c::kSize, N_("Calcola Rsa massima")},
+        {c::kCheck, N_("Verifica con Rsa nota")},
+        {c::kClose, N_("Esci")},
     };
     for (int i = 0; i < kDevices; ++i) {
         captions.push_back({c::kDevices[i].group, kDeviceTexts[size_t(i)].heading});
@@ -91,9 +96,9 @@ const std::vector<Caption> kCaptions = [] {
 
 const std::vector<Row> kInputs = [] {
     std::vector<Row> rows = {
-        {Kind::Field, c::kTa, "Ta", kDegrees, "Temperatura max dell'aria ambiente"},
-        {Kind::Field, c::kRsa, "Rsa", kDegreesPerWatt,
-         "Resistenza termica del dissipatore, per la verifica con Rsa nota"},
+        {Kind::Field, c::kTa, N_("Ta"), kDegrees, N_("Temperatura max dell'aria ambiente")},
+        {Kind::Field, c::kRsa, N_("Rsa"), kDegreesPerWatt,
+         N_("Resistenza termica del dissipatore, per la verifica con Rsa nota")},
     };
     for (int i = 0; i < kDevices; ++i) {
         const DeviceTexts& t = kDeviceTexts[size_t(i)];
@@ -122,9 +127,9 @@ const std::vector<Row> kInputs = [] {
 
 const std::vector<Row> kResults = [] {
     std::vector<Row> rows = {
-        {Kind::Display, c::kRsaMax, "Rsa max", kDegreesPerWatt,
-         "Resistenza termica dissipatore-ambiente max che il dissipatore comune può avere"},
-        {Kind::Display, c::kTs, "Ts", kDegrees, "Temperatura del dissipatore"},
+        {Kind::Display, c::kRsaMax, N_("Rsa max"), kDegreesPerWatt,
+         N_("Resistenza termica dissipatore-ambiente max che il dissipatore comune può avere")},
+        {Kind::Display, c::kTs, N_("Ts"), kDegrees, N_("Temperatura del dissipatore")},
     };
     for (int i = 0; i < kDevices; ++i) {
         const DeviceTexts& t = kDeviceTexts[size_t(i)];
@@ -177,9 +182,10 @@ constexpr Write kAmplifier[] = {
 // RθJC 1.52 °C/W, TJ max 200 °C), 25 W each, on mica and grease (Rcs
 // 0.5 °C/W), kept to 175 °C at the junction.
 constexpr Write kPair[] = {
-    {c::kTa, "40"},       {c::kRsa, "1.5"},      {kFirst.name, "2N3055"}, {kFirst.pd, "25"},
-    {kFirst.rjc, "1.52"}, {kFirst.rcs, "0.5"},   {kFirst.tjMax, "175"},   {kSecond.name, "MJ2955"},
-    {kSecond.pd, "25"},   {kSecond.rjc, "1.52"}, {kSecond.rcs, "0.5"},    {kSecond.tjMax, "175"},
+    {c::kTa, "40"},        {c::kRsa, "1.5"},         {kFirst.name, N_("2N3055")},
+    {kFirst.pd, "25"},     {kFirst.rjc, "1.52"},     {kFirst.rcs, "0.5"},
+    {kFirst.tjMax, "175"}, {kSecond.name, "MJ2955"}, {kSecond.pd, "25"},
+    {kSecond.rjc, "1.52"}, {kSecond.rcs, "0.5"},     {kSecond.tjMax, "175"},
 };
 
 const std::vector<Name> kClearedFields = [] {
@@ -212,7 +218,7 @@ constexpr Tint kCommandGrounds[] = {{c::kSize, kGreen}, {c::kCheck, kGreen}};
 const Blueprint kSharedSink = {
     .form = c::kForm,
     .inDesign = "several_devices",
-    .caption = "Più dispositivi su un dissipatore",
+    .caption = N_("Più dispositivi su un dissipatore"),
     .question = text::kQuestionSharedSink,
     .background = kViolet,
     .text = kBlack,

@@ -3,7 +3,8 @@
 // main view's switch changes it and the page remembers it, only the language
 // shown is fetched, and in English every calculator works as in Italian:
 // its example calculated, its record copied and printed, its plots named,
-// the keyboard alone, and no fault the accessibility audit finds.
+// the keyboard alone, no text of the catalogue's Italian left, and no fault
+// the accessibility audit finds.
 // CALVENTO_SITE: the built site.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -18,12 +19,52 @@ import {act, fromCore, openCalculator, openPage, settle, startBrowser} from './b
 let run;
 /** @type {Map<string, string>} Italian to English, as the site publishes it */
 let english;
+/** @type {(text: string) => string[]} */
+let italianIn;
 before(async () => {
     run = await startBrowser(process.env.CALVENTO_SITE, 8099);
     const catalogue = JSON.parse(readFileSync(join(process.env.CALVENTO_SITE, 'en.json'), 'utf8'));
     english = new Map(catalogue.entries);
+    italianIn = italianFinder(catalogue.entries);
 });
 after(async () => { await run?.stop(); });
+
+// What of the program's own language a text shown in English still holds: a
+// text of the catalogue in Italian, whole, or the words between its
+// placeholders, as a pattern filled before it was translated would show
+// them; a word or phrase English writes alike is no sign (as
+// tests/italian_left.h finds it on the desktop).
+function italianFinder(entries) {
+    const allEnglish = entries.map(([, translation]) => translation).join('\n');
+    const letter = '[\\p{L}\\p{N}_]';
+    const word = (w) =>
+        new RegExp(`(?<!${letter})${w.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}(?!${letter})`, 'u');
+    const phrases = [];
+    const words = new Set();
+    for (const [italian, translation] of entries) {
+        if (italian === translation)
+            continue;
+        for (const part of italian.split(/%[1-9]/)) {
+            const piece = part.trim();
+            if (!piece.includes(' ')) {
+                if (piece.length >= 4 && piece === italian && !word(piece).test(allEnglish))
+                    words.add(piece);
+            } else if (piece.length >= 10 && !allEnglish.includes(piece)) {
+                phrases.push(piece);
+            }
+        }
+    }
+    return (text) =>
+               [...phrases.filter((phrase) => text.includes(phrase)),
+                ...(text.match(new RegExp(`${letter}+`, 'gu')) ?? []).filter((w) => words.has(w))];
+}
+
+test('the check finds the catalogue\'s Italian, whole or filled, and no English', () => {
+    assert.deepEqual(italianIn('Operating point: Ta 40 °C, Pd 10 W'), []);
+    assert.deepEqual(italianIn('Tj max 150 °C, TIP41C / TIP42C'), []);
+    assert.ok(italianIn('Punto di lavoro: Ta 40 °C, Pd 10 W').length > 0);
+    assert.ok(italianIn('Results:\nAzzera').length > 0);
+});
 
 const title = (page) => page.textContent('.main-view h1 ~ p.explanation');
 
@@ -119,6 +160,8 @@ test('every calculator works in English, its record and plots in English', async
                 '.calculator svg.plot', (svgs) => svgs.map((s) => s.getAttribute('aria-label')));
             for (const name of plots)
                 assert.ok(name && !/grafico/i.test(name), `plot named ${name}`);
+            const shown = [await page.innerText('body'), copied, printed, ...plots];
+            assert.deepEqual(shown.flatMap(italianIn), []);
             const {violations} =
                 await page.evaluate(() => window.axe.run(document, {resultTypes: ['violations']}));
             // The yellow letters of the recalculation hint on green are the one
