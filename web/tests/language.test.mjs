@@ -229,34 +229,35 @@ test('a link made in English opens the same design in Italian', async () => {
     assert.equal(await italian.inputValue('.calculator [data-control="Text1"]'), '4.2');
 });
 
-test(
-    'at 360 px every text of the tests\' longer pseudo-language stays whole in every view',
-    async () => {
-        const page = await openPage(run, {language: 'pseudo', viewport: {width: 360, height: 800}});
-        const check = async (where) => {
-            const found = await page.evaluate(() => {
-                const root = document.documentElement;
-                const problems = [];
-                if (root.scrollWidth > root.clientWidth)
-                    problems.push(`the page is ${root.scrollWidth} px wide`);
-                const texts = 'h1, h2, p, label, button, legend, th, td, .symbol, .unit';
-                for (const e of document.querySelectorAll(`.view :is(${texts})`))
-                    if (e.clientWidth > 0 && e.scrollWidth > e.clientWidth + 1)
-                        problems.push(`cut: ${e.textContent}`);
-                if (!document.body.textContent.includes('~'))
-                    problems.push('no text in the pseudo-language');
-                return problems;
-            });
-            assert.deepEqual(found, [], where);
-        };
-        await check('main view');
-        const calculators = await page.locator('.main-view .option.choice').count();
-        for (let calculator = 0; calculator < calculators; ++calculator) {
-            const {examples, actions} = await fromCore(page, calculator);
-            await openCalculator(page, calculator);
-            await act(page, `option ${examples[0]}`);
-            await act(page, `command ${actions[0]}`);
-            await check(`calculator ${calculator + 1} after its first example`);
-        }
-        assert.deepEqual(page.problems, []);
-    });
+for (const width of [320, 1280])
+    test(
+        `at ${width} px every text of the tests' longer pseudo-language stays whole in every view`,
+        async () => {
+            const page = await openPage(run, {language: 'pseudo', viewport: {width, height: 800}});
+            const check = async (where) => {
+                const found = await page.evaluate(() => {
+                    const root = document.documentElement;
+                    const problems = [];
+                    if (root.scrollWidth > root.clientWidth)
+                        problems.push(`the page is ${root.scrollWidth} px wide`);
+                    const texts = 'h1, h2, p, label, button, legend, th, td, .symbol, .unit';
+                    for (const e of document.querySelectorAll(`.view :is(${texts})`))
+                        if (e.clientWidth > 0 && e.scrollWidth > e.clientWidth + 1)
+                            problems.push(`cut: ${e.textContent}`);
+                    if (!document.body.textContent.includes('~'))
+                        problems.push('no text in the pseudo-language');
+                    return problems;
+                });
+                assert.deepEqual(found, [], where);
+            };
+            await check('main view');
+            const calculators = await page.locator('.main-view .option.choice').count();
+            for (let calculator = 0; calculator < calculators; ++calculator) {
+                const {examples, actions} = await fromCore(page, calculator);
+                await openCalculator(page, calculator);
+                await act(page, `option ${examples[0]}`);
+                await act(page, `command ${actions[0]}`);
+                await check(`calculator ${calculator + 1} after its first example`);
+            }
+            assert.deepEqual(page.problems, []);
+        });
