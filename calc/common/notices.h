@@ -7,7 +7,8 @@
 
 // The notices several calculators give alike, each written once; each
 // calculator's own are in its folder, the two notices of each field in
-// field_notices.h, their common ending in field_check.h.
+// quantity_checks.h and each calculator's own (one_device_checks.h), their
+// common ending in field_check.h.
 namespace calc::notice {
 
 using Text = std::string_view;

@@ -2,8 +2,8 @@
 // "Ricalcola Rsa ...": Rsa and Tj again for the case temperature the user typed,
 // on either sizing window.
 #include "commands.h"
-#include "field_notices.h"
 #include "number_rules.h"
+#include "one_device_checks.h"
 #include "one_device_formulas.h"
 #include "one_device_notices.h"
 #include "one_device_plots.h"

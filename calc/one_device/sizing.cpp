@@ -3,8 +3,8 @@
 // device's thermal resistances or by the manufacturer's power ratings.
 #include "commands.h"
 #include "design_tests.h"
-#include "field_notices.h"
 #include "number_rules.h"
+#include "one_device_checks.h"
 #include "one_device_formulas.h"
 #include "one_device_notices.h"
 #include "one_device_plots.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
-#include "field_notices.h"
+#include "one_device_checks.h"
 #include "one_device_formulas.h"
 #include "one_device_notices.h"
 #include "one_device_plots.h"

@@ -8,8 +8,8 @@
 #include "check_entry.h"
 #include "controls.h"
 #include "field_check.h"
-#include "field_notices.h"
 #include "notices.h"
+#include "quantity_checks.h"
 #include "window.h"
 
 #include <cmath>
@@ -77,7 +77,7 @@ bool readPulse(Window& window, Needs needs, PulseData& data) {
 bool readSinkPath(Window& window, Needs needs, PulseData& data) {
     if (!data.sinkMatters())
         return true;
-    const auto rcs = checked(window, checks::resistances::kRcs.on(c::kRcs));
+    const auto rcs = checked(window, checks::quantity::kRcs.on(c::kRcs));
     if (!rcs)
         return false;
     data.rcs = *rcs;
@@ -91,7 +91,7 @@ bool readSinkPath(Window& window, Needs needs, PulseData& data) {
     }
     if (!needs.sinkRsa)
         return true;
-    const auto rsa = checked(window, checks::verification::kRsa.on(c::kRsa));
+    const auto rsa = checked(window, checks::quantity::kRsa.on(c::kRsa));
     if (!rsa)
         return false;
     data.sink = pulsed::SinkPath{*rcs, *rsa, data.csa};
@@ -140,11 +140,11 @@ bool countsAsStage(const std::string& r, const std::string& tau) {
 std::optional<PulseData> checkPulseData(Window& window, Needs needs) {
     PulseData data;
     data.toAmbient = !window.fieldText(c::kToAmbient).empty();
-    const auto tjMax = checked(window, checks::resistances::kTjMax.on(c::kTjMax));
+    const auto tjMax = checked(window, checks::quantity::kTjMax.on(c::kTjMax));
     if (!tjMax)
         return std::nullopt;
     data.tjMax = *tjMax;
-    const auto ta = checked(window, checks::verification::kTa.on(c::kTa));
+    const auto ta = checked(window, checks::quantity::kTa.on(c::kTa));
     if (!ta)
         return std::nullopt;
     data.ta = *ta;

@@ -6,8 +6,8 @@
 #include "calculation.h"
 #include "check_entry.h"
 #include "field_check.h"
-#include "field_notices.h"
 #include "notices.h"
+#include "quantity_checks.h"
 #include "window.h"
 
 #include <cmath>
@@ -94,7 +94,7 @@ bool countsAsDevice(const TypedDevice& row) {
 std::optional<SinkData> checkSinkData(std::string_view taText, std::span<const TypedDevice> rows,
                                       const std::string* rsaText, Window& window) {
     SinkData data;
-    const FieldCheck& taCheck = checks::verification::kTa;
+    const FieldCheck& taCheck = checks::quantity::kTa;
     const auto ta = checkText(taText, taCheck.missing, taCheck.malformed, window);
     if (!ta)
         return std::nullopt;
@@ -110,7 +110,7 @@ std::optional<SinkData> checkSinkData(std::string_view taText, std::span<const T
         data.rowNumbers.push_back(number);
     }
     if (rsaText) {
-        const FieldCheck& rsaCheck = checks::verification::kRsa;
+        const FieldCheck& rsaCheck = checks::quantity::kRsa;
         data.rsa = checkText(*rsaText, rsaCheck.missing, rsaCheck.malformed, window);
         if (!data.rsa)
             return std::nullopt;

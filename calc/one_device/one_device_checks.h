@@ -3,10 +3,13 @@
 
 #include "controls.h"
 #include "field_check.h"
+#include "quantity_checks.h"
 #include "text_mark.h"
 
-// Every field the commands check, with its two notices, one named check each.
-// The commands' tables list these checks in the order they run them.
+// Every field the one-device windows' commands check, with its two notices,
+// one named check each; the quantities other calculators ask for too are
+// checks by quantity (quantity_checks.h). The commands' tables list these
+// checks in the order they run them.
 namespace calc::checks {
 
 // The thermal-resistance window.
@@ -20,10 +23,7 @@ inline constexpr FieldCheck kPd = {
     field::kPd,
     N_("Hai dimenticato di scrivere la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro (Pd)"),
     N_("Errore di inserimento dati per la potenza dissipata dal dispositivo nelle effettive condizioni di lavoro.")};
-inline constexpr FieldCheck kTjMax = {
-    field::kTjMax,
-    N_("Hai dimenticato di scrivere la temperatura desiderata massima della giunzione (Tj)"),
-    N_("Errore di inserimento dati per la temperatura desiderata massima della giunzione (Tj) .")};
+inline constexpr FieldCheck kTjMax = quantity::kTjMax.on(field::kTjMax);
 // The recalculation asks for Tj max in other words when it is missing.
 inline constexpr FieldCheck kTjMaxRecalculation = {
     field::kTjMax,
@@ -37,10 +37,7 @@ inline constexpr FieldCheck kRjc = {
     field::kRjc,
     N_("Hai dimenticato di scrivere la resistenza termica giunzione contenitore (Rjc)"),
     N_("Errore di inserimento dati per la resistenza termica giunzione contenitore (Rjc) .")};
-inline constexpr FieldCheck kRcs = {
-    field::kRcs,
-    N_("Hai dimenticato di scrivere la resistenza termica contenitore dissipatore (Rcs)"),
-    N_("Errore di inserimento dati per la resistenza termica contenitore dissipatore (Rcs) .")};
+inline constexpr FieldCheck kRcs = quantity::kRcs.on(field::kRcs);
 } // namespace resistances
 
 // Tc on both sizing windows, for the recalculation.
@@ -98,14 +95,9 @@ inline constexpr FieldCheck kRcs = {
 // thermal-resistance window.
 namespace verification {
 namespace field = controls::verification;
-inline constexpr FieldCheck kRsa = {
-    field::kRsa, N_("Hai dimenticato di scrivere la resistenza termica dissipatore ambiente Rsa"),
-    N_("Errore di inserimento dati per la resistenza termica dissipatore ambiente Rsa.")};
+inline constexpr FieldCheck kRsa = quantity::kRsa.on(field::kRsa);
 inline constexpr FieldCheck kPd = resistances::kPd.on(field::kPd);
-inline constexpr FieldCheck kTa = {
-    field::kTa,
-    NC_("field_notices:kTa", "Hai dimenticato di scrivere la temperatura ambiente (Ta)"),
-    N_("Errore di inserimento dati per la temperatura ambiente (Ta) .")};
+inline constexpr FieldCheck kTa = quantity::kTa.on(field::kTa);
 inline constexpr FieldCheck kRjc = resistances::kRjc.on(field::kRjc);
 inline constexpr FieldCheck kRcs = resistances::kRcs.on(field::kRcs);
 } // namespace verification
