@@ -3,7 +3,7 @@
 #include "design_files.h"
 #include "font_set_up.h"
 #include "language_choice.h"
-#include "main_window.h"
+#include "qt_main_window.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "display_label.h"
 #include "gui_fixture.h"
 #include "italian_left.h"
-#include "main_window.h"
+#include "qt_main_window.h"
 #include "windows.h"
 
 #include <QAbstractButton>

@@ -6,8 +6,8 @@
 
 #include "calculator_window.h"
 #include "calculators.h"
-#include "main_window.h"
 #include "qt_desktop.h"
+#include "qt_main_window.h"
 
 #include <QString>
 

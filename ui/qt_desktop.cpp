@@ -4,9 +4,9 @@
 #include "calculators.h"
 #include "laid_out_window.h"
 #include "navigation.h"
-#include "power_sizing_window.h"
-#include "resistance_sizing_window.h"
-#include "verification_window.h"
+#include "qt_power_sizing_window.h"
+#include "qt_resistance_sizing_window.h"
+#include "qt_verification_window.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculator_window.h"
-#include "ui_resistance_sizing_window.h"
+#include "ui_qt_resistance_sizing_window.h"
 
 namespace view {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "power_sizing_window.h"
+#include "qt_verification_window.h"
 #include "calculators.h"
 
 namespace view {
 
-PowerSizingWindow::PowerSizingWindow() : CalculatorWindow(calc::kPowerSizing) {
+VerificationWindow::VerificationWindow() : CalculatorWindow(calc::kVerification) {
     ui.setupUi(this);
     setUp();
 }

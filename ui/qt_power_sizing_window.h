@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculator_window.h"
-#include "ui_power_sizing_window.h"
+#include "ui_qt_power_sizing_window.h"
 
 namespace view {
 

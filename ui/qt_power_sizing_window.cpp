@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "verification_window.h"
+#include "qt_power_sizing_window.h"
 #include "calculators.h"
 
 namespace view {
 
-VerificationWindow::VerificationWindow() : CalculatorWindow(calc::kVerification) {
+PowerSizingWindow::PowerSizingWindow() : CalculatorWindow(calc::kPowerSizing) {
     ui.setupUi(this);
     setUp();
 }

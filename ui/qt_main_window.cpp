@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
+#include "qt_main_window.h"
 
 #include "appearance.h"
 #include "artwork.h"

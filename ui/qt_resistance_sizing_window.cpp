@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resistance_sizing_window.h"
+#include "qt_resistance_sizing_window.h"
 #include "calculators.h"
 
 namespace view {

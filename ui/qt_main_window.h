@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui_main_window.h"
+#include "ui_qt_main_window.h"
 
 #include <QWidget>
 

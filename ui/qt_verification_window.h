@@ -2,7 +2,7 @@
 #pragma once
 
 #include "calculator_window.h"
-#include "ui_verification_window.h"
+#include "ui_qt_verification_window.h"
 
 namespace view {
 
