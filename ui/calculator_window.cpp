@@ -10,6 +10,7 @@
 #include "design_file.h"
 #include "design_files.h"
 #include "display_label.h"
+#include "file_dialog.h"
 #include "option_button.h"
 #include "picture_painter.h"
 #include "press_on_enter.h"
@@ -27,7 +28,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -350,23 +350,15 @@ void CalculatorWindow::saveRecord() {
     const auto record = calculator_.recordOrNotice();
     if (!record)
         return;
-    const QString folder = documentsFolder();
     const QDateTime now = QDateTime::currentDateTime();
-
     const DialogOpen open(dialogsOpen_);
-    // Qt's own dialog adds ".pdf" to a name typed without it before it asks
-    // whether to replace an existing file, and speaks Italian.
-    useItalianQtTexts();
-    QFileDialog dialog(this, qt(calc::text::kSaveDialogTitle), folder,
-                       qt(calc::text::kSaveDialogFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(recordFileName(qt(record->caption), now.date()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return; // the user changed their mind
-    saveRecordTo(dialog.selectedFiles().first());
+    if (const auto path =
+            fileChosen(this, {.title = qt(calc::text::kSaveDialogTitle),
+                              .filter = qt(calc::text::kSaveDialogFilter),
+                              .saving = true,
+                              .suffix = QStringLiteral("pdf"),
+                              .proposed = recordFileName(qt(record->caption), now.date())}))
+        saveRecordTo(*path);
 }
 
 bool CalculatorWindow::saveRecordTo(const QString& path) {
@@ -387,18 +379,12 @@ void CalculatorWindow::saveDesign() {
     if (calculator_.busy())
         return;
     const DialogOpen open(dialogsOpen_);
-    useItalianQtTexts();
-    // Qt's own dialog asks before it replaces a file.
-    QFileDialog dialog(this, qt(calc::text::design::kSaveDialogTitle), documentsFolder(),
-                       qt(calc::text::design::kDialogFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(qt(calc::design::kExtension.substr(1)));
-    dialog.selectFile(designFileName(blueprint()));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    saveDesignTo(dialog.selectedFiles().first());
+    if (const auto path = fileChosen(this, {.title = qt(calc::text::design::kSaveDialogTitle),
+                                            .filter = qt(calc::text::design::kDialogFilter),
+                                            .saving = true,
+                                            .suffix = qt(calc::design::kExtension.substr(1)),
+                                            .proposed = designFileName(blueprint())}))
+        saveDesignTo(*path);
 }
 
 bool CalculatorWindow::saveDesignTo(const QString& path) {
@@ -428,21 +414,15 @@ void CalculatorWindow::openLinesFile(std::string_view field) {
     if (calculator_.busy())
         return;
     namespace t = calc::text::lines_file;
-    QString path;
+    std::optional<QString> path;
     {
         const DialogOpen open(dialogsOpen_);
-        useItalianQtTexts();
-        QFileDialog dialog(this, qt(t::kDialogTitle), documentsFolder(),
-                           qt(t::kDialogFilter) + QStringLiteral(";;") +
-                               qt(calc::text::design::kAllFilesFilter));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
-        path = dialog.selectedFiles().first();
+        path = fileChosen(this, {.title = qt(t::kDialogTitle),
+                                 .filter = qt(t::kDialogFilter) + QStringLiteral(";;") +
+                                           qt(calc::text::design::kAllFilesFilter)});
     }
-    openLinesFileFrom(field, path);
+    if (path)
+        openLinesFileFrom(field, *path);
 }
 
 void CalculatorWindow::openLinesFileFrom(std::string_view field, const QString& path) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design_files.h"
+#include "file_dialog.h"
 
 #include "application.h"
 #include "calculator_window.h"
@@ -13,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -72,15 +72,9 @@ QString documentsFolder() {
 }
 
 std::optional<QString> askDesignToOpen(QWidget* parent) {
-    useItalianQtTexts();
-    QFileDialog dialog(parent, qt(t::kOpenDialogTitle), documentsFolder(),
-                       qt(t::kDialogFilter) + QStringLiteral(";;") + qt(t::kAllFilesFilter));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
+    return fileChosen(
+        parent, {.title = qt(t::kOpenDialogTitle),
+                 .filter = qt(t::kDialogFilter) + QStringLiteral(";;") + qt(t::kAllFilesFilter)});
 }
 
 bool openDesignFile(const QString& path, const DesignDialogs& dialogs) {
