@@ -16,6 +16,19 @@
 /** @typedef {import('./core_types.js').Texts} Texts */
 
 /**
+ * A file's bytes as two hexadecimal digits each, as the core takes them: any
+ * byte passes through a string, and the core alone reads the encoding.
+ * @param {Uint8Array} bytes
+ * @returns {string}
+ */
+function hexOf(bytes) {
+    let hex = '';
+    for (const byte of bytes)
+        hex += byte.toString(16).padStart(2, '0');
+    return hex;
+}
+
+/**
  * The core's calls on a loaded module (core.js loads it for the page; a test
  * loads it from the build).
  * @param {any} module
@@ -95,15 +108,15 @@ export function coreCalls(module) {
         command: (handle, command) => json('calvento_command', handle, command).operations,
         /**
          * A file of a table chosen for a field of several lines: its name and
-         * its bytes, each as two hexadecimal digits.
+         * its bytes.
          * @param {number} handle
          * @param {string} field
          * @param {string} name
-         * @param {string} hex
+         * @param {Uint8Array} bytes
          * @returns {Operation[]}
          */
-        linesFile: (handle, field, name, hex) =>
-            json('calvento_lines_file', handle, field, name, hex).operations,
+        linesFile: (handle, field, name, bytes) =>
+            json('calvento_lines_file', handle, field, name, hexOf(bytes)).operations,
         /**
          * The record of the last calculation, or null with the operations
          * that show the notice saying why there is none.
@@ -149,16 +162,15 @@ export function coreCalls(module) {
         openDesign: (text, isLink, decimalSeparator, asked) =>
             json('calvento_open_design', text, isLink ? 1 : 0, decimalSeparator, asked ? 1 : 0),
         /**
-         * Opens a design file from its bytes, each as two hexadecimal digits:
-         * any byte passes, and the core alone reads the encoding. Asks as
-         * openDesign does.
-         * @param {string} hex
+         * Opens a design file from its bytes; the core alone reads their
+         * encoding. Asks as openDesign does.
+         * @param {Uint8Array} bytes
          * @param {string} decimalSeparator
          * @param {boolean} asked
          * @returns {OpenedDesign}
          */
-        openDesignFile: (hex, decimalSeparator, asked) =>
-            json('calvento_open_design_file', hex, decimalSeparator, asked ? 1 : 0),
+        openDesignFile: (bytes, decimalSeparator, asked) =>
+            json('calvento_open_design_file', hexOf(bytes), decimalSeparator, asked ? 1 : 0),
         /**
          * The room the page has for the calculator's plot, in CSS pixels: the
          * plot shown is laid out again for it, and every later one.

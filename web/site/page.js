@@ -171,9 +171,9 @@ function show(chosen, opener) {
         save: () => saveRecord(),
         saveDesign: () => saveDesign(),
         openDesign: () => chooseDesignFile(),
-        linesFile: (field, name, hex) => {
+        linesFile: (field, name, bytes) => {
             showInAddress('');
-            calculator.play(core.linesFile(handle, field, name, hex));
+            calculator.play(core.linesFile(handle, field, name, bytes));
         },
         copyLink: () => copyLink(),
         close,
@@ -280,10 +280,7 @@ function openDesignLink(link) {
 /** @param {File} file */
 async function openDesignFile(file) {
     const bytes = new Uint8Array(await file.slice(0, texts.designMostBytes + 1).arrayBuffer());
-    let hex = '';
-    for (const byte of bytes)
-        hex += byte.toString(16).padStart(2, '0');
-    openDesign((asked) => core.openDesignFile(hex, separator(), asked), '');
+    openDesign((asked) => core.openDesignFile(bytes, separator(), asked), '');
 }
 
 const designPicker = document.createElement('input');

@@ -22,9 +22,9 @@ import {fillPlotTables, newCircuit, newPlot, paintDrawing} from './drawing.js';
  * @property {() => void} save
  * @property {() => void} saveDesign
  * @property {() => void} openDesign
- * @property {(field: string, name: string, hex: string) => void} linesFile a
- *     file of a table chosen for a field of several lines, its bytes as two
- *     hexadecimal digits each
+ * @property {(field: string, name: string, bytes: Uint8Array) => void}
+ *     linesFile a file of a table chosen for a field of several lines, and its
+ *     bytes
  * @property {() => void} copyLink
  * @property {() => void} close
  */
@@ -380,10 +380,7 @@ function linesFileButton(parts, row) {
             return;
         const bytes =
             new Uint8Array(await file.slice(0, texts.linesFileMostBytes + 1).arrayBuffer());
-        let hex = '';
-        for (const byte of bytes)
-            hex += byte.toString(16).padStart(2, '0');
-        events.linesFile(row.control, file.name, hex);
+        events.linesFile(row.control, file.name, bytes);
     });
     const button = make('button', {
         type: 'button',
