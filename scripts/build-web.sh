@@ -11,6 +11,9 @@ bash scripts/install-deps.sh emscripten nodejs node-acorn libfast-float-dev libf
 NODE_PATH="$(dirname "$(dpkg -L node-acorn | grep -m1 '/acorn$')")"
 export NODE_PATH
 # Optimised across the whole program for size, the page downloads it: the
-# preset "web" (CMakePresets.json).
+# preset "web" (CMakePresets.json). There -Oz comes with -sINLINING_LIMIT=0:
+# Debian's emscripten otherwise turns LLVM's inliner off at -Oz, and every
+# one-line accessor of the standard library stays a call of its own; the
+# inliner at -Oz only inlines where the code gets smaller.
 cmake --preset web >/dev/null
 cmake --build --preset web --parallel "$(nproc)"

@@ -35,4 +35,19 @@ std::vector<drawing::Point> sampled(double from, double to,
     return points;
 }
 
+// Each value put in place after the smaller ones, an equal one left out: a
+// handful of values, for which std::sort and std::unique would cost the page
+// 1.5 KB.
+std::vector<double> ascendingDistinct(std::initializer_list<double> values) {
+    std::vector<double> out;
+    for (double value : values) {
+        auto at = out.begin();
+        while (at != out.end() && *at < value)
+            ++at;
+        if (at == out.end() || *at != value)
+            out.insert(at, value);
+    }
+    return out;
+}
+
 } // namespace calc::plot

@@ -7,6 +7,7 @@
 #include "drawing.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +28,8 @@ std::string temperatureText(double value, std::string_view separator);
 
 // `f` at kCurvePoints points evenly from `from` to `to`.
 std::vector<drawing::Point> sampled(double from, double to, const std::function<double(double)>& f);
+
+// The values from the smallest, each once: the few rows of a plot's table.
+std::vector<double> ascendingDistinct(std::initializer_list<double> values);
 
 } // namespace calc::plot

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "json_writer.h"
-
-#include <fmt/compile.h>
-#include <fmt/format.h>
+#include "fmt_headers.h"
 
 #include <cassert>
 #include <cmath>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_rules.h"
 
+#include "fmt_headers.h"
+
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
 
 #include <cmath>
 #include <limits>

@@ -74,9 +74,9 @@ Plot deratingPlot(const Derating& n) {
         plot.table.header.push_back(column(words::kFreeAirColumn, "W"));
     if (sink)
         plot.table.header.push_back(column(words::kSinkColumn, "W"));
-    std::vector<double> temperatures = {least, n.ta, (n.ta + n.tjMax) / 2, n.tjMax};
-    std::sort(temperatures.begin(), temperatures.end());
-    temperatures.erase(std::unique(temperatures.begin(), temperatures.end()), temperatures.end());
+    // The rows' temperatures, each once.
+    const std::vector<double> temperatures =
+        ascendingDistinct({least, n.ta, (n.ta + n.tjMax) / 2, n.tjMax});
     for (double ta : temperatures) {
         std::vector<std::string> row = {derivedNumber(ta, sep)};
         if (n.path != Path::ChosenSink)
@@ -121,10 +121,7 @@ Plot junctionPlot(const JunctionOnSink& n) {
         {degrees(n.taText), degrees(derivedNumber(n.path, sep)), watts(n.pdText), tjText, margin});
 
     plot.table.header = {column("P", "W"), column(N_("Tj"), N_("°C"))};
-    std::vector<double> powers = {0, n.pd, atLimit, most};
-    std::sort(powers.begin(), powers.end());
-    powers.erase(std::unique(powers.begin(), powers.end()), powers.end());
-    for (double p : powers)
+    for (double p : ascendingDistinct({0, n.pd, atLimit, most}))
         if (std::isfinite(p))
             plot.table.rows.push_back({derivedNumber(p, sep), temperatureText(junction(p), sep)});
     return plot;
