@@ -137,18 +137,23 @@ void addPlots() {
     board.tjMax = 150;
     board.ta = 40;
     board.pulse = {0.1, 1.0};
-    QTest::newRow("a pulse train, eight pairs") << *calc::pulsed_load::pulsePlots(
-        board, calc::pulsed::loadPath(board.stages, std::nullopt), 12, shown, ",");
+    // The plots of a load on a path, with the path's rises as a command works them out.
+    const auto plotsOf = [&shown](const PulseData& data, const calc::pulsed::LoadPath& path,
+                                  double ppk, const std::string& sep) {
+        return calc::pulsed_load::pulsePlots(data, path, calc::pulsed::risesOf(path, data.pulse),
+                                             ppk, shown, sep);
+    };
+    QTest::newRow("a pulse train, eight pairs")
+        << *plotsOf(board, calc::pulsed::loadPath(board.stages, std::nullopt), 12, ",");
     // On a sink: the path's slowest time constant takes the Zth plot to 1E6 s.
     QTest::newRow("a pulse train on a sink")
-        << calc::pulsed_load::pulsePlots(
-               board, calc::pulsed::loadPath(board.stages, calc::pulsed::SinkPath{0.5, 2, 90}), 5,
-               shown, ",")
+        << plotsOf(board, calc::pulsed::loadPath(board.stages, calc::pulsed::SinkPath{0.5, 2, 90}),
+                   5, ",")
                ->below.front();
     PulseData single = board;
     single.pulse = {1e-3, std::nullopt};
-    QTest::newRow("one single pulse") << *calc::pulsed_load::pulsePlots(
-        single, calc::pulsed::loadPath(single.stages, std::nullopt), 30, shown, ".");
+    QTest::newRow("one single pulse")
+        << *plotsOf(single, calc::pulsed::loadPath(single.stages, std::nullopt), 30, ".");
     PulseData instant;
     instant.stages = {{1, 0}, {2, 10}};
     instant.tjMax = 175;
@@ -156,8 +161,7 @@ void addPlots() {
     instant.pulse = {0.9, 1.0};
     const calc::pulsed::LoadPath onSink =
         calc::pulsed::loadPath(instant.stages, calc::pulsed::SinkPath{0.5, 2, 0});
-    QTest::newRow("a pair of no time constant, D 0.9")
-        << *calc::pulsed_load::pulsePlots(instant, onSink, 20, shown, ".");
+    QTest::newRow("a pair of no time constant, D 0.9") << *plotsOf(instant, onSink, 20, ".");
 }
 
 // A step of 1, 2 or 5 times a power of ten.

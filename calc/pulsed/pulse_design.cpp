@@ -104,18 +104,31 @@ double caseRise(const LoadPath& path, const Pulse& pulse) {
     return std::min(zeff(toAir, pulse.tp, pulse.period), peakRise(path, pulse));
 }
 
-PulseTemperatures pulseTemperatures(const LoadPath& path, const Pulse& pulse, double ppk, double ta,
-                                    double tjMax) {
+PathRises risesOf(const LoadPath& path, const Pulse& pulse) {
+    return {peakRise(path, pulse), pathPeakRise(path, pulse), lowestRise(path, pulse),
+            onwardsRise(path, pulse), caseRise(path, pulse)};
+}
+
+PulseTemperatures pulseTemperatures(const PathRises& rises, double ppk, double ta, double tjMax) {
     PulseTemperatures t{};
-    t.tc = ta + ppk * caseRise(path, pulse);
-    t.tjPeak = ta + ppk * peakRise(path, pulse);
-    t.tjLowest = ta + ppk * lowestRise(path, pulse);
+    t.tc = ta + ppk * rises.caseNode;
+    t.tjPeak = ta + ppk * rises.peak;
+    t.tjLowest = ta + ppk * rises.lowest;
     t.margin = tjMax - t.tjPeak;
     return t;
 }
 
+PulseTemperatures pulseTemperatures(const LoadPath& path, const Pulse& pulse, double ppk, double ta,
+                                    double tjMax) {
+    return pulseTemperatures(risesOf(path, pulse), ppk, ta, tjMax);
+}
+
 double peakPowerMax(const LoadPath& path, const Pulse& pulse, double ta, double tjMax) {
     return (tjMax - ta) / peakRise(path, pulse);
+}
+
+double peakPowerMax(const PathRises& rises, double ta, double tjMax) {
+    return (tjMax - ta) / rises.peak;
 }
 
 RsaMax rsaMax(const LoadPath& device, const Pulse& pulse, double ppk, double ta, double tjMax,

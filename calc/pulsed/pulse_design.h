@@ -85,6 +85,18 @@ struct PulseTemperatures {
     double margin;   // Tj max − Tj peak; negative past Tj max
 };
 
+// The rises per watt of one load on one path, worked out once for a command
+// and handed to its displays, its record and its plots.
+struct PathRises {
+    double peak = 0;     // peakRise
+    double byPath = 0;   // pathPeakRise, without the short-time rule
+    double lowest = 0;   // lowestRise
+    double onwards = 0;  // onwardsRise
+    double caseNode = 0; // caseRise
+};
+PathRises risesOf(const LoadPath& path, const Pulse& pulse);
+
+PulseTemperatures pulseTemperatures(const PathRises& rises, double ppk, double ta, double tjMax);
 PulseTemperatures pulseTemperatures(const LoadPath& path, const Pulse& pulse, double ppk, double ta,
                                     double tjMax);
 
@@ -92,6 +104,7 @@ PulseTemperatures pulseTemperatures(const LoadPath& path, const Pulse& pulse, do
 //   Ppk max = (Tj max − Ta) / peakRise.
 // Not positive when Ta is already at or above Tj max.
 double peakPowerMax(const LoadPath& path, const Pulse& pulse, double ta, double tjMax);
+double peakPowerMax(const PathRises& rises, double ta, double tjMax);
 
 // The largest Rsa that keeps the peak within Tj max, for a network that ends
 // at the case and a pulse power Ppk > 0, found by bisection on the bound

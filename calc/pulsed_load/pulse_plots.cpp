@@ -58,8 +58,8 @@ size_t tableStep(size_t points) {
     return std::max<size_t>(1, points / (kTableRows - 1));
 }
 
-plot::Plot junctionInTime(const PulseData& data, const pulsed::LoadPath& path, double ppk,
-                          const ShownPulse& shown, const std::string& sep) {
+plot::Plot junctionInTime(const PulseData& data, const pulsed::LoadPath& path, double peakRise,
+                          double ppk, const ShownPulse& shown, const std::string& sep) {
     const auto series = pulsed::junctionSeries(path, data.pulse, ppk, data.ta, kTimePoints);
     plot::Plot p;
     p.name = words::kPulseTimeName;
@@ -79,7 +79,7 @@ plot::Plot junctionInTime(const PulseData& data, const pulsed::LoadPath& path, d
         {fillFormula(words::kTjMaxLevel, {degrees(shown.tjMax)}), false, data.tjMax});
     // The peak of the steady state: at the end of the second pulse shown.
     const double peakAt = data.pulse.period ? *data.pulse.period + data.pulse.tp : data.pulse.tp;
-    const double peak = data.ta + ppk * pulsed::peakRise(path, data.pulse);
+    const double peak = data.ta + ppk * peakRise;
     p.spots.push_back({fillFormula(words::kPeakPoint, {degrees(shown.tjPeak)}), {peakAt, peak}});
     p.description =
         data.pulse.period
@@ -101,15 +101,14 @@ plot::Plot junctionInTime(const PulseData& data, const pulsed::LoadPath& path, d
     return p;
 }
 
-plot::Plot impedance(const PulseData& data, const pulsed::LoadPath& path, const ShownPulse& shown,
-                     const std::string& sep) {
+plot::Plot impedance(const PulseData& data, const pulsed::LoadPath& path, double zeff,
+                     const ShownPulse& shown, const std::string& sep) {
     const std::vector<pulsed::Stage> stages = pulsed::boundStages(path);
     const pulsed::TimeSpan span = pulsed::zthCurveSpan(stages, data.pulse.tp);
     const std::optional<double> duty =
         data.pulse.period ? std::optional(data.pulse.duty()) : std::nullopt;
     const auto curve = pulsed::zthCurve(path, duty, span.from, span.to, kZthPoints);
     const double rth = pulsed::steadyResistance(stages);
-    const double zeff = pulsed::peakRise(path, data.pulse);
     plot::Plot p;
     p.name = words::kZthName;
     p.separator = sep;
@@ -168,10 +167,10 @@ plot::Plot impedance(const PulseData& data, const pulsed::LoadPath& path, const 
 } // namespace
 
 std::optional<plot::Plot> pulsePlots(const PulseData& data, const pulsed::LoadPath& path,
-                                     double ppk, const ShownPulse& shown,
-                                     const std::string& separator) {
-    plot::Plot figure = junctionInTime(data, path, ppk, shown, separator);
-    figure.below.push_back(impedance(data, path, shown, separator));
+                                     const pulsed::PathRises& rises, double ppk,
+                                     const ShownPulse& shown, const std::string& separator) {
+    plot::Plot figure = junctionInTime(data, path, rises.peak, ppk, shown, separator);
+    figure.below.push_back(impedance(data, path, rises.peak, shown, separator));
     auto finite = [](const plot::Plot& p) {
         return std::all_of(p.curves.begin(), p.curves.end(), [](const plot::Curve& c) {
             return std::all_of(c.points.begin(), c.points.end(), [](drawing::Point point) {

@@ -21,8 +21,9 @@ struct ShownPulse {
 // one pulse and for the duty cycle in use, with the operating point.
 // None when their times are beyond what a plot can hold (a width or a time
 // constant near the largest numbers, or decades too many apart).
+// rises: the load's on `path`, as the displays show them.
 std::optional<plot::Plot> pulsePlots(const PulseData& data, const pulsed::LoadPath& path,
-                                     double ppk, const ShownPulse& shown,
-                                     const std::string& separator);
+                                     const pulsed::PathRises& rises, double ppk,
+                                     const ShownPulse& shown, const std::string& separator);
 
 } // namespace calc::pulsed_load

@@ -127,9 +127,9 @@ std::string estimateLine(const PulseData& d, const pulsed::SinkPath& sink, doubl
 // and Zmin, Tc, the peak, the lowest and the margin, with the numbers
 // computed.
 std::vector<std::string> formulas(const Window& window, const PulseData& d,
-                                  const pulsed::LoadPath& path,
-                                  const std::optional<pulsed::SinkPath>& sink, double ppk,
-                                  const ShownTemperatures& t) {
+                                  const pulsed::LoadPath& path, const pulsed::PathRises& r,
+                                  double ppk, const ShownTemperatures& t) {
+    const std::optional<pulsed::SinkPath>& sink = path.sink;
     const std::string sep = window.decimalSeparator();
     auto n = [&sep](double value) { return derivedNumber(value, sep); };
     const pulsed::Network network = d.stages;
@@ -143,7 +143,7 @@ std::vector<std::string> formulas(const Window& window, const PulseData& d,
             formula::kDuty, {typed(window, c::kTp), typed(window, c::kPeriod), n(d.pulse.duty())}));
     else
         out.push_back(std::string(formula::kSinglePulse));
-    if (d.toAmbient || !sink) {
+    if (!sink) {
         out.push_back(std::string(formula::kPathToAmbient));
     } else {
         out.push_back(fillFormula(formula::kBoundModel,
@@ -153,53 +153,43 @@ std::vector<std::string> formulas(const Window& window, const PulseData& d,
                                  : fillFormula(formula::kPathNoCsa, {n(sink->rcs), n(sink->rsa)}));
     }
     out.push_back(fillFormula(formula::kPathNetwork, {pathPairs(path, sep)}));
-    const double zeff = pulsed::peakRise(path, d.pulse);
-    const double byPath = pulsed::pathPeakRise(path, d.pulse);
     out.push_back(
-        fillFormula(d.train() ? formula::kZeffTrain : formula::kZthOnePulse, {n(byPath)}));
+        fillFormula(d.train() ? formula::kZeffTrain : formula::kZthOnePulse, {n(r.byPath)}));
     if (pulsed::shorterThanData(path, d.pulse.tp)) {
         const pulsed::ShortTimeRule& rule = path.rule;
         out.push_back(
             fillFormula(formula::kShortPulseRule,
                         {n(rule.from), n(rule.zthFrom), typed(window, c::kTp), n(rule.slope),
-                         n(pulsed::shortPulseRise(path, d.pulse.tp)), n(zeff)}));
+                         n(pulsed::shortPulseRise(path, d.pulse.tp)), n(r.peak)}));
     }
     const std::string ta = typed(window, c::kTa), ppkText = n(ppk);
-    if (d.train()) {
-        const double onwards = pulsed::onwardsRise(path, d.pulse);
-        out.push_back(
-            fillFormula(formula::kLowestRise, {n(pulsed::lowestRise(path, d.pulse) - onwards),
-                                               n(onwards), n(pulsed::lowestRise(path, d.pulse))}));
-    }
-    if (!path.sink) {
+    if (d.train())
+        out.push_back(fillFormula(formula::kLowestRise,
+                                  {n(r.lowest - r.onwards), n(r.onwards), n(r.lowest)}));
+    if (!sink) {
         out.push_back(fillFormula(formula::kTcAtTa, {ta}));
     } else {
-        const double zc = pulsed::caseRise(path, d.pulse);
-        out.push_back(fillFormula(formula::kCaseRise, {n(zc)}));
-        out.push_back(fillFormula(formula::kTcPulsed, {ta, ppkText, n(zc), n(t.exact.tc)}));
+        out.push_back(fillFormula(formula::kCaseRise, {n(r.caseNode)}));
+        out.push_back(fillFormula(formula::kTcPulsed, {ta, ppkText, n(r.caseNode), n(t.exact.tc)}));
     }
-    out.push_back(fillFormula(formula::kTjPeak, {ta, ppkText, n(zeff), n(t.exact.tjPeak)}));
+    out.push_back(fillFormula(formula::kTjPeak, {ta, ppkText, n(r.peak), n(t.exact.tjPeak)}));
     if (d.train())
         out.push_back(
-            fillFormula(formula::kTjLowest,
-                        {ta, ppkText, n(pulsed::lowestRise(path, d.pulse)), n(t.exact.tjLowest)}));
+            fillFormula(formula::kTjLowest, {ta, ppkText, n(r.lowest), n(t.exact.tjLowest)}));
     out.push_back(fillFormula(formula::kPulseMargin,
                               {typed(window, c::kTjMax), n(t.exact.tjPeak), n(t.exact.margin)}));
-    if (path.sink)
-        out.push_back(estimateLine(d, *path.sink, ppk, sep));
+    if (sink)
+        out.push_back(estimateLine(d, *sink, ppk, sep));
     return out;
 }
 
-// Shows the temperatures of a pulse of `ppk` on `sink`, and records the
-// calculation with `first` leading its formulas; false, with the results
-// emptied, when a temperature cannot be shown.
-bool showAndRecord(Window& window, const PulseData& d, double ppk,
-                   const std::optional<pulsed::SinkPath>& sink, bool warnings,
-                   std::vector<std::string> first) {
+// Shows the temperatures of a pulse of `ppk` on `path`, whose rises are
+// `rises`, and records the calculation with `first` leading its formulas;
+// false, with the results emptied, when a temperature cannot be shown.
+bool showAndRecord(Window& window, const PulseData& d, double ppk, const pulsed::LoadPath& path,
+                   const pulsed::PathRises& rises, bool warnings, std::vector<std::string> first) {
     const std::string sep = window.decimalSeparator();
-    const pulsed::LoadPath path = pathOf(d, sink);
-    const auto t =
-        showable(pulsed::pulseTemperatures(path, d.pulse, ppk, d.ta, d.tjMax), d.tjMax, sep);
+    const auto t = showable(pulsed::pulseTemperatures(rises, ppk, d.ta, d.tjMax), d.tjMax, sep);
     if (!t) {
         window.showNotice(notice::kTemperatureOutOfRange);
         clearResults(window);
@@ -209,8 +199,8 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk,
         window.showNotice(fillFormula(text::kShortPulse, {derivedNumber(path.rule.from, sep),
                                                           derivedNumber(path.rule.slope, sep)}));
     if (warnings)
-        warn(window, *t, d, sink);
-    const std::string zeffText = derivedNumber(pulsed::peakRise(path, d.pulse), sep);
+        warn(window, *t, d, path.sink);
+    const std::string zeffText = derivedNumber(rises.peak, sep);
     window.setLabelText(c::kRth, derivedNumber(pulsed::steadyResistance(d.stages), sep));
     window.setLabelText(c::kDuty, derivedNumber(d.pulse.duty(), sep));
     window.setLabelText(c::kZeff, zeffText);
@@ -226,7 +216,7 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk,
     done.circuit.withSink = !d.toAmbient;
     done.circuit.sinkCapacity = d.csaGiven && d.csa > 0;
     done.formulas = std::move(first);
-    for (std::string& line : formulas(window, d, path, sink, ppk, *t))
+    for (std::string& line : formulas(window, d, path, rises, ppk, *t))
         done.formulas.push_back(std::move(line));
     const ShownPulse shown{typed(window, c::kTjMax),
                            typed(window, c::kTp),
@@ -235,7 +225,7 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk,
                            t->tjPeak,
                            t->tjLowest,
                            zeffText};
-    if (auto plots = pulsePlots(d, path, ppk, shown, sep))
+    if (auto plots = pulsePlots(d, path, rises, ppk, shown, sep))
         done.plot = std::make_shared<plot::Plot>(std::move(*plots));
     window.recordCalculation(done);
     return true;
@@ -246,8 +236,10 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk,
 void peakTemperature(Window& window) {
     const auto data = checkPulseData(window, {.ppk = true, .sinkRsa = true});
     clearResults(window);
-    if (data)
-        showAndRecord(window, *data, data->ppk, data->sink, true, {});
+    if (!data)
+        return;
+    const pulsed::LoadPath path = pathOf(*data, data->sink);
+    showAndRecord(window, *data, data->ppk, path, pulsed::risesOf(path, data->pulse), true, {});
 }
 
 void peakPowerMax(Window& window) {
@@ -258,8 +250,9 @@ void peakPowerMax(Window& window) {
     }
     const std::string sep = window.decimalSeparator();
     const pulsed::LoadPath path = pathOf(*data, data->sink);
+    const pulsed::PathRises rises = pulsed::risesOf(path, data->pulse);
     const double limit = tenthBelow(data->tjMax);
-    const double exact = pulsed::peakPowerMax(path, data->pulse, data->ta, limit);
+    const double exact = pulsed::peakPowerMax(rises, data->ta, limit);
     double ppk = 0; // the Ppk shown, never above Ppk max: the pulse the temperatures are of
     const auto shown = roundedDownText(exact, sep, &ppk);
     if (!shown) {
@@ -268,12 +261,11 @@ void peakPowerMax(Window& window) {
         clearResults(window);
         return;
     }
-    std::string line =
-        fillFormula(formula::kPpkMax, {derivedNumber(limit, sep), typed(window, c::kTa),
-                                       derivedNumber(pulsed::peakRise(path, data->pulse), sep),
-                                       derivedNumber(exact, sep), *shown});
+    std::string line = fillFormula(
+        formula::kPpkMax, {derivedNumber(limit, sep), typed(window, c::kTa),
+                           derivedNumber(rises.peak, sep), derivedNumber(exact, sep), *shown});
     clearResults(window);
-    if (showAndRecord(window, *data, ppk, data->sink, false, {std::move(line)}))
+    if (showAndRecord(window, *data, ppk, path, rises, false, {std::move(line)}))
         window.setLabelText(c::kPpkMax, *shown);
 }
 
@@ -319,7 +311,8 @@ void sizeSink(Window& window) {
     std::string line = fillFormula(
         formula::kRsaMaxPulsed, {derivedNumber(limit, sep), derivedNumber(found.rsa, sep), *shown});
     clearResults(window);
-    if (showAndRecord(window, *data, data->ppk, pulsed::SinkPath{data->rcs, rsa, data->csa}, false,
+    const pulsed::LoadPath onIt = pulsed::onSink(device, {data->rcs, rsa, data->csa});
+    if (showAndRecord(window, *data, data->ppk, onIt, pulsed::risesOf(onIt, data->pulse), false,
                       {std::move(line)}))
         window.setLabelText(c::kRsaMax, *shown);
 }
