@@ -232,10 +232,12 @@ Ladder cauerLadder(Network network) {
     return ladder;
 }
 
-PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
-    const Poles poles = polesOf(network);
-    PathResponse path;
-    Real seriesR = poles.seriesR; // at the junction, no capacitance
+namespace {
+
+// The path as a chain of nodes: the device's ladder with the way from the
+// case to the air appended, and where the case sits on it.
+struct PathChain {
+    Real seriesR = 0; // at the junction, no capacitance
     Chain chain;
     std::vector<Real> c;
     // Where the case sits: between node `caseFrom` (none: the junction's
@@ -243,52 +245,73 @@ PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
     // between them; sinkNode is the sink's own node, if it has capacity.
     std::optional<size_t> caseFrom, sinkNode;
     Real towardsSink = 0;
+    // The case's rise of a network without capacitance, on resistances alone.
+    std::vector<Stage> caseAtOnce;
+};
+
+// The device's ladder, its last node's way on to the case, Rcs and the sink.
+void appendSink(PathChain& path, const Nodes& nodes, const SinkPath& sink) {
+    const size_t last = path.c.size() - 1;
+    const Real lastG = nodes.g[last];
+    const Real lastR = 1 / lastG, rcs = sink.rcs, rsa = sink.rsa;
+    const bool sinkHasNode = sink.csa > 0 && rsa > 0;
+    const Real onwardsR = lastR + rcs + (sinkHasNode ? 0 : rsa);
+    path.chain.diag[last] += (1 / onwardsR - lastG) / path.c[last];
+    path.caseFrom = last;
+    path.towardsSink = lastR / onwardsR;
+    if (sinkHasNode) {
+        const Real csa = sink.csa;
+        path.chain.off.push_back(-(1 / onwardsR) / sqrt(path.c[last] * csa));
+        path.chain.diag.push_back((1 / onwardsR + 1 / rsa) / csa);
+        path.c.push_back(csa);
+        path.sinkNode = path.c.size() - 1;
+    }
+}
+
+PathChain pathChain(const Poles& poles, const std::optional<SinkPath>& sink) {
+    PathChain path;
+    path.seriesR = poles.seriesR;
     if (!poles.lambda.empty()) {
-        chain = lanczos(poles);
-        const Nodes nodes = nodesOf(chain, 1 / sumOf(poles.weight));
-        c = nodes.c;
-        const size_t last = c.size() - 1;
-        const Real lastG = nodes.g[last];
-        if (sink) {
-            const Real lastR = 1 / lastG, rcs = sink->rcs, rsa = sink->rsa;
-            const bool sinkHasNode = sink->csa > 0 && rsa > 0;
-            const Real onwardsR = lastR + rcs + (sinkHasNode ? 0 : rsa);
-            chain.diag[last] += (1 / onwardsR - lastG) / c[last];
-            caseFrom = last;
-            towardsSink = lastR / onwardsR;
-            if (sinkHasNode) {
-                const Real csa = sink->csa;
-                chain.off.push_back(-(1 / onwardsR) / sqrt(c[last] * csa));
-                chain.diag.push_back((1 / onwardsR + 1 / rsa) / csa);
-                c.push_back(csa);
-                sinkNode = c.size() - 1;
-            }
-        }
+        path.chain = lanczos(poles);
+        const Nodes nodes = nodesOf(path.chain, 1 / sumOf(poles.weight));
+        path.c = nodes.c;
+        if (sink)
+            appendSink(path, nodes, *sink);
     } else if (sink) {
         // A network without capacitance: the sink is the only node.
-        seriesR += sink->rcs;
+        path.seriesR += sink->rcs;
         if (sink->csa > 0 && sink->rsa > 0) {
-            chain.diag.push_back(1 / (Real(sink->rsa) * sink->csa));
-            c.push_back(sink->csa);
-            sinkNode = 0;
+            path.chain.diag.push_back(1 / (Real(sink->rsa) * sink->csa));
+            path.c.push_back(sink->csa);
+            path.sinkNode = 0;
         } else {
-            seriesR += sink->rsa;
-            path.caseNode.push_back({sink->rsa, 0});
+            path.seriesR += sink->rsa;
+            path.caseAtOnce.push_back({sink->rsa, 0});
         }
         if (sink->rcs > 0)
-            path.caseNode.push_back({sink->rcs, 0});
+            path.caseAtOnce.push_back({sink->rcs, 0});
     }
-    if (seriesR > 0)
-        path.junction.push_back({double(seriesR), 0});
-    if (chain.diag.empty())
+    return path;
+}
+
+} // namespace
+
+PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
+    const PathChain chained = pathChain(polesOf(network), sink);
+    const std::vector<Real>& c = chained.c;
+    PathResponse path;
+    path.caseNode = chained.caseAtOnce;
+    if (chained.seriesR > 0)
+        path.junction.push_back({double(chained.seriesR), 0});
+    if (chained.chain.diag.empty())
         return path;
 
     // The junction, then where the case sits.
     std::vector<size_t> nodes = {0};
-    for (const auto& node : {caseFrom, sinkNode})
+    for (const auto& node : {chained.caseFrom, chained.sinkNode})
         if (node)
             nodes.push_back(*node);
-    const Modes modes = modesOf(chain, nodes);
+    const Modes modes = modesOf(chained.chain, nodes);
     const auto component = [&](size_t node, size_t mode) {
         const auto j = size_t(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
         return modes.vectors[j][mode];
@@ -306,12 +329,12 @@ PathResponse wholePath(Network network, std::optional<SinkPath> sink) {
             return atJunction * component(node, i) / sqrt(c[node]) / lambda;
         };
         Real atCase = 0;
-        if (caseFrom) {
-            const Real from = share(*caseFrom);
-            const Real to = sinkNode ? share(*sinkNode) : 0;
-            atCase = from + (to - from) * towardsSink;
+        if (chained.caseFrom) {
+            const Real from = share(*chained.caseFrom);
+            const Real to = chained.sinkNode ? share(*chained.sinkNode) : 0;
+            atCase = from + (to - from) * chained.towardsSink;
         } else {
-            atCase = share(*sinkNode);
+            atCase = share(*chained.sinkNode);
         }
         path.caseNode.push_back({double(atCase), tau});
     }
