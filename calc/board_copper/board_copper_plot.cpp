@@ -21,6 +21,10 @@ std::string package(const PublishedCurve& curve) {
     return std::string(curve.name.substr(0, curve.name.find(" — ")));
 }
 
+std::string rjaText(double value, const std::string& sep) {
+    return plot::temperatureText(value, sep) + N_(" °C/W");
+}
+
 // Each curve's published points within the envelope's areas, by area: a
 // few dozen, each put after those of no larger area (std::stable_sort would
 // cost the page 3 KB).
@@ -39,35 +43,37 @@ std::vector<CopperPoint> pointsOf(const RjaEnvelope& model) {
 
 } // namespace
 
-plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Window& window) {
+namespace {
+
+// The plot's name, description and axes.
+plot::Plot describedPlot(const RjaEnvelope& model, const PlotMarks& marks, const std::string& sep) {
     const PublishedCurve& curve = model.curves().front().curve();
-    const std::vector<CopperPoint> publishedPoints = pointsOf(model);
     const double leastArea = model.least(), mostArea = model.publishedMost();
-    const std::string sep = window.decimalSeparator();
     const auto n = [&sep](double value) { return derivedNumber(value, sep); };
-    const auto rjaText = [&sep](double value) {
-        return plot::temperatureText(value, sep) + N_(" °C/W");
-    };
     plot::Plot p;
     p.separator = sep;
     p.name = text::kPlotName;
     p.description =
         fillFormula(text::kPlotDescription, {package(curve), n(leastArea), n(mostArea),
-                                             n(marks.area) + N_(" mm²"), rjaText(marks.rja)});
+                                             n(marks.area) + N_(" mm²"), rjaText(marks.rja, sep)});
     if (model.estimated())
         p.description += " " + fillFormula(text::kPlotEstimated, {});
-    const bool logarithmic = leastArea > 0;
     p.x = {.symbol = "A",
            .unit = N_("mm²"),
            .least = leastArea,
            .most = mostArea,
-           .scale = logarithmic ? plot::Scale::Logarithmic : plot::Scale::Linear};
+           .scale = leastArea > 0 ? plot::Scale::Logarithmic : plot::Scale::Linear};
     p.y = {.symbol = N_("Rja"),
            .unit = N_("°C/W"),
            .least = 0,
            .most = std::max(model.publishedRja(leastArea), model.band(leastArea).high)};
+    return p;
+}
 
-    // The curve, evenly on the axis's own scale.
+// The published points, the curve through them and, on another board, the
+// estimate with its band: evenly on the x axis's own scale.
+std::vector<plot::Curve> copperCurves(const RjaEnvelope& model, const plot::Axis& x,
+                                      const std::vector<CopperPoint>& published) {
     plot::Curve line{.name = std::string(text::kCurve), .points = {}, .ink = Ink::Curve1};
     plot::Curve middle{.name = std::string(text::kEstimate),
                        .points = {},
@@ -81,8 +87,9 @@ plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Wi
     constexpr int kSteps = 120;
     for (int i = 0; i <= kSteps; ++i) {
         const double t = double(i) / kSteps;
-        const double area = logarithmic ? leastArea * std::pow(mostArea / leastArea, t)
-                                        : leastArea + (mostArea - leastArea) * t;
+        const double area = x.scale == plot::Scale::Logarithmic
+                                ? x.least * std::pow(x.most / x.least, t)
+                                : x.least + (x.most - x.least) * t;
         line.points.push_back({area, model.publishedRja(area)});
         // The estimate over the copper that the other board holds.
         if (model.estimated() && area <= model.most() * (1 + kArithmeticNoise)) {
@@ -97,24 +104,26 @@ plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Wi
                        .ink = Ink::Curve2,
                        .marker = plot::Marker::Square,
                        .pointsOnly = true};
-    for (const CopperPoint& point : publishedPoints)
+    for (const CopperPoint& point : published)
         points.points.push_back({point.area, point.rja});
-    p.curves = {std::move(points), std::move(line)};
+    std::vector<plot::Curve> curves;
+    curves.push_back(std::move(points));
+    curves.push_back(std::move(line));
     if (model.estimated())
         for (plot::Curve* estimate : {&high, &middle, &low})
-            p.curves.push_back(std::move(*estimate));
-    if (marks.limit)
-        p.levels.push_back(
-            {.name = fillFormula(text::kRjaLimit, {rjaText(*marks.limit)}), .at = *marks.limit});
-    p.spots.push_back(
-        {.name = fillFormula(text::kWorkingPoint, {n(marks.area) + N_(" mm²"), rjaText(marks.rja)}),
-         .at = {marks.area, marks.rja}});
+            curves.push_back(std::move(*estimate));
+    return curves;
+}
 
-    p.table.header = {plot::column("A", N_("mm²")),
-                      plot::column(text::kPublishedColumn, N_("°C/W")),
-                      plot::column(text::kCurveColumn, N_("°C/W"))};
+// The table: each published point, then the working point.
+plot::Table copperTable(const RjaEnvelope& model, const PlotMarks& marks,
+                        const std::vector<CopperPoint>& published, const std::string& sep) {
+    const auto n = [&sep](double value) { return derivedNumber(value, sep); };
+    plot::Table table;
+    table.header = {plot::column("A", N_("mm²")), plot::column(text::kPublishedColumn, N_("°C/W")),
+                    plot::column(text::kCurveColumn, N_("°C/W"))};
     if (model.estimated())
-        p.table.header.push_back(plot::column(text::kEstimateColumn, N_("°C/W")));
+        table.header.push_back(plot::column(text::kEstimateColumn, N_("°C/W")));
     const auto row = [&](double area, std::string publishedText) {
         std::vector<std::string> cells = {n(area), std::move(publishedText),
                                           n(model.publishedRja(area))};
@@ -122,11 +131,29 @@ plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Wi
             const RjaBand band = model.band(area);
             cells.push_back(n(band.middle) + " (" + n(band.low) + " … " + n(band.high) + ")");
         }
-        p.table.rows.push_back(std::move(cells));
+        table.rows.push_back(std::move(cells));
     };
-    for (const CopperPoint& point : publishedPoints)
+    for (const CopperPoint& point : published)
         row(point.area, n(point.rja));
     row(marks.area, "");
+    return table;
+}
+
+} // namespace
+
+plot::Plot copperPlot(const RjaEnvelope& model, const PlotMarks& marks, const Window& window) {
+    const std::string sep = window.decimalSeparator();
+    plot::Plot p = describedPlot(model, marks, sep);
+    const std::vector<CopperPoint> published = pointsOf(model);
+    p.curves = copperCurves(model, p.x, published);
+    if (marks.limit)
+        p.levels.push_back({.name = fillFormula(text::kRjaLimit, {rjaText(*marks.limit, sep)}),
+                            .at = *marks.limit});
+    p.spots.push_back(
+        {.name = fillFormula(text::kWorkingPoint, {derivedNumber(marks.area, sep) + N_(" mm²"),
+                                                   rjaText(marks.rja, sep)}),
+         .at = {marks.area, marks.rja}});
+    p.table = copperTable(model, marks, published, sep);
     return p;
 }
 
