@@ -19,6 +19,51 @@ namespace words = text::plot;
 
 } // namespace
 
+namespace {
+
+// One limit line for each Tj max, naming every device that has it.
+std::vector<Level> tjMaxLevels(const DevicesOnSink& n) {
+    std::vector<Level> levels;
+    for (size_t k = 0; k < n.devices.size(); ++k) {
+        const PlottedDevice& d = n.devices[k];
+        if (std::any_of(n.devices.begin(), n.devices.begin() + long(k),
+                        [&d](const PlottedDevice& e) { return e.tjMax == d.tjMax; }))
+            continue;
+        std::vector<std::string> sharing;
+        for (const PlottedDevice& e : n.devices)
+            if (e.tjMax == d.tjMax)
+                sharing.push_back(e.name);
+        std::string names;
+        for (const std::string& name : sharing)
+            names += (names.empty() ? "" : ", ") + name;
+        levels.push_back(
+            {fillFormula(sharing.size() > 1 ? words::kSharedTjMaxOfMany : words::kSharedTjMax,
+                         {names, degrees(d.tjMaxText)}),
+             false, d.tjMax});
+    }
+    return levels;
+}
+
+// Each device's Pd, Tj max, the Rsa that brings it to Tj max and its Tj.
+Table devicesTable(const DevicesOnSink& n) {
+    const std::string& sep = n.separator;
+    Table table;
+    table.header = {std::string(words::kDeviceColumn), column(N_("Pd"), "W"),
+                    column(N_("Tj max"), N_("°C")), column(words::kRsaAtTjMaxColumn, N_("°C/W")),
+                    column(words::kTjOnSinkColumn, N_("°C"))};
+    for (const PlottedDevice& d : n.devices) {
+        const double rsaAtTjMax = n.power > 0 ? (d.tjMax - n.ta - d.rise) / n.power : INFINITY;
+        // Below zero no sink reaches Tj max: the device is past it already.
+        const std::string rsaText = !std::isfinite(rsaAtTjMax) ? "∞"
+                                    : rsaAtTjMax < 0           ? std::string(words::kNoRsa)
+                                                               : maximumText(rsaAtTjMax, sep);
+        table.rows.push_back({d.name, d.pdText, d.tjMaxText, rsaText, d.tjText});
+    }
+    return table;
+}
+
+} // namespace
+
 Plot sharedSinkPlot(const DevicesOnSink& n) {
     const std::string& sep = n.separator;
     Plot plot;
@@ -51,24 +96,7 @@ Plot sharedSinkPlot(const DevicesOnSink& n) {
             described += fillFormula(words::kSharedDeviceOnSink,
                                      {d.name, degrees(d.tjText), degrees(d.tjMaxText)});
     }
-    // One limit line for each Tj max, naming every device that has it.
-    for (size_t k = 0; k < n.devices.size(); ++k) {
-        const PlottedDevice& d = n.devices[k];
-        if (std::any_of(n.devices.begin(), n.devices.begin() + long(k),
-                        [&d](const PlottedDevice& e) { return e.tjMax == d.tjMax; }))
-            continue;
-        std::vector<std::string> sharing;
-        for (const PlottedDevice& e : n.devices)
-            if (e.tjMax == d.tjMax)
-                sharing.push_back(e.name);
-        std::string names;
-        for (const std::string& name : sharing)
-            names += (names.empty() ? "" : ", ") + name;
-        plot.levels.push_back(
-            {fillFormula(sharing.size() > 1 ? words::kSharedTjMaxOfMany : words::kSharedTjMax,
-                         {names, degrees(d.tjMaxText)}),
-             false, d.tjMax});
-    }
+    plot.levels = tjMaxLevels(n);
     plot.levels.push_back({fillFormula(n.limiting ? words::kRsaMaxLevel : words::kGivenRsaLevel,
                                        {degreesPerWatt(n.rsaText)}),
                            true, n.rsa, Ink::Line, Dash::Dotted});
@@ -87,17 +115,7 @@ Plot sharedSinkPlot(const DevicesOnSink& n) {
     }
     plot.description = described;
 
-    plot.table.header = {
-        std::string(words::kDeviceColumn), column(N_("Pd"), "W"), column(N_("Tj max"), N_("°C")),
-        column(words::kRsaAtTjMaxColumn, N_("°C/W")), column(words::kTjOnSinkColumn, N_("°C"))};
-    for (const PlottedDevice& d : n.devices) {
-        const double rsaAtTjMax = n.power > 0 ? (d.tjMax - n.ta - d.rise) / n.power : INFINITY;
-        // Below zero no sink reaches Tj max: the device is past it already.
-        const std::string rsaText = !std::isfinite(rsaAtTjMax) ? "∞"
-                                    : rsaAtTjMax < 0           ? std::string(words::kNoRsa)
-                                                               : maximumText(rsaAtTjMax, sep);
-        plot.table.rows.push_back({d.name, d.pdText, d.tjMaxText, rsaText, d.tjText});
-    }
+    plot.table = devicesTable(n);
     return plot;
 }
 
