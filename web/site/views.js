@@ -601,17 +601,38 @@ export function calculatorView(blueprint, texts, events) {
     if (rowCommands)
         view.append(rowCommands);
     const commands = calculatingCommands(parts);
-    // The plot of the last calculation, with its numbers as a table for
-    // whoever reads rather than sees it; hidden while there is none.
-    const plot = newPlot();
-    const plotNumbers = make('div', {class: 'plot-tables'});
-    const plotFigure = make(
-        'figure', {class: 'plot-figure'}, plot,
-        make('details', {}, make('summary', {text: texts.plotData}), plotNumbers));
-    plotFigure.hidden = true;
-    view.append(rowsPart(parts, 'results'), commands, plotFigure, recordActions(parts));
+    const plot = plotPart(texts);
+    view.append(rowsPart(parts, 'results'), commands, plot.figure, recordActions(parts));
     applyLabelStyles(parts);
+    return windowOperations(view, parts, picture, plot);
+}
 
+/**
+ * The plot of the last calculation, with its numbers as a table for whoever
+ * reads rather than sees it; hidden while there is none.
+ * @param {Texts} texts
+ */
+function plotPart(texts) {
+    const plot = newPlot();
+    const numbers = make('div', {class: 'plot-tables'});
+    const figure = make(
+        'figure', {class: 'plot-figure'}, plot,
+        make('details', {}, make('summary', {text: texts.plotData}), numbers));
+    figure.hidden = true;
+    return {plot, numbers, figure};
+}
+
+/**
+ * The window operations of a calculator's view, which the core's answers
+ * play on it.
+ * @param {HTMLElement} view
+ * @param {Parts} parts
+ * @param {SVGSVGElement} picture
+ * @param {ReturnType<typeof plotPart>} plot
+ * @returns {CalculatorView}
+ */
+function windowOperations(view, parts, picture, plot) {
+    const blueprint = parts.blueprint;
     const keep = new Set(blueprint.keepingPlace);
     // The core's window operations name the HTML controls, never the picture.
     /** @param {string} name */
@@ -655,12 +676,12 @@ export function calculatorView(blueprint, texts, events) {
             paintDrawing(picture, shown.drawing);
         },
         drawPlot(shown) {
-            plotFigure.hidden = !shown;
-            plot.dataset.shown = String(Boolean(shown));
+            plot.figure.hidden = !shown;
+            plot.plot.dataset.shown = String(Boolean(shown));
             if (!shown)
                 return;
-            paintDrawing(plot, shown.drawing);
-            fillPlotTables(plotNumbers, shown.tables);
+            paintDrawing(plot.plot, shown.drawing);
+            fillPlotTables(plot.numbers, shown.tables);
         },
         setBusy: (busy) => view.setAttribute('aria-busy', String(busy)),
         tell: (text) => {
