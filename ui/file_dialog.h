@@ -12,9 +12,9 @@ namespace view {
 // What a file dialog asks for: a file to save, with the name offered and
 // the suffix added to a name typed without it, or an existing file to open.
 struct FileDialogAsks {
-    QString title, filter;
+    QString title{}, filter{};
     bool saving = false;
-    QString suffix, proposed; // saving only
+    QString suffix{}, proposed{}; // saving only
 };
 
 // Qt's own file dialog over `parent`, starting in the documents folder and
