@@ -478,6 +478,51 @@ class TestDesignFile : public QObject {
                                                  << false;
         QTest::newRow("nested a million deep") << std::string(1000000, '[') << false;
     }
+    // A text that is JSON but for a key given twice names the first such
+    // key; any other fault names none.
+    void keyGivenTwiceIsNamed_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<std::string>("named");
+        QTest::newRow("at the top")
+            << std::string(R"({"a": 1, "b": 2, "a": 3})") << std::string("a");
+        QTest::newRow("the same value twice")
+            << std::string(R"({"a": 1, "a": 1})") << std::string("a");
+        QTest::newRow("in an array's object")
+            << std::string(R"([{}, {"x": [], "y": {}, "x": null}])") << std::string("x");
+        QTest::newRow("the first of two")
+            << std::string(R"({"b": {"c": 1, "c": 2}, "a": 1, "a": 2})") << std::string("c");
+        QTest::newRow("an escape of the same key")
+            << std::string(R"({"é": 1, "\u00e9": 2})") << std::string("é");
+        QTest::newRow("the empty key") << std::string(R"({"": 1, "": 2})") << std::string("");
+    }
+    void keyGivenTwiceIsNamed() {
+        QFETCH(std::string, text);
+        QFETCH(std::string, named);
+        std::optional<std::string> keyGivenTwice;
+        QVERIFY(!calc::json::read(text, &keyGivenTwice));
+        QVERIFY(keyGivenTwice.has_value());
+        QCOMPARE(*keyGivenTwice, named);
+    }
+    void noKeyNamedOtherwise_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("keys each once")
+            << std::string(R"({"a": {"a": 1}, "b": [{"a": 2}]})") << true;
+        QTest::newRow("twice, then cut short") << std::string(R"({"a": 1, "a": 2)") << false;
+        QTest::newRow("twice, then a trailing comma")
+            << std::string(R"({"a": 1, "a": 2,})") << false;
+        QTest::newRow("twice, then a second value")
+            << std::string(R"({"a": 1, "a": 2} {})") << false;
+        QTest::newRow("twice, then a bad value") << std::string(R"({"a": 1, "a": tru})") << false;
+    }
+    void noKeyNamedOtherwise() {
+        QFETCH(std::string, text);
+        QFETCH(bool, read);
+        std::optional<std::string> keyGivenTwice;
+        QCOMPARE(calc::json::read(text, &keyGivenTwice).has_value(), read);
+        QVERIFY(!keyGivenTwice.has_value());
+    }
+
     void strictJson() {
         QFETCH(std::string, text);
         QFETCH(bool, read);
