@@ -4,6 +4,7 @@
 // was saved from, through a file or a link; every bad file or link is refused
 // with its notice and changes nothing; the JSON reader is strict.
 #include "calculators.h"
+#include "compiled_catalogues.h"
 #include "controls.h"
 #include "design_file.h"
 #include "fake_face.h"
@@ -317,6 +318,42 @@ class TestDesignFile : public QObject {
         const auto opened = calc::design::readLink(fragment);
         QCOMPARE(opened.notice, notice);
         QVERIFY(!opened.calculator);
+    }
+
+    // A refusal names the calculator as its window is captioned in the
+    // language in use, and its own words are in that language too.
+    void noticesInTheLanguageInUse_data() {
+        QTest::addColumn<std::string>("language");
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<std::string>("notice");
+        const std::string pulsed = R"({"format": "calvento-design", "version": 2,)"
+                                   R"( "calculator": "pulsed_load", "fields": {"Tx": "1"}})";
+        const std::string verification = R"({"format": "calvento-design", "version": 1,)"
+                                         R"( "calculator": "Form4", "fields": {"Text99": "1"}})";
+        QTest::newRow("Italian, pulsed load")
+            << std::string("it") << pulsed
+            << std::string("Impossibile aprire il progetto: il campo «Tx» non esiste nel calcolo "
+                           "«Carico impulsivo».");
+        QTest::newRow("English, pulsed load")
+            << std::string("en") << pulsed
+            << std::string("Cannot open the design: the field “Tx” does not exist in the "
+                           "calculator “Pulsed load”.");
+        QTest::newRow("English, a file of the first version")
+            << std::string("en") << verification
+            << std::string("Cannot open the design: the field “Text99” does not exist in the "
+                           "calculator “Verification on a heat sink of known thermal "
+                           "resistance”.");
+    }
+    void noticesInTheLanguageInUse() {
+        QFETCH(std::string, language);
+        QFETCH(std::string, file);
+        QFETCH(std::string, notice);
+        struct Restore {
+            ~Restore() { calc::language::useCompiled(calc::language::kItalian); }
+        } restore;
+        calc::language::useCompiled(language);
+        QCOMPARE(QString::fromStdString(calc::design::read(file).notice),
+                 QString::fromStdString(notice));
     }
 
     // Copied text links to its design only when the page has an address.

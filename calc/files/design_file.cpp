@@ -148,7 +148,7 @@ Opened fieldsOf(const Blueprint& calculator, const json::Object& fields) {
     for (const auto& [name, value] : fields) {
         const Row* row = inputNamed(calculator, name);
         if (!row)
-            return refused(t::kUnknownField, {name, std::string(calculator.caption)});
+            return refused(t::kUnknownField, {name, language::shown(calculator.caption)});
         if (auto refusal = fieldRefusal(*row, value))
             return {nullptr, {}, std::move(*refusal)};
         opened.fields[name] = *value.string();
@@ -172,7 +172,7 @@ Opened fieldsByPlace(const Blueprint& calculator, const json::Object& fields) {
                 opened.fields[std::string(row->control)] = *value.string();
                 return std::nullopt;
             }
-        return refused(t::kUnknownField, {key, std::string(calculator.caption)});
+        return refused(t::kUnknownField, {key, language::shown(calculator.caption)});
     };
     for (const auto& [key, value] : fields) {
         if (rows.inDesign.empty() || key != rows.inDesign) {
