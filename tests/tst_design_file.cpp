@@ -230,6 +230,26 @@ class TestDesignFile : public QObject {
             << design("Form9", "") << notice(t::kUnknownCalculator, {"Form9"});
         QTest::newRow("main window is no calculator")
             << design("Form1", "") << notice(t::kUnknownCalculator, {"Form1"});
+        // Valid JSON that gives a key twice names the key, wherever it is.
+        QTest::newRow("a field given twice")
+            << design("Form4", R"("Text1": "2", "Text2": "5", "Text1": "3")")
+            << notice(t::kKeyGivenTwice, {"Text1"});
+        QTest::newRow("the calculator given twice")
+            << std::string(R"({"format": "calvento-design", "version": 2,)"
+                           R"( "calculator": "verification", "calculator": "verification",)"
+                           R"( "fields": {}})")
+            << notice(t::kKeyGivenTwice, {"calculator"});
+        QTest::newRow("a key given twice in a row")
+            << std::string(R"({"format": "calvento-design", "version": 2,)"
+                           R"( "calculator": "several_devices",)"
+                           R"( "fields": {"devices": [{"Pd": "1"}, {"Pd": "2", "Pd": "3"}]}})")
+            << notice(t::kKeyGivenTwice, {"Pd"});
+        QTest::newRow("a key given twice, once escaped")
+            << design("Form4", R"("Text1": "2", "Text\u0031": "3")")
+            << notice(t::kKeyGivenTwice, {"Text1"});
+        QTest::newRow("a key given twice in a file cut short")
+            << design("Form4", R"("Text1": "2", "Text1": "3")").substr(0, 104)
+            << notice(t::kNotJson);
         QTest::newRow("no fields")
             << std::string(R"({"format": "calvento-design", "version": 1, "calculator": "Form4"})")
             << notice(t::kNoFields);
@@ -311,6 +331,11 @@ class TestDesignFile : public QObject {
             << std::string(
                    "#progetto=%7B%22format%22%3A%22calvento-design%22%2C%22version%22%3A7%7D")
             << notice(t::kLaterVersion, {"7", "2"});
+        // Whole, but for a key given twice: the key is named, as in a file.
+        QTest::newRow("a key given twice")
+            << std::string("#progetto=%7B%22format%22%3A%22calvento-design%22%2C%22format%22%3A%22"
+                           "calvento-design%22%7D")
+            << notice(t::kKeyGivenTwice, {"format"});
     }
     void badLinks() {
         QFETCH(std::string, fragment);
@@ -343,6 +368,11 @@ class TestDesignFile : public QObject {
             << std::string("Cannot open the design: the field “Text99” does not exist in the "
                            "calculator “Verification on a heat sink of known thermal "
                            "resistance”.");
+        QTest::newRow("English, a key given twice")
+            << std::string("en") << std::string(R"({"format": "calvento-design", "format": "x"})")
+            << std::string("Cannot open the design: the key “format” is given twice in the same "
+                           "object of the file, so which of its values is meant cannot be told. "
+                           "Keep only one and try again.");
     }
     void noticesInTheLanguageInUse() {
         QFETCH(std::string, language);

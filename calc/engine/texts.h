@@ -188,6 +188,9 @@ inline constexpr std::string_view kNotUtf8 = N_(
     "Impossibile aprire il progetto: il testo del file non è in UTF-8 (forse è salvato in UTF-16 o in un'altra codifica). Salvalo come UTF-8 e riprova.");
 inline constexpr std::string_view kNotJson = N_(
     "Impossibile aprire il progetto: il file non è un progetto di Calvento (non è un testo JSON valido).");
+// %1 the key: JSON allows it, but which of its values is meant cannot be told.
+inline constexpr std::string_view kKeyGivenTwice = N_(
+    "Impossibile aprire il progetto: nel file la chiave «%1» compare due volte nello stesso oggetto, e non si sa quale dei due valori valga. Lasciane una sola e riprova.");
 inline constexpr std::string_view kOtherProgram = N_(
     "Impossibile aprire il progetto: il file è un testo JSON, ma non un progetto di Calvento (manca \"format\": \"calvento-design\").");
 inline constexpr std::string_view kLaterVersion = N_(

@@ -232,7 +232,10 @@ Opened read(std::string_view text) {
         text.remove_prefix(3);
     if (!text_file::plainUtf8(text))
         return refused(t::kNotUtf8);
-    const auto document = json::read(text);
+    std::optional<std::string> keyGivenTwice;
+    const auto document = json::read(text, &keyGivenTwice);
+    if (keyGivenTwice)
+        return refused(t::kKeyGivenTwice, {*keyGivenTwice});
     if (!document)
         return refused(t::kNotJson);
     const json::Object* top = document->object();
