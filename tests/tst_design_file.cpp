@@ -230,6 +230,16 @@ class TestDesignFile : public QObject {
             << design("Form9", "") << notice(t::kUnknownCalculator, {"Form9"});
         QTest::newRow("main window is no calculator")
             << design("Form1", "") << notice(t::kUnknownCalculator, {"Form1"});
+        // The calculator left out, empty or no name is said to be missing,
+        // not named as one that does not exist.
+        QTest::newRow("no calculator")
+            << std::string(R"({"format": "calvento-design", "version": 2, "fields": {}})")
+            << notice(t::kNoCalculator);
+        QTest::newRow("calculator empty") << design("", "") << notice(t::kNoCalculator);
+        QTest::newRow("calculator a number")
+            << std::string(
+                   R"({"format": "calvento-design", "version": 2, "calculator": 4, "fields": {}})")
+            << notice(t::kNoCalculator);
         // Valid JSON that gives a key twice names the key, wherever it is.
         QTest::newRow("a field given twice")
             << design("Form4", R"("Text1": "2", "Text2": "5", "Text1": "3")")
@@ -373,6 +383,11 @@ class TestDesignFile : public QObject {
             << std::string("Cannot open the design: the key “format” is given twice in the same "
                            "object of the file, so which of its values is meant cannot be told. "
                            "Keep only one and try again.");
+        QTest::newRow("English, no calculator")
+            << std::string("en")
+            << std::string(R"({"format": "calvento-design", "version": 2, "fields": {}})")
+            << std::string("Cannot open the design: the file does not say which calculator it "
+                           "holds (\"calculator\", the calculator's name in quotes, is missing).");
     }
     void noticesInTheLanguageInUse() {
         QFETCH(std::string, language);

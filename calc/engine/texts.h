@@ -199,6 +199,8 @@ inline constexpr std::string_view kBadVersion = N_(
     "Impossibile aprire il progetto: la versione del formato (\"version\") non è un numero intero positivo.");
 inline constexpr std::string_view kUnknownCalculator = N_(
     "Impossibile aprire il progetto: il calcolo «%1» non esiste in questa versione di Calvento.");
+inline constexpr std::string_view kNoCalculator = N_(
+    "Impossibile aprire il progetto: il file non dice quale calcolo contiene (manca \"calculator\", il nome del calcolo tra virgolette).");
 inline constexpr std::string_view kNoFields =
     N_("Impossibile aprire il progetto: mancano i dati del calcolo (\"fields\").");
 inline constexpr std::string_view kUnknownField =

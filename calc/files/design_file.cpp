@@ -260,9 +260,11 @@ Opened read(std::string_view text) {
     const int read = int(*number);
     const json::Value* form = member("calculator");
     const std::string* formName = form ? form->string() : nullptr;
-    const Blueprint* calculator = formName ? calculatorNamed(*formName, read) : nullptr;
+    if (!formName || formName->empty())
+        return refused(t::kNoCalculator);
+    const Blueprint* calculator = calculatorNamed(*formName, read);
     if (!calculator)
-        return refused(t::kUnknownCalculator, {formName ? *formName : std::string()});
+        return refused(t::kUnknownCalculator, {*formName});
     const json::Value* fields = member("fields");
     if (!fields || !fields->object())
         return refused(t::kNoFields);
