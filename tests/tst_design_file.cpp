@@ -4,6 +4,7 @@
 // was saved from, through a file or a link; every bad file or link is refused
 // with its notice and changes nothing; the JSON reader is strict.
 #include "calculators.h"
+#include "compiled_catalogues.h"
 #include "controls.h"
 #include "design_file.h"
 #include "fake_face.h"
@@ -229,6 +230,36 @@ class TestDesignFile : public QObject {
             << design("Form9", "") << notice(t::kUnknownCalculator, {"Form9"});
         QTest::newRow("main window is no calculator")
             << design("Form1", "") << notice(t::kUnknownCalculator, {"Form1"});
+        // The calculator left out, empty or no name is said to be missing,
+        // not named as one that does not exist.
+        QTest::newRow("no calculator")
+            << std::string(R"({"format": "calvento-design", "version": 2, "fields": {}})")
+            << notice(t::kNoCalculator);
+        QTest::newRow("calculator empty") << design("", "") << notice(t::kNoCalculator);
+        QTest::newRow("calculator a number")
+            << std::string(
+                   R"({"format": "calvento-design", "version": 2, "calculator": 4, "fields": {}})")
+            << notice(t::kNoCalculator);
+        // Valid JSON that gives a key twice names the key, wherever it is.
+        QTest::newRow("a field given twice")
+            << design("Form4", R"("Text1": "2", "Text2": "5", "Text1": "3")")
+            << notice(t::kKeyGivenTwice, {"Text1"});
+        QTest::newRow("the calculator given twice")
+            << std::string(R"({"format": "calvento-design", "version": 2,)"
+                           R"( "calculator": "verification", "calculator": "verification",)"
+                           R"( "fields": {}})")
+            << notice(t::kKeyGivenTwice, {"calculator"});
+        QTest::newRow("a key given twice in a row")
+            << std::string(R"({"format": "calvento-design", "version": 2,)"
+                           R"( "calculator": "several_devices",)"
+                           R"( "fields": {"devices": [{"Pd": "1"}, {"Pd": "2", "Pd": "3"}]}})")
+            << notice(t::kKeyGivenTwice, {"Pd"});
+        QTest::newRow("a key given twice, once escaped")
+            << design("Form4", R"("Text1": "2", "Text\u0031": "3")")
+            << notice(t::kKeyGivenTwice, {"Text1"});
+        QTest::newRow("a key given twice in a file cut short")
+            << design("Form4", R"("Text1": "2", "Text1": "3")").substr(0, 104)
+            << notice(t::kNotJson);
         QTest::newRow("no fields")
             << std::string(R"({"format": "calvento-design", "version": 1, "calculator": "Form4"})")
             << notice(t::kNoFields);
@@ -310,6 +341,11 @@ class TestDesignFile : public QObject {
             << std::string(
                    "#progetto=%7B%22format%22%3A%22calvento-design%22%2C%22version%22%3A7%7D")
             << notice(t::kLaterVersion, {"7", "2"});
+        // Whole, but for a key given twice: the key is named, as in a file.
+        QTest::newRow("a key given twice")
+            << std::string("#progetto=%7B%22format%22%3A%22calvento-design%22%2C%22format%22%3A%22"
+                           "calvento-design%22%7D")
+            << notice(t::kKeyGivenTwice, {"format"});
     }
     void badLinks() {
         QFETCH(std::string, fragment);
@@ -317,6 +353,52 @@ class TestDesignFile : public QObject {
         const auto opened = calc::design::readLink(fragment);
         QCOMPARE(opened.notice, notice);
         QVERIFY(!opened.calculator);
+    }
+
+    // A refusal names the calculator as its window is captioned in the
+    // language in use, and its own words are in that language too.
+    void noticesInTheLanguageInUse_data() {
+        QTest::addColumn<std::string>("language");
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<std::string>("notice");
+        const std::string pulsed = R"({"format": "calvento-design", "version": 2,)"
+                                   R"( "calculator": "pulsed_load", "fields": {"Tx": "1"}})";
+        const std::string verification = R"({"format": "calvento-design", "version": 1,)"
+                                         R"( "calculator": "Form4", "fields": {"Text99": "1"}})";
+        QTest::newRow("Italian, pulsed load")
+            << std::string("it") << pulsed
+            << std::string("Impossibile aprire il progetto: il campo «Tx» non esiste nel calcolo "
+                           "«Carico impulsivo».");
+        QTest::newRow("English, pulsed load")
+            << std::string("en") << pulsed
+            << std::string("Cannot open the design: the field “Tx” does not exist in the "
+                           "calculator “Pulsed load”.");
+        QTest::newRow("English, a file of the first version")
+            << std::string("en") << verification
+            << std::string("Cannot open the design: the field “Text99” does not exist in the "
+                           "calculator “Verification on a heat sink of known thermal "
+                           "resistance”.");
+        QTest::newRow("English, a key given twice")
+            << std::string("en") << std::string(R"({"format": "calvento-design", "format": "x"})")
+            << std::string("Cannot open the design: the key “format” is given twice in the same "
+                           "object of the file, so which of its values is meant cannot be told. "
+                           "Keep only one and try again.");
+        QTest::newRow("English, no calculator")
+            << std::string("en")
+            << std::string(R"({"format": "calvento-design", "version": 2, "fields": {}})")
+            << std::string("Cannot open the design: the file does not say which calculator it "
+                           "holds (\"calculator\", the calculator's name in quotes, is missing).");
+    }
+    void noticesInTheLanguageInUse() {
+        QFETCH(std::string, language);
+        QFETCH(std::string, file);
+        QFETCH(std::string, notice);
+        struct Restore {
+            ~Restore() { calc::language::useCompiled(calc::language::kItalian); }
+        } restore;
+        calc::language::useCompiled(language);
+        QCOMPARE(QString::fromStdString(calc::design::read(file).notice),
+                 QString::fromStdString(notice));
     }
 
     // Copied text links to its design only when the page has an address.
@@ -478,6 +560,51 @@ class TestDesignFile : public QObject {
                                                  << false;
         QTest::newRow("nested a million deep") << std::string(1000000, '[') << false;
     }
+    // A text that is JSON but for a key given twice names the first such
+    // key; any other fault names none.
+    void keyGivenTwiceIsNamed_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<std::string>("named");
+        QTest::newRow("at the top")
+            << std::string(R"({"a": 1, "b": 2, "a": 3})") << std::string("a");
+        QTest::newRow("the same value twice")
+            << std::string(R"({"a": 1, "a": 1})") << std::string("a");
+        QTest::newRow("in an array's object")
+            << std::string(R"([{}, {"x": [], "y": {}, "x": null}])") << std::string("x");
+        QTest::newRow("the first of two")
+            << std::string(R"({"b": {"c": 1, "c": 2}, "a": 1, "a": 2})") << std::string("c");
+        QTest::newRow("an escape of the same key")
+            << std::string(R"({"é": 1, "\u00e9": 2})") << std::string("é");
+        QTest::newRow("the empty key") << std::string(R"({"": 1, "": 2})") << std::string("");
+    }
+    void keyGivenTwiceIsNamed() {
+        QFETCH(std::string, text);
+        QFETCH(std::string, named);
+        std::optional<std::string> keyGivenTwice;
+        QVERIFY(!calc::json::read(text, &keyGivenTwice));
+        QVERIFY(keyGivenTwice.has_value());
+        QCOMPARE(*keyGivenTwice, named);
+    }
+    void noKeyNamedOtherwise_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("keys each once")
+            << std::string(R"({"a": {"a": 1}, "b": [{"a": 2}]})") << true;
+        QTest::newRow("twice, then cut short") << std::string(R"({"a": 1, "a": 2)") << false;
+        QTest::newRow("twice, then a trailing comma")
+            << std::string(R"({"a": 1, "a": 2,})") << false;
+        QTest::newRow("twice, then a second value")
+            << std::string(R"({"a": 1, "a": 2} {})") << false;
+        QTest::newRow("twice, then a bad value") << std::string(R"({"a": 1, "a": tru})") << false;
+    }
+    void noKeyNamedOtherwise() {
+        QFETCH(std::string, text);
+        QFETCH(bool, read);
+        std::optional<std::string> keyGivenTwice;
+        QCOMPARE(calc::json::read(text, &keyGivenTwice).has_value(), read);
+        QVERIFY(!keyGivenTwice.has_value());
+    }
+
     void strictJson() {
         QFETCH(std::string, text);
         QFETCH(bool, read);

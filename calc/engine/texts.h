@@ -188,6 +188,9 @@ inline constexpr std::string_view kNotUtf8 = N_(
     "Impossibile aprire il progetto: il testo del file non è in UTF-8 (forse è salvato in UTF-16 o in un'altra codifica). Salvalo come UTF-8 e riprova.");
 inline constexpr std::string_view kNotJson = N_(
     "Impossibile aprire il progetto: il file non è un progetto di Calvento (non è un testo JSON valido).");
+// %1 the key: JSON allows it, but which of its values is meant cannot be told.
+inline constexpr std::string_view kKeyGivenTwice = N_(
+    "Impossibile aprire il progetto: nel file la chiave «%1» compare due volte nello stesso oggetto, e non si sa quale dei due valori valga. Lasciane una sola e riprova.");
 inline constexpr std::string_view kOtherProgram = N_(
     "Impossibile aprire il progetto: il file è un testo JSON, ma non un progetto di Calvento (manca \"format\": \"calvento-design\").");
 inline constexpr std::string_view kLaterVersion = N_(
@@ -196,6 +199,8 @@ inline constexpr std::string_view kBadVersion = N_(
     "Impossibile aprire il progetto: la versione del formato (\"version\") non è un numero intero positivo.");
 inline constexpr std::string_view kUnknownCalculator = N_(
     "Impossibile aprire il progetto: il calcolo «%1» non esiste in questa versione di Calvento.");
+inline constexpr std::string_view kNoCalculator = N_(
+    "Impossibile aprire il progetto: il file non dice quale calcolo contiene (manca \"calculator\", il nome del calcolo tra virgolette).");
 inline constexpr std::string_view kNoFields =
     N_("Impossibile aprire il progetto: mancano i dati del calcolo (\"fields\").");
 inline constexpr std::string_view kUnknownField =

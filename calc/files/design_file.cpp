@@ -148,7 +148,7 @@ Opened fieldsOf(const Blueprint& calculator, const json::Object& fields) {
     for (const auto& [name, value] : fields) {
         const Row* row = inputNamed(calculator, name);
         if (!row)
-            return refused(t::kUnknownField, {name, std::string(calculator.caption)});
+            return refused(t::kUnknownField, {name, language::shown(calculator.caption)});
         if (auto refusal = fieldRefusal(*row, value))
             return {nullptr, {}, std::move(*refusal)};
         opened.fields[name] = *value.string();
@@ -172,7 +172,7 @@ Opened fieldsByPlace(const Blueprint& calculator, const json::Object& fields) {
                 opened.fields[std::string(row->control)] = *value.string();
                 return std::nullopt;
             }
-        return refused(t::kUnknownField, {key, std::string(calculator.caption)});
+        return refused(t::kUnknownField, {key, language::shown(calculator.caption)});
     };
     for (const auto& [key, value] : fields) {
         if (rows.inDesign.empty() || key != rows.inDesign) {
@@ -232,7 +232,10 @@ Opened read(std::string_view text) {
         text.remove_prefix(3);
     if (!text_file::plainUtf8(text))
         return refused(t::kNotUtf8);
-    const auto document = json::read(text);
+    std::optional<std::string> keyGivenTwice;
+    const auto document = json::read(text, &keyGivenTwice);
+    if (keyGivenTwice)
+        return refused(t::kKeyGivenTwice, {*keyGivenTwice});
     if (!document)
         return refused(t::kNotJson);
     const json::Object* top = document->object();
@@ -257,9 +260,11 @@ Opened read(std::string_view text) {
     const int read = int(*number);
     const json::Value* form = member("calculator");
     const std::string* formName = form ? form->string() : nullptr;
-    const Blueprint* calculator = formName ? calculatorNamed(*formName, read) : nullptr;
+    if (!formName || formName->empty())
+        return refused(t::kNoCalculator);
+    const Blueprint* calculator = calculatorNamed(*formName, read);
     if (!calculator)
-        return refused(t::kUnknownCalculator, {formName ? *formName : std::string()});
+        return refused(t::kUnknownCalculator, {*formName});
     const json::Value* fields = member("fields");
     if (!fields || !fields->object())
         return refused(t::kNoFields);

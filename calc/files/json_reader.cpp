@@ -14,11 +14,16 @@ class Reader {
   public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    std::optional<Value> document() {
+    std::optional<Value> document(std::optional<std::string>* keyGivenTwice) {
         auto value = this->value(0);
         skipSpace();
         if (!value || at_ != text_.size())
             return std::nullopt;
+        if (keyGivenTwice_) {
+            if (keyGivenTwice)
+                *keyGivenTwice = std::move(keyGivenTwice_);
+            return std::nullopt;
+        }
         return value;
     }
 
@@ -64,8 +69,16 @@ class Reader {
             if (!key || !take(':'))
                 return std::nullopt;
             auto member = value(depth);
-            if (!member || !members.emplace(std::move(*key), std::move(*member)).second)
-                return std::nullopt; // a key given twice is ambiguous: refused
+            if (!member)
+                return std::nullopt;
+            // Read on, so that the key is named only in a text that is JSON
+            // to its end.
+            if (const auto it = members.find(*key); it != members.end()) {
+                if (!keyGivenTwice_)
+                    keyGivenTwice_ = std::move(*key);
+            } else {
+                members.emplace(std::move(*key), std::move(*member));
+            }
             skipSpace();
         } while (take(','));
         if (!take('}'))
@@ -271,12 +284,13 @@ class Reader {
 
     std::string_view text_;
     size_t at_ = 0;
+    std::optional<std::string> keyGivenTwice_;
 };
 
 } // namespace
 
-std::optional<Value> read(std::string_view text) {
-    return Reader(text).document();
+std::optional<Value> read(std::string_view text, std::optional<std::string>* keyGivenTwice) {
+    return Reader(text).document(keyGivenTwice);
 }
 
 } // namespace calc::json

@@ -32,7 +32,11 @@ inline constexpr int kDeepest = 32;
 
 // Reads one JSON text (RFC 8259) whole: nothing but white space may follow
 // it. Strict: no comments, no trailing commas, no duplicate keys in an
-// object, strings of valid UTF-8. Returns nothing for anything else.
-std::optional<Value> read(std::string_view text);
+// object, strings of valid UTF-8. Returns nothing for anything else. A text
+// that is JSON but gives a key twice in one object is refused all the same,
+// as which value is meant cannot be told; `keyGivenTwice`, when given, then
+// holds the first such key, so that the refusal can name it.
+std::optional<Value> read(std::string_view text,
+                          std::optional<std::string>* keyGivenTwice = nullptr);
 
 } // namespace calc::json

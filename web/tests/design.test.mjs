@@ -210,6 +210,16 @@ const badFiles = [
         /il calcolo «Form8» non esiste/
     ],
     [
+        'no calculator', '{"format": "calvento-design", "version": 2, "fields": {}}',
+        /il file non dice quale calcolo contiene/
+    ],
+    [
+        'a key given twice',
+        '{"format": "calvento-design", "version": 1, "calculator": "Form4", ' +
+            '"fields": {"Text2": "5", "Text2": "6"}}',
+        /la chiave «Text2» compare due volte/
+    ],
+    [
         'an unknown field',
         '{"format": "calvento-design", "version": 1, "calculator": "Form4", "fields": {"Text9": "1"}}',
         /il campo «Text9» non esiste/
@@ -324,6 +334,40 @@ test('a bad file is refused with its notice and changes nothing', async (t) => {
         });
     }
     assert.deepEqual(page.problems, []);
+});
+
+// In English the notice is English throughout, the calculator named as its
+// window is captioned.
+test('a bad file\'s notice is in the language in use', async (t) => {
+    const page = await openPage(run, {language: 'en'});
+    await openCalculator(page, 1);
+    for (
+        const [name, text, notice] of [
+            [
+                'an unknown field of the pulsed load',
+                '{"format": "calvento-design", "version": 2, "calculator": "pulsed_load", ' +
+                    '"fields": {"Tx": "1"}}',
+                /^Cannot open the design: the field “Tx” does not exist in the calculator “Pulsed load”\.$/
+            ],
+            [
+                'a key given twice', '{"format": "calvento-design", "format": "calvento-design"}',
+                /^Cannot open the design: the key “format” is given twice/
+            ],
+            [
+                'no calculator', '{"format": "calvento-design", "version": 2, "fields": {}}',
+                /^Cannot open the design: the file does not say which calculator it holds/
+            ],
+    ]) {
+        await t.test(name, async () => {
+            const path = join(folder, 'bad-english.calvento');
+            writeFileSync(path, text);
+            const notices = await openOnPage(page, path, '#notice[open]');
+            assert.equal(notices.length, 1);
+            assert.match(notices[0], notice);
+        });
+    }
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
 });
 
 test('a link that does not parse: its notice, and the main view as usual', async (t) => {
