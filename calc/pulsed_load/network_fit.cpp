@@ -28,14 +28,6 @@ bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// A number written whole, as the check step accepts a field: only digits and
-// the signs . e E - +, read as textToNumber reads it.
-std::optional<double> wholeNumber(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
-        return std::nullopt;
-    return textToNumber(text);
-}
-
 // The line cut at its separators: tabs and semicolons when it has any, and
 // then its commas are decimal commas; else commas and spaces.
 std::vector<std::string> fieldsOf(std::string_view line) {
@@ -150,8 +142,8 @@ ReadPoints readPoints(std::string_view text) {
         if (std::none_of(line.begin(), line.end(), isDigit))
             continue;
         const std::vector<std::string> fields = fieldsOf(line);
-        const auto t = fields.size() == 2 ? wholeNumber(fields[0]) : std::nullopt;
-        const auto zth = fields.size() == 2 ? wholeNumber(fields[1]) : std::nullopt;
+        const auto t = fields.size() == 2 ? wholeTextToNumber(fields[0]) : std::nullopt;
+        const auto zth = fields.size() == 2 ? wholeTextToNumber(fields[1]) : std::nullopt;
         if (!t || !zth) {
             read.badLine = number;
             return read;
@@ -170,7 +162,7 @@ void fitNetwork(Window& window) {
     std::optional<double> rth;
     const std::string rthText = window.fieldText(c::kRthMax);
     if (!rthText.empty()) {
-        rth = wholeNumber(rthText);
+        rth = wholeTextToNumber(rthText);
         if (!rth)
             return refuse(window, text::kMalformedRth);
         if (!(*rth > 0))
