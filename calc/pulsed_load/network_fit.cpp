@@ -7,6 +7,7 @@
 #include "plot.h"
 #include "pulsed_load_commands.h"
 #include "pulsed_load_controls.h"
+#include "text_file.h"
 #include "text_mark.h"
 #include "window.h"
 
@@ -28,9 +29,12 @@ bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// The line cut at its separators: tabs and semicolons when it has any, and
-// then its commas are decimal commas; else commas and spaces.
+// The line, made plain, cut at its separators: tabs and semicolons when it
+// has any, and then its commas are decimal commas; else commas and spaces. A
+// separator that ends the line ends no field ("0,001;0,5;", "0.001,0.5;").
 std::vector<std::string> fieldsOf(std::string_view line) {
+    const size_t last = line.find_last_not_of(" \t\r;,");
+    line = line.substr(0, last == std::string_view::npos ? 0 : last + 1);
     const bool tabbed = line.find_first_of("\t;") != std::string_view::npos;
     const std::string_view separators = tabbed ? "\t;" : ", \t";
     std::vector<std::string> fields;
@@ -136,10 +140,13 @@ ReadPoints readPoints(std::string_view text) {
     int number = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
+        const std::string line = text_file::plainLine(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
-        if (std::none_of(line.begin(), line.end(), isDigit))
+        // A header is passed over as a file's is: a digitiser's "x,Curve1"
+        // has digits, but no number where a point begins.
+        if (std::none_of(line.begin(), line.end(), isDigit) ||
+            (read.points.empty() && !text_file::startsWithNumber(line)))
             continue;
         const std::vector<std::string> fields = fieldsOf(line);
         const auto t = fields.size() == 2 ? wholeTextToNumber(fields[0]) : std::nullopt;
