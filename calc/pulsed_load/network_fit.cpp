@@ -73,7 +73,7 @@ std::string faultNotice(CurveFault fault, const ReadPoints& read,
     case CurveFault::TimesNotRising:
         return std::string(text::kTimesNotRising);
     case CurveFault::Falling:
-        return std::string(text::kFalling);
+        return fillFormula(text::kFalling, {derivedNumber(100 * pulsed::kDipTolerance, separator)});
     case CurveFault::AboveRth: {
         const size_t i = pulsed::firstPointAboveRth(points, rth.value_or(0)).value_or(0);
         return fillFormula(text::kAboveRth,

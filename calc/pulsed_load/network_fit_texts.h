@@ -45,8 +45,9 @@ inline constexpr Text kNotPositive =
     N_("I tempi e i valori di Zth dei punti della curva devono essere maggiori di zero.");
 inline constexpr Text kTimesNotRising =
     N_("I tempi dei punti della curva devono crescere da una riga all'altra.");
-inline constexpr Text kFalling =
-    N_("La curva Zth non scende mai, e un punto ha Zth minore di quello prima: controlla i punti.");
+// "%1" is how far, in per cent, a point may lie below one before it.
+inline constexpr Text kFalling = N_(
+    "La curva Zth non scende mai, e un punto ha Zth minore di quello prima di più del %1 %: controlla i punti.");
 inline constexpr Text kNotFlatForADecade = N_(
     "I punti finiscono prima che la curva diventi piatta, e il valore a cui tende non si legge da essi: inserisci Rth max del foglio tecnico (RθJC o RθJA). Senza Rth max i punti devono mostrare la curva piatta per almeno l'ultima decade di tempi (pendenza sotto 0,1 su scale logaritmiche).");
 // "%1" is the number of the point's line, "%2" its Zth, "%3" its time and
