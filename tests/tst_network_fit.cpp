@@ -156,7 +156,15 @@ void TestNetworkFit::refusalsAreSaid_data() {
                               << QString::fromUtf8(text::kRthNotPositive.data());
     QTest::newRow("no network within 10 %")
         << "1e-6, 0.001\n1e-5, 0.001\n1e-4, 1\n1e-3, 1\n1e-2, 1000\n1e-1, 1000\n1, 1000"
-        << "" << false << QString::fromUtf8(text::kNoFit.data());
+        << "" << false << QString::fromStdString(calc::fillFormula(text::kNoFit, {"8"}));
+    // Points still rising steeply at their end, to 2.508: with ΣR held to
+    // 2.449 the network must bend flat below them; held to 2.508 it follows.
+    QTest::newRow("Rth max below points still rising")
+        << "3.49e-05 0.003617\n0.000152 0.01574\n0.000663 0.068\n0.00289 0.2849\n"
+           "0.0126 1.05\n0.055 2.508"
+        << "2.449" << false
+        << QString::fromStdString(
+               calc::fillFormula(text::kRthBelowPoints, {"2.449", "2.508", "8"}));
 }
 
 void TestNetworkFit::refusalsAreSaid() {

@@ -89,6 +89,20 @@ std::string faultNotice(CurveFault fault, const ReadPoints& read,
     return {};
 }
 
+// Why no network fits: Rth max below the points when a network fits them
+// with Rth max at their highest Zth, else the points themselves.
+std::string noFitNotice(const std::vector<CurvePoint>& points, std::optional<double> rth,
+                        const std::string& separator) {
+    const std::string most = std::to_string(pulsed::maxStages);
+    double highest = 0;
+    for (const CurvePoint& point : points)
+        highest = std::max(highest, point.zth);
+    if (rth && highest > *rth && pulsed::fitFoster(points, highest))
+        return fillFormula(text::kRthBelowPoints, {derivedNumber(*rth, separator),
+                                                   derivedNumber(highest, separator), most});
+    return fillFormula(text::kNoFit, {most});
+}
+
 // A per cent of `ratio`, to one decimal, rounded up: a deviation or a raise
 // is never shown smaller than it is.
 std::string percentUp(double ratio, const std::string& separator) {
@@ -192,7 +206,7 @@ void fitNetwork(Window& window) {
         return refuse(window, faultNotice(fault, read, points, rth, separator));
     const auto fit = pulsed::fitFoster(points, rth);
     if (!fit)
-        return refuse(window, text::kNoFit);
+        return refuse(window, noFitNotice(points, rth, separator));
 
     // The pairs into the window's rows, which the user sees and may change.
     const int pairs = int(fit->stages.size());

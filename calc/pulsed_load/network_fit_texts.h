@@ -62,8 +62,13 @@ inline constexpr Text kNormalisedNeedsRth = N_(
 inline constexpr Text kMalformedRth =
     N_("Errore di inserimento dati per Rth max del foglio tecnico.");
 inline constexpr Text kRthNotPositive = N_("Rth max deve essere maggiore di zero!");
+// "%1" is the most pairs a network has.
 inline constexpr Text kNoFit = N_(
-    "Nessuna rete di 8 coppie passa entro il 10 % da tutti i punti: controlla i punti letti dalla curva.");
+    "Nessuna rete di al più %1 coppie passa entro il 10 % da tutti i punti: controlla i punti letti dalla curva.");
+// "%1" is the Rth max given, "%2" the highest Zth of the points, "%3" the most
+// pairs a network has.
+inline constexpr Text kRthBelowPoints = N_(
+    "Rth max = %1 °C/W sta sotto i punti della curva, che arrivano a %2 °C/W: nessuna rete di al più %3 coppie con la somma delle R uguale a Rth max passa entro il 10 % da tutti i punti, mentre con Rth max = %2 °C/W una rete li segue. Controlla Rth max del foglio tecnico (RθJC o RθJA) o i punti.");
 
 // The record's lines.
 inline constexpr Text kFitLine =
