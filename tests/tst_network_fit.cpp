@@ -27,6 +27,8 @@ class TestNetworkFit : public QObject {
     void refusalsAreSaid_data();
     void refusalsAreSaid();
     void tenThousandPastedPointsAreFitted();
+    void aDipWithinTheToleranceIsFitted_data();
+    void aDipWithinTheToleranceIsFitted();
     void aFileOfATableFillsThePoints_data();
     void aFileOfATableFillsThePoints();
 };
@@ -115,8 +117,13 @@ void TestNetworkFit::refusalsAreSaid_data() {
     QTest::newRow("times falling")
         << "0.01, 0.5\n0.001, 1.25\n0.1, 2"
         << "2" << false << QString::fromUtf8(text::kTimesNotRising.data());
-    QTest::newRow("a falling curve") << "0.001, 0.5\n0.01, 0.25\n0.1, 2"
-                                     << "2" << false << QString::fromUtf8(text::kFalling.data());
+    QTest::newRow("a falling curve")
+        << "0.001, 0.5\n0.01, 0.25\n0.1, 2"
+        << "2" << false << QString::fromStdString(calc::fillFormula(text::kFalling, {"1"}));
+    // 2.296 stands 1.5 % below 2.331, more than a digitiser's reading error.
+    QTest::newRow("a dip beyond the tolerance")
+        << "0.001, 1\n0.01, 2\n0.1, 2.331\n1, 2.296\n10, 2.34"
+        << "2.3" << false << QString::fromStdString(calc::fillFormula(text::kFalling, {"1"}));
     QTest::newRow("a Zth of 0") << "0.001, 0\n0.01, 1.25\n0.1, 2"
                                 << "2" << false << QString::fromUtf8(text::kNotPositive.data());
     QTest::newRow("still rising, no Rth")
@@ -149,7 +156,15 @@ void TestNetworkFit::refusalsAreSaid_data() {
                               << QString::fromUtf8(text::kRthNotPositive.data());
     QTest::newRow("no network within 10 %")
         << "1e-6, 0.001\n1e-5, 0.001\n1e-4, 1\n1e-3, 1\n1e-2, 1000\n1e-1, 1000\n1, 1000"
-        << "" << false << QString::fromUtf8(text::kNoFit.data());
+        << "" << false << QString::fromStdString(calc::fillFormula(text::kNoFit, {"8"}));
+    // Points still rising steeply at their end, to 2.508: with ΣR held to
+    // 2.449 the network must bend flat below them; held to 2.508 it follows.
+    QTest::newRow("Rth max below points still rising")
+        << "3.49e-05 0.003617\n0.000152 0.01574\n0.000663 0.068\n0.00289 0.2849\n"
+           "0.0126 1.05\n0.055 2.508"
+        << "2.449" << false
+        << QString::fromStdString(
+               calc::fillFormula(text::kRthBelowPoints, {"2.449", "2.508", "8"}));
 }
 
 void TestNetworkFit::refusalsAreSaid() {
@@ -234,6 +249,52 @@ void TestNetworkFit::tenThousandPastedPointsAreFitted() {
     const auto& formulas = record->calculation.formulas;
     QVERIFY(std::find(formulas.begin(), formulas.end(),
                       calc::fillFormula(text::kThinnedLine, {"10000", "60"})) != formulas.end());
+}
+
+// A digitised flat end may dip by a reading error (under 1 %): the curve is
+// fitted over the highest Zth so far, so that it passes under no point, the
+// one before the dip included.
+void TestNetworkFit::aDipWithinTheToleranceIsFitted_data() {
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("rth");
+    const QString irlb = "1e-06 0.00321\n1e-05 0.0306\n0.0001 0.21\n0.001 0.789\n"
+                         "0.01 1.99\n0.0215 2.26\n0.0464 2.331\n0.1 2.32";
+    // 2.32 is 0.47 % below 2.331.
+    QTest::newRow("the IRLB8721's end dipping, with Rth") << irlb << "2.3";
+    QTest::newRow("the IRLB8721's end dipping, flat for a decade without Rth")
+        << irlb + "\n0.5 2.33\n1 2.325"
+        << "";
+    // 1.98 is 0.99 % below 2.
+    QTest::newRow("a dip just within 1 %") << "0.001, 0.5\n0.01, 1.5\n0.1, 2\n0.2, 1.98\n1, 2.1"
+                                           << "2.1";
+}
+
+void TestNetworkFit::aDipWithinTheToleranceIsFitted() {
+    QFETCH(QString, points);
+    QFETCH(QString, rth);
+    FakeFace face(calc::kPulsedLoad);
+    face.type(c::kCurvePoints, points.toStdString());
+    face.type(c::kRthMax, rth.toStdString());
+    face.log.clear();
+    face.calculator.commandPressed(c::kFit);
+    QCOMPARE(face.notices(), std::vector<std::string>{});
+    const int pairs = QString::fromStdString(face.labels.at(std::string(c::kFitPairs))).toInt();
+    QVERIFY(pairs >= 1);
+    const auto read = calc::pulsed_load::readPoints(points.toStdString());
+    double highest = 0;
+    for (const auto& point : read.points) {
+        highest = std::max(highest, point.zth);
+        double fitted = 0;
+        for (int i = 0; i < pairs; ++i) {
+            const auto field = [&](std::string_view name) {
+                return QString::fromStdString(face.fields.at(std::string(name))).toDouble();
+            };
+            fitted += field(c::kStages[i].r) * (1 - std::exp(-point.t / field(c::kStages[i].tau)));
+        }
+        // The pairs are written to six figures: a part in 10^5 of slack.
+        QVERIFY2(fitted >= highest * (1 - 1e-5),
+                 qPrintable(QString("%1 s: %2 below %3").arg(point.t).arg(fitted).arg(highest)));
+    }
 }
 
 // A file of a table, as a spreadsheet or a digitiser saves it: the field

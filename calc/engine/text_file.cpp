@@ -2,6 +2,7 @@
 #include "text_file.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace calc::text_file {
 
@@ -38,8 +39,35 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A line of data starts with a number, after any blanks: a sign, a point or
-// a comma may come before its first digit.
+// The UTF-8 of the spaces Unicode has besides U+0020 and the tab, and of the
+// zero-width ones a copy may carry along (U+200B, U+FEFF).
+constexpr std::string_view kOtherSpaces[] = {
+    "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+    "\u2007", "\u2008", "\u2009", "\u200A", "\u200B", "\u202F", "\u205F", "\u3000", "\uFEFF"};
+
+} // namespace
+
+std::string plainLine(std::string_view line) {
+    std::string plain;
+    plain.reserve(line.size());
+    while (!line.empty()) {
+        if (line.front() == '"') {
+            line.remove_prefix(1);
+            continue;
+        }
+        const auto space = std::find_if(std::begin(kOtherSpaces), std::end(kOtherSpaces),
+                                        [&](std::string_view s) { return line.starts_with(s); });
+        if (space != std::end(kOtherSpaces)) {
+            plain += ' ';
+            line.remove_prefix(space->size());
+            continue;
+        }
+        plain += line.front();
+        line.remove_prefix(1);
+    }
+    return plain;
+}
+
 bool startsWithNumber(std::string_view line) {
     const size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -48,8 +76,6 @@ bool startsWithNumber(std::string_view line) {
     const size_t digit = line.find_first_not_of("+-.,");
     return digit != std::string_view::npos && digit <= 2 && isDigit(line[digit]);
 }
-
-} // namespace
 
 std::optional<std::string> linesOf(std::string_view bytes) {
     if (bytes.size() > kMostLinesBytes)
@@ -67,7 +93,7 @@ std::optional<std::string> linesOf(std::string_view bytes) {
             bytes[next] == '\n')
             ++next;
         bytes.remove_prefix(next);
-        dataBegun = dataBegun || startsWithNumber(line);
+        dataBegun = dataBegun || startsWithNumber(plainLine(line));
         if (!dataBegun)
             continue;
         if (!plainUtf8(line))

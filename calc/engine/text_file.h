@@ -23,10 +23,21 @@ inline constexpr std::string_view kTableTypes =
 // not one.
 inline constexpr size_t kMostLinesBytes = 512 * 1024;
 
+// A line of a table as its numbers are read: every space of another width or
+// script (the no-break space of text copied from a PDF or a web page, a thin
+// space, a byte-order mark) as a plain space, and without the double quotes
+// a spreadsheet writes around its values. Other bytes stay as they are.
+std::string plainLine(std::string_view line);
+
+// Whether a line, made plain, starts with a number after any blanks: a sign,
+// a point or a comma may come before its first digit. The lines of a table
+// before the first that does are its header ("x,Curve1", "# fig 11").
+bool startsWithNumber(std::string_view line);
+
 // The text a field of several lines takes from a file of a table: its lines
 // as they are, each ending in "\n" whatever the file's line ends, without a
-// byte-order mark, the header lines before the first number (a column's
-// name, which may be in another encoding) or the empty lines at the end.
+// byte-order mark, the header lines (startsWithNumber; a column's name may
+// be in another encoding) or the empty lines at the end.
 // Nothing when the file is too large, is not UTF-8 text past its header or
 // holds no number.
 std::optional<std::string> linesOf(std::string_view bytes);

@@ -39,4 +39,16 @@ EntryVerdict CheckEntry(std::string_view text, std::string_view missing, std::st
     return {.rejected = true};
 }
 
+EntryVerdict CheckWholeEntry(std::string_view text, std::string_view missing,
+                             std::string_view malformed, Window& window) {
+    if (text.empty()) {
+        window.showNotice(missing);
+        return {.rejected = true};
+    }
+    if (const std::optional<double> value = wholeTextToNumber(text))
+        return {.rejected = false, .value = *value};
+    window.showNotice(malformed);
+    return {.rejected = true};
+}
+
 } // namespace calc

@@ -20,4 +20,10 @@ struct EntryVerdict {
 EntryVerdict CheckEntry(std::string_view text, std::string_view missing, std::string_view malformed,
                         Window& window);
 
+// The same check, but a text must be one whole number (wholeTextToNumber):
+// "10.5.1", "1-2", "5e" or "-" are refused with `malformed`, where CheckEntry
+// reads their leading number.
+EntryVerdict CheckWholeEntry(std::string_view text, std::string_view missing,
+                             std::string_view malformed, Window& window);
+
 } // namespace calc

@@ -16,22 +16,33 @@ const std::string& CheckedFields::typed(std::string_view field) const {
     return numbers_.at(std::string(field)).typed;
 }
 
-std::optional<double> checkText(std::string_view typed, std::string_view missing,
+namespace {
+
+using Check = EntryVerdict (*)(std::string_view, std::string_view, std::string_view, Window&);
+
+std::optional<double> checkWith(Check check, std::string_view typed, std::string_view missing,
                                 std::string_view malformed, Window& window) {
     // The notice of a malformed entry is two texts of the catalogue one after
     // the other: each is put in the language in use on its own.
-    const EntryVerdict verdict = CheckEntry(
+    const EntryVerdict verdict = check(
         typed, missing, language::shown(malformed) + language::shown(kMalformedSuffix), window);
     if (verdict.rejected)
         return std::nullopt;
     return verdict.value;
 }
 
+} // namespace
+
+std::optional<double> checkText(std::string_view typed, std::string_view missing,
+                                std::string_view malformed, Window& window) {
+    return checkWith(CheckWholeEntry, typed, missing, malformed, window);
+}
+
 bool checkFields(Window& window, std::span<const FieldCheck> checks, CheckedFields& checked) {
     CheckedFields accepted;
     for (const FieldCheck& check : checks) {
         const std::string text = window.fieldText(check.field);
-        const auto value = checkText(text, check.missing, check.malformed, window);
+        const auto value = checkWith(CheckEntry, text, check.missing, check.malformed, window);
         if (!value)
             return false;
         accepted.numbers_[std::string(check.field)] = {

@@ -48,11 +48,14 @@ class CheckedFields {
 
 // The check step on one text with its two notices (the malformed-entry text
 // without the common suffix): its number, or nothing when it was refused and
-// its notice shown.
+// its notice shown. The text must be one whole number (CheckWholeEntry): the
+// calculators that read their fields here have no rule that reads a number
+// from the start of a text, and do not guess one.
 std::optional<double> checkText(std::string_view typed, std::string_view missing,
                                 std::string_view malformed, Window& window);
 
 // Runs the check step on each field in order and stops at the first refusal.
+// The one-device windows' rule (CheckEntry): a field's leading number counts.
 // Returns false when a field was refused (its notice has been shown);
 // otherwise fills `checked` with every field's number.
 bool checkFields(Window& window, std::span<const FieldCheck> checks, CheckedFields& checked);

@@ -115,6 +115,40 @@ std::optional<double> textToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::optional<double> wholeTextToNumber(std::string_view text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    bool seenPoint = false;
+    for (; i < n; ++i) {
+        if (isDigit(text[i]))
+            ++digits;
+        else if (text[i] == '.' && !seenPoint)
+            seenPoint = true;
+        else
+            break;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        const size_t exponentStart = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    // Anything after the number makes the text no number; the span read is
+    // then the whole text, as textToNumber reads it.
+    if (i != n)
+        return std::nullopt;
+    return textToNumber(text);
+}
+
 std::optional<std::string> wholeNumberText(double value) {
     if (!std::isfinite(value))
         return std::nullopt;

@@ -13,6 +13,13 @@ namespace calc {
 // large for a double; a number too small for one reads as 0.
 std::optional<double> textToNumber(std::string_view text);
 
+// A text that is one whole number and nothing else: an optional sign, digits
+// with at most one decimal point among or around them, then an optional
+// exponent of e or E, an optional sign and digits ("-1.5", ".5", "5.", "2E-3").
+// Returns nothing for any other text ("10.5.1", "1-2", "5e", "-", ".") and for
+// a number too large for a double; one too small for one reads as 0.
+std::optional<double> wholeTextToNumber(std::string_view text);
+
 // A temperature as a whole number: ties go to the even neighbour. Returns
 // nothing when the value is not finite or does not fit -32768..32767.
 std::optional<std::string> wholeNumberText(double value);

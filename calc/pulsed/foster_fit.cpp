@@ -334,11 +334,19 @@ std::vector<CurvePoint> thinnedPoints(std::span<const CurvePoint> points, size_t
     return kept;
 }
 
+std::vector<CurvePoint> runningMaximum(std::span<const CurvePoint> points) {
+    std::vector<CurvePoint> rising(points.begin(), points.end());
+    for (size_t i = 1; i < rising.size(); ++i)
+        rising[i].zth = std::max(rising[i].zth, rising[i - 1].zth);
+    return rising;
+}
+
 CurveFault curveFault(std::span<const CurvePoint> points, std::optional<double> rth) {
     if (points.size() < kFewestPoints)
         return CurveFault::TooFew;
     if (points.size() > kMostCurvePoints)
         return CurveFault::TooMany;
+    double highest = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const CurvePoint& p = points[i];
         if (!(std::isfinite(p.t) && std::isfinite(p.zth) && p.t > 0 && p.zth > 0))
@@ -348,17 +356,19 @@ CurveFault curveFault(std::span<const CurvePoint> points, std::optional<double> 
         // Before the fall that a point read far too high makes at the next.
         if (rth && aboveRth(p.zth, *rth))
             return CurveFault::AboveRth;
-        if (i > 0 && p.zth < points[i - 1].zth)
+        if (p.zth < highest * (1 - kDipTolerance))
             return CurveFault::Falling;
+        highest = std::max(highest, p.zth);
     }
-    if (!rth && !reachesFlatEnd(points))
+    if (!rth && !reachesFlatEnd(runningMaximum(points)))
         return CurveFault::NotFlat;
     return CurveFault::None;
 }
 
-std::optional<FosterFit> fitFoster(std::span<const CurvePoint> points, std::optional<double> rth) {
-    if (curveFault(points, rth) != CurveFault::None)
+std::optional<FosterFit> fitFoster(std::span<const CurvePoint> given, std::optional<double> rth) {
+    if (curveFault(given, rth) != CurveFault::None)
         return std::nullopt;
+    const std::vector<CurvePoint> points = runningMaximum(given);
     const std::vector<CurvePoint> fitted = thinnedPoints(points, kMostPoints);
     const Problem problem{fitted, rth};
     const double low = std::log(points.front().t / 10), high = std::log(points.back().t * 10);

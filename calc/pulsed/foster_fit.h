@@ -27,11 +27,20 @@ enum class CurveFault {
     TooMany,        // more than kMostCurvePoints
     NotPositive,    // a time or a Zth of 0 or less, or not finite
     TimesNotRising, // a time not above the one before
-    Falling,        // a Zth below the one before: the curve only rises
+    Falling,        // a Zth below one before by more than kDipTolerance: the curve only rises
     AboveRth,       // a Zth above the data sheet's Rth, which the curve never passes
     NotFlat,        // no decade of flat curve at the end of the points, and no Rth given
 };
 CurveFault curveFault(std::span<const CurvePoint> points, std::optional<double> rth);
+
+// How far a point may lie below the highest one before it: a plot digitiser
+// reads a flat end to about a pixel, a part in a few hundred of the chart's
+// height (2.331 then 2.32 °C/W is 0.5 %). A larger dip is a wrong point.
+inline constexpr double kDipTolerance = 0.01;
+
+// The points with each Zth raised to the highest up to it, as the fit takes
+// them: a curve fitted over them never passes below a point that dips.
+std::vector<CurvePoint> runningMaximum(std::span<const CurvePoint> points);
 
 // A point may stand above the data sheet's Rth by as much as the two stand
 // apart on data sheets themselves: the chart is drawn from a table of its
@@ -53,7 +62,7 @@ std::vector<CurvePoint> thinnedPoints(std::span<const CurvePoint> points, std::s
 // The fit: its pairs, sorted by τ, how far the fitted curve passes from the
 // points before it is raised, and how much it is raised so that it passes
 // under none of them. Both are taken over every point, also those the pairs
-// were not fitted to.
+// were not fitted to, each at its runningMaximum.
 struct FosterFit {
     std::vector<Stage> stages;
     double largestDeviation = 0;  // |fitted − point| / point, at worst
@@ -66,7 +75,7 @@ struct FosterFit {
 inline constexpr double kWorstAcceptedDeviation = 0.10;
 
 // The network of 1 to 8 pairs that fits `points` (which curveFault accepts),
-// thinned to kMostPoints, on relative errors, Ri >= 0, each τ within the
+// at their runningMaximum, thinned to kMostPoints, on relative errors, Ri >= 0, each τ within the
 // points' times widened by a decade on each side; with the data sheet's
 // `rth`, ΣRi = rth. The fewest pairs whose rms is within about 10 % of the
 // best are taken. The same points give the same pairs. Nothing when no

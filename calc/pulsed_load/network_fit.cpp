@@ -7,6 +7,7 @@
 #include "plot.h"
 #include "pulsed_load_commands.h"
 #include "pulsed_load_controls.h"
+#include "text_file.h"
 #include "text_mark.h"
 #include "window.h"
 
@@ -28,17 +29,12 @@ bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// A number written whole, as the check step accepts a field: only digits and
-// the signs . e E - +, read as textToNumber reads it.
-std::optional<double> wholeNumber(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
-        return std::nullopt;
-    return textToNumber(text);
-}
-
-// The line cut at its separators: tabs and semicolons when it has any, and
-// then its commas are decimal commas; else commas and spaces.
+// The line, made plain, cut at its separators: tabs and semicolons when it
+// has any, and then its commas are decimal commas; else commas and spaces. A
+// separator that ends the line ends no field ("0,001;0,5;", "0.001,0.5;").
 std::vector<std::string> fieldsOf(std::string_view line) {
+    const size_t last = line.find_last_not_of(" \t\r;,");
+    line = line.substr(0, last == std::string_view::npos ? 0 : last + 1);
     const bool tabbed = line.find_first_of("\t;") != std::string_view::npos;
     const std::string_view separators = tabbed ? "\t;" : ", \t";
     std::vector<std::string> fields;
@@ -77,7 +73,7 @@ std::string faultNotice(CurveFault fault, const ReadPoints& read,
     case CurveFault::TimesNotRising:
         return std::string(text::kTimesNotRising);
     case CurveFault::Falling:
-        return std::string(text::kFalling);
+        return fillFormula(text::kFalling, {derivedNumber(100 * pulsed::kDipTolerance, separator)});
     case CurveFault::AboveRth: {
         const size_t i = pulsed::firstPointAboveRth(points, rth.value_or(0)).value_or(0);
         return fillFormula(text::kAboveRth,
@@ -91,6 +87,20 @@ std::string faultNotice(CurveFault fault, const ReadPoints& read,
         break;
     }
     return {};
+}
+
+// Why no network fits: Rth max below the points when a network fits them
+// with Rth max at their highest Zth, else the points themselves.
+std::string noFitNotice(const std::vector<CurvePoint>& points, std::optional<double> rth,
+                        const std::string& separator) {
+    const std::string most = std::to_string(pulsed::maxStages);
+    double highest = 0;
+    for (const CurvePoint& point : points)
+        highest = std::max(highest, point.zth);
+    if (rth && highest > *rth && pulsed::fitFoster(points, highest))
+        return fillFormula(text::kRthBelowPoints, {derivedNumber(*rth, separator),
+                                                   derivedNumber(highest, separator), most});
+    return fillFormula(text::kNoFit, {most});
 }
 
 // A per cent of `ratio`, to one decimal, rounded up: a deviation or a raise
@@ -144,14 +154,17 @@ ReadPoints readPoints(std::string_view text) {
     int number = 0;
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
+        const std::string line = text_file::plainLine(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
-        if (std::none_of(line.begin(), line.end(), isDigit))
+        // A header is passed over as a file's is: a digitiser's "x,Curve1"
+        // has digits, but no number where a point begins.
+        if (std::none_of(line.begin(), line.end(), isDigit) ||
+            (read.points.empty() && !text_file::startsWithNumber(line)))
             continue;
         const std::vector<std::string> fields = fieldsOf(line);
-        const auto t = fields.size() == 2 ? wholeNumber(fields[0]) : std::nullopt;
-        const auto zth = fields.size() == 2 ? wholeNumber(fields[1]) : std::nullopt;
+        const auto t = fields.size() == 2 ? wholeTextToNumber(fields[0]) : std::nullopt;
+        const auto zth = fields.size() == 2 ? wholeTextToNumber(fields[1]) : std::nullopt;
         if (!t || !zth) {
             read.badLine = number;
             return read;
@@ -170,7 +183,7 @@ void fitNetwork(Window& window) {
     std::optional<double> rth;
     const std::string rthText = window.fieldText(c::kRthMax);
     if (!rthText.empty()) {
-        rth = wholeNumber(rthText);
+        rth = wholeTextToNumber(rthText);
         if (!rth)
             return refuse(window, text::kMalformedRth);
         if (!(*rth > 0))
@@ -193,7 +206,7 @@ void fitNetwork(Window& window) {
         return refuse(window, faultNotice(fault, read, points, rth, separator));
     const auto fit = pulsed::fitFoster(points, rth);
     if (!fit)
-        return refuse(window, text::kNoFit);
+        return refuse(window, noFitNotice(points, rth, separator));
 
     // The pairs into the window's rows, which the user sees and may change.
     const int pairs = int(fit->stages.size());

@@ -12,12 +12,15 @@ class Window;
 
 namespace calc::pulsed_load {
 
-// The points of a curve as typed or pasted: one per line, the time and Zth
-// separated by a tab or a semicolon (and a comma then a decimal separator),
-// else by a comma or spaces. Empty lines, and lines without a digit (a
-// table's heading), are passed over. lines: the line of each point,
-// numbered from 1. badLine: the first line that is not a point; 0 when every
-// line is one. Linear in the length of the text.
+// The points of a curve as typed, pasted or read from a file: one per line,
+// the time and Zth separated by a tab or a semicolon (and a comma then a
+// decimal separator), else by a comma or spaces; each line made plain
+// (text_file::plainLine: quotes, Unicode spaces), a separator at its end
+// passed over. Empty lines, lines without a digit, and the header lines
+// before the first point (text_file::startsWithNumber) are passed over.
+// lines: the line of each point, numbered from 1. badLine: the first line
+// that is not a point; 0 when every line is one. Linear in the length of the
+// text.
 struct ReadPoints {
     std::vector<pulsed::CurvePoint> points;
     std::vector<int> lines;

@@ -45,8 +45,9 @@ inline constexpr Text kNotPositive =
     N_("I tempi e i valori di Zth dei punti della curva devono essere maggiori di zero.");
 inline constexpr Text kTimesNotRising =
     N_("I tempi dei punti della curva devono crescere da una riga all'altra.");
-inline constexpr Text kFalling =
-    N_("La curva Zth non scende mai, e un punto ha Zth minore di quello prima: controlla i punti.");
+// "%1" is how far, in per cent, a point may lie below one before it.
+inline constexpr Text kFalling = N_(
+    "La curva Zth non scende mai, e un punto ha Zth minore di quello prima di più del %1 %: controlla i punti.");
 inline constexpr Text kNotFlatForADecade = N_(
     "I punti finiscono prima che la curva diventi piatta, e il valore a cui tende non si legge da essi: inserisci Rth max del foglio tecnico (RθJC o RθJA). Senza Rth max i punti devono mostrare la curva piatta per almeno l'ultima decade di tempi (pendenza sotto 0,1 su scale logaritmiche).");
 // "%1" is the number of the point's line, "%2" its Zth, "%3" its time and
@@ -61,8 +62,13 @@ inline constexpr Text kNormalisedNeedsRth = N_(
 inline constexpr Text kMalformedRth =
     N_("Errore di inserimento dati per Rth max del foglio tecnico.");
 inline constexpr Text kRthNotPositive = N_("Rth max deve essere maggiore di zero!");
+// "%1" is the most pairs a network has.
 inline constexpr Text kNoFit = N_(
-    "Nessuna rete di 8 coppie passa entro il 10 % da tutti i punti: controlla i punti letti dalla curva.");
+    "Nessuna rete di al più %1 coppie passa entro il 10 % da tutti i punti: controlla i punti letti dalla curva.");
+// "%1" is the Rth max given, "%2" the highest Zth of the points, "%3" the most
+// pairs a network has.
+inline constexpr Text kRthBelowPoints = N_(
+    "Rth max = %1 °C/W sta sotto i punti della curva, che arrivano a %2 °C/W: nessuna rete di al più %3 coppie con la somma delle R uguale a Rth max passa entro il 10 % da tutti i punti, mentre con Rth max = %2 °C/W una rete li segue. Controlla Rth max del foglio tecnico (RθJC o RθJA) o i punti.");
 
 // The record's lines.
 inline constexpr Text kFitLine =
