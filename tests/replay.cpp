@@ -3,7 +3,8 @@
 // prints every window operation, one per line: the native half of the
 // differential run against the browser build (web/tests). Script lines:
 //   open N             the calculator of the main window's choice N (from 0)
-//   type FIELD TEXT    the user's new text for a field (TEXT may be empty)
+//   type FIELD TEXT    the user's new text for a field (TEXT may be empty; "\n"
+//                      ends a line of a text of several lines)
 //   option NAME        an option chosen
 //   command NAME       a command pressed
 //   copy               "Copia dati e risultati"
@@ -15,6 +16,14 @@
 #include <iostream>
 #include <memory>
 #include <string>
+
+// A text of several lines, written on one line of the script with "\n"
+// where each line ends (numbers and names hold no backslash).
+std::string linesOf(std::string text) {
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
 
 int main() {
     std::unique_ptr<FakeFace> face;
@@ -35,7 +44,8 @@ int main() {
             face->log.push_back("mark");
         } else if (verb == "type") {
             const std::string field = rest.substr(0, rest.find(' '));
-            face->type(field, rest.size() > field.size() ? rest.substr(field.size() + 1) : "");
+            face->type(field,
+                       linesOf(rest.size() > field.size() ? rest.substr(field.size() + 1) : ""));
         } else if (verb == "option") {
             face->calculator.optionActivated(rest);
         } else if (verb == "command") {

@@ -70,8 +70,10 @@ function playInBrowserBuild(script) {
         } else if (handle < 0) {
             continue;
         } else if (verb === 'type') {
-            const text = words.slice(1).join(' ');
-            log.push(`field ${words[0]}=${text}`); // the face shows what was typed
+            // "\\n" ends a line of a text of several lines, as for the native player.
+            const text = words.slice(1).join(' ').replaceAll('\\n', '\n');
+            // The face shows what was typed, printed as the native player prints it.
+            log.push(`field ${words[0]}=${text.replaceAll('\n', '\\n')}`);
             log.push(...logged(core.typed(handle, words[0], text)));
         } else if (verb === 'option') {
             log.push(...logged(core.option(handle, rest)));
@@ -172,6 +174,17 @@ test('the examples and commands give the same operations in both builds', () => 
         'copy',
     ];
     assert.deepEqual(playInBrowserBuild(dataLeavesOpen), playNatively(dataLeavesOpen));
+    // A digitiser's long table, pasted: thinned for the fit alike in both builds.
+    const points = Array.from({length: 3000}, (_, k) => {
+        const t = 1e-6 * Math.pow(10, (6 * k) / 2999);
+        return `${t.toPrecision(6)} ${
+            (2 * (1 - Math.exp(-t / 1e-3)) + (1 - Math.exp(-t / 0.1))).toPrecision(6)}`;
+    });
+    const longPaste = [
+        'open 4', 'option ExampleMosfet', `type CurvePointsField ${points.join('\\n')}`,
+        'type RthMaxField 3', 'command FitNetwork', 'command PeakTemperature', 'copy'
+    ];
+    assert.deepEqual(playInBrowserBuild(longPaste), playNatively(longPaste));
 });
 
 test('seeded random action sequences give the same operations in both builds', () => {
