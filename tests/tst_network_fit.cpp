@@ -31,6 +31,11 @@ class TestNetworkFit : public QObject {
     void aDipWithinTheToleranceIsFitted();
     void aFileOfATableFillsThePoints_data();
     void aFileOfATableFillsThePoints();
+    void aFitsRecordHoldsItsOwnData();
+    void aPeakNamesTheFitOnlyWhileThePairsAreItsOwn_data();
+    void aPeakNamesTheFitOnlyWhileThePairsAreItsOwn();
+    void aRefusedFitClearsItsFigures();
+    void theRecordStatesTheRaiseOnceAndTheRowsSum();
 };
 
 void TestNetworkFit::pastedPointsAreRead_data() {
@@ -352,6 +357,147 @@ void TestNetworkFit::aFileOfATableFillsThePoints() {
     QCOMPARE(QString::fromStdString(face.fields.at(std::string(c::kCurvePoints))), field);
     QCOMPARE(QString::fromStdString(face.calculator.design().at(std::string(c::kCurvePoints))),
              field);
+}
+
+namespace {
+
+const calc::RecordLine* lineOf(const std::vector<calc::RecordLine>& lines,
+                               std::string_view symbol) {
+    for (const calc::RecordLine& line : lines)
+        if (line.symbol == symbol)
+            return &line;
+    return nullptr;
+}
+
+// The numbers of a text, in order, with a point or a comma as separator.
+std::vector<double> numbersIn(const std::string& line) {
+    std::vector<double> numbers;
+    const QRegularExpression number("[0-9]+(?:[.,][0-9]+)?(?:E[-+]?[0-9]+)?");
+    auto it = number.globalMatch(QString::fromStdString(line));
+    while (it.hasNext())
+        numbers.push_back(it.next().captured().replace(',', '.').toDouble());
+    return numbers;
+}
+
+} // namespace
+
+// After a peak on the example's pairs, a fit replaces the pairs: the
+// temperatures of the old pairs go, and the record holds the points, Rth max,
+// the pairs written and the fit's figures.
+void TestNetworkFit::aFitsRecordHoldsItsOwnData() {
+    FakeFace face(calc::kPulsedLoad);
+    face.calculator.optionActivated(c::kExampleMosfet);
+    face.calculator.commandPressed(c::kPeak);
+    QVERIFY(!face.labels.at(std::string(c::kTjPeak)).empty());
+    face.calculator.commandPressed(c::kFit);
+    const auto record = face.calculator.currentRecord();
+    QVERIFY(record);
+    QVERIFY(!record->changedSince);
+    for (const char* symbol : {"Rth", "Zeff", "Tj picco", "Tc", "Margine", "D"})
+        QVERIFY2(!lineOf(record->results, symbol), symbol);
+    QVERIFY(face.labels.at(std::string(c::kTjPeak)).empty());
+    QVERIFY(lineOf(record->inputs, text::kPointsSymbol));
+    QVERIFY(lineOf(record->inputs, text::kRthMaxSymbol));
+    const calc::RecordLine* pairs = lineOf(record->results, text::kPairsSymbol);
+    QVERIFY(pairs);
+    const int n = std::stoi(pairs->value);
+    for (int i = 0; i < n; ++i) {
+        const std::string number = std::to_string(i + 1);
+        const calc::RecordLine* r = lineOf(record->inputs, "R" + number);
+        const calc::RecordLine* tau = lineOf(record->inputs, "τ" + number);
+        QVERIFY(r && tau);
+        QCOMPARE(r->value, face.fields.at(std::string(c::kStages[i].r)));
+        QCOMPARE(tau->value, face.fields.at(std::string(c::kStages[i].tau)));
+    }
+    QVERIFY(lineOf(record->results, text::kDeviationSymbol));
+    QVERIFY(lineOf(record->results, text::kRaiseSymbol));
+    face.type(c::kStages[0].r, "0.01");
+    QVERIFY(face.calculator.currentRecord()->changedSince);
+}
+
+void TestNetworkFit::aPeakNamesTheFitOnlyWhileThePairsAreItsOwn_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("emptyPoints");
+    QTest::addColumn<bool>("fitNamed");
+    QTest::newRow("pairs as fitted") << ""
+                                     << "" << false << true;
+    QTest::newRow("Ta changed, pairs as fitted") << c::kTa.data() << "45" << false << true;
+    QTest::newRow("a pair edited") << c::kStages[0].r.data() << "0.01" << false << false;
+    QTest::newRow("a pair edited, points emptied")
+        << c::kStages[1].tau.data() << "0.0001" << true << false;
+    QTest::newRow("points emptied") << ""
+                                    << "" << true << false;
+    QTest::newRow("Rth max changed") << c::kRthMax.data() << "2.4" << false << false;
+}
+
+void TestNetworkFit::aPeakNamesTheFitOnlyWhileThePairsAreItsOwn() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, emptyPoints);
+    QFETCH(bool, fitNamed);
+    FakeFace face(calc::kPulsedLoad);
+    face.calculator.optionActivated(c::kExampleMosfet);
+    face.calculator.commandPressed(c::kFit);
+    if (!field.isEmpty())
+        face.type(field.toStdString(), typed.toStdString());
+    if (emptyPoints)
+        face.type(c::kCurvePoints, "");
+    face.calculator.commandPressed(c::kPeak);
+    const auto record = face.calculator.currentRecord();
+    QVERIFY(record);
+    for (std::string_view symbol : {text::kPairsSymbol, text::kDeviationSymbol, text::kRaiseSymbol})
+        QCOMPARE(lineOf(record->results, symbol) != nullptr, fitNamed);
+    QCOMPARE(face.labels[std::string(c::kFitPairs)].empty(), !fitNamed);
+    QVERIFY(lineOf(record->results, "Tj picco"));
+}
+
+// A refused fit, as a refused peak, leaves none of the displays it fills.
+void TestNetworkFit::aRefusedFitClearsItsFigures() {
+    FakeFace face(calc::kPulsedLoad);
+    face.calculator.optionActivated(c::kExampleMosfet);
+    face.calculator.commandPressed(c::kFit);
+    QVERIFY(!face.labels.at(std::string(c::kFitPairs)).empty());
+    face.type(c::kRthMax, "-1");
+    face.log.clear();
+    face.calculator.commandPressed(c::kFit);
+    QCOMPARE(face.notices(), std::vector<std::string>{std::string(text::kRthNotPositive)});
+    for (calc::Name display : {c::kFitPairs, c::kFitDeviation, c::kFitRaise})
+        QVERIFY(face.labels.at(std::string(display)).empty());
+    QVERIFY(!face.calculator.currentRecord());
+}
+
+// The example's curve needs a raise: its percentage and its factor are one
+// figure, the display shows the same, and the sum of the R the record states
+// is that of the pairs it lists.
+void TestNetworkFit::theRecordStatesTheRaiseOnceAndTheRowsSum() {
+    FakeFace face(calc::kPulsedLoad);
+    face.calculator.optionActivated(c::kExampleMosfet);
+    face.calculator.commandPressed(c::kFit);
+    const auto record = face.calculator.currentRecord();
+    QVERIFY(record);
+    const auto& formulas = record->calculation.formulas;
+    const auto raised = std::find_if(formulas.begin(), formulas.end(), [](const std::string& f) {
+        return f.find("ogni R ×") != std::string::npos;
+    });
+    QVERIFY(raised != formulas.end());
+    const std::vector<double> raise = numbersIn(*raised);
+    QCOMPARE(raise.size(), size_t(2));
+    QVERIFY2(std::fabs(1 + raise[0] / 100 - raise[1]) < 1e-12, raised->c_str());
+    const double shown = numbersIn(face.labels.at(std::string(c::kFitRaise))).at(0);
+    QCOMPARE(shown, raise[0]);
+
+    double rows = 0;
+    for (const calc::RecordLine& line : record->inputs)
+        if (line.symbol.size() == 2 && line.symbol[0] == 'R')
+            rows += numbersIn(line.value).at(0);
+    const auto sum = std::find_if(formulas.begin(), formulas.end(), [](const std::string& f) {
+        return f.starts_with("Somma delle R");
+    });
+    QVERIFY(sum != formulas.end());
+    const double stated = numbersIn(sum->substr(sum->find('='))).at(0);
+    QVERIFY2(std::fabs(stated - rows) <= 1e-5 * rows,
+             qPrintable(QString("%1 against %2").arg(stated).arg(rows)));
 }
 
 QTEST_APPLESS_MAIN(TestNetworkFit)

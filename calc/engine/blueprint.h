@@ -165,6 +165,13 @@ struct Blueprint {
     // every field does.
     bool (*holdsData)(Name field, const FieldTexts& texts) = nullptr;
     NumberedRows numberedRows = {};
+    // Displays that tell where some fields came from (a fit's figures beside
+    // the pairs it wrote): emptied once one of those fields changes other
+    // than by a calculating command, as they no longer describe them.
+    struct Source {
+        std::span<const Name> fields, displays;
+    };
+    Source source = {};
 };
 
 // The main window: the choice of a calculator.

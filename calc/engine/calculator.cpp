@@ -103,6 +103,9 @@ void Calculator::fieldChanged(Name field) {
         if (field == rule.armedBy)
             setCommandEnabled(rule.command, true);
     }
+    if (!calculating_ && contains(blueprint_.source.fields, field))
+        for (Name display : blueprint_.source.displays)
+            setLabelText(display, "");
     // The numbers of the picture and the marks of the result no longer
     // belong to the fields once their data changed.
     if (!running_ && circuitShown_ && changedSinceRecord()) {
@@ -150,12 +153,12 @@ void Calculator::commandPressed(Name command) {
         return;
     }
 
-    running_ = true;
+    running_ = calculating_ = true;
     readInRun_.clear();
     noticesOfRun_.clear();
     calculatedInRun_.reset();
     action->run(*this);
-    running_ = false;
+    running_ = calculating_ = false;
 
     if (!calculatedInRun_) {
         // A refused command leaves no result on screen to copy or save.

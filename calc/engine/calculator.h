@@ -97,6 +97,7 @@ class Calculator final : private Window {
 
     // The run of a command.
     bool running_ = false;
+    bool calculating_ = false; // a calculating command runs: its writes keep their source
     mutable FieldTexts readInRun_;
     std::vector<std::string> noticesOfRun_;
     std::optional<Calculation> calculatedInRun_;

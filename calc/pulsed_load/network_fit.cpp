@@ -55,8 +55,12 @@ std::vector<std::string> fieldsOf(std::string_view line) {
     return fields;
 }
 
+// A refused fit leaves none of its figures on screen: the last fit's would
+// stand beside data that did not give them.
 void refuse(Window& window, std::string_view notice) {
     window.showNotice(notice);
+    for (Name display : {c::kFitPairs, c::kFitDeviation, c::kFitRaise})
+        window.setLabelText(display, "");
 }
 
 // The notice of a fault; a point's fault names its line and its numbers.
@@ -208,7 +212,9 @@ void fitNetwork(Window& window) {
     if (!fit)
         return refuse(window, noFitNotice(points, rth, separator));
 
-    // The pairs into the window's rows, which the user sees and may change.
+    // The pairs into the window's rows, which the user sees and may change;
+    // the temperatures shown were of the pairs they replace.
+    clearPeakResults(window);
     const int pairs = int(fit->stages.size());
     keepStageRows(window, pairs);
     for (int i = 0; i < c::kMostStages; ++i) {
@@ -218,8 +224,19 @@ void fitNetwork(Window& window) {
         window.setFieldText(c::kStages[i].tau,
                             used ? derivedNumber(fit->stages[size_t(i)].tau) : std::string());
     }
+    // The pairs as written, read back: the record holds them, and their sum
+    // is that of the rows, not of the unrounded network.
+    double rowsSum = 0;
+    for (int i = 0; i < pairs; ++i) {
+        rowsSum += wholeTextToNumber(window.fieldText(c::kStages[i].r)).value_or(0);
+        window.fieldText(c::kStages[i].tau);
+    }
+    // The raise as one figure: the factor as written, and its percentage to
+    // the factor's digits.
+    const std::string factor = derivedNumber(1 + fit->raise, separator);
+    const std::string raise = derivedNumber(
+        100 * (wholeTextToNumber(derivedNumber(1 + fit->raise)).value_or(1) - 1), separator);
     const std::string deviation = percentUp(fit->largestDeviation, separator);
-    const std::string raise = percentUp(fit->raise, separator);
     window.setLabelText(c::kFitPairs, std::to_string(pairs));
     window.setLabelText(c::kFitDeviation, deviation);
     window.setLabelText(c::kFitRaise, raise);
@@ -235,11 +252,10 @@ void fitNetwork(Window& window) {
             fillFormula(text::kThinnedLine,
                         {std::to_string(points.size()), std::to_string(fit->pointsFitted)}));
     if (rth)
-        done.formulas.push_back(fillFormula(text::kFitHeldToRth, {derivedNumber(*rth, separator)}));
-    done.formulas.push_back(
-        fit->raise > 0
-            ? fillFormula(text::kRaisedLine, {raise, derivedNumber(1 + fit->raise, separator)})
-            : std::string(text::kNotRaisedLine));
+        done.formulas.push_back(fillFormula(text::kRowsSumLine, {derivedNumber(rowsSum, separator),
+                                                                 derivedNumber(*rth, separator)}));
+    done.formulas.push_back(fit->raise > 0 ? fillFormula(text::kRaisedLine, {raise, factor})
+                                           : std::string(text::kNotRaisedLine));
     for (int i = 0; i < pairs; ++i)
         done.formulas.push_back(
             fillFormula(text::kPairLine,

@@ -30,7 +30,9 @@ ReadPoints readPoints(std::string_view text);
 
 // "Calcola la rete dai punti della curva": the network fitted to the points
 // fills the window's pairs, with the number of pairs, the largest deviation
-// and the raise; the plot shows the points on the network's curve.
+// and the raise; the plot shows the points on the network's curve. The
+// temperatures shown were of the pairs replaced, and go; a refused fit leaves
+// none of its figures.
 void fitNetwork(Window& window);
 
 } // namespace calc::pulsed_load

@@ -76,7 +76,9 @@ inline constexpr Text kFitLine =
 // "%1" is the number of points given, "%2" of those the pairs are fitted to.
 inline constexpr Text kThinnedLine = N_(
     "Dei %1 punti della curva ne sono presi %2 per il calcolo delle coppie, distribuiti uniformemente sulla scala logaritmica dei tempi, il primo e l'ultimo compresi; scarto e rialzo valgono per tutti i punti");
-inline constexpr Text kFitHeldToRth = N_("Somma delle R tenuta a Rth max = %1 °C/W");
+// "%1" is the sum of the pairs' R as written, "%2" Rth max typed.
+inline constexpr Text kRowsSumLine =
+    N_("Somma delle R delle coppie = %1 °C/W, tenuta a Rth max = %2 °C/W prima del rialzo");
 inline constexpr Text kRaisedLine =
     N_("La curva della rete è alzata del %1 % (ogni R × %2) perché non passi sotto nessun punto");
 inline constexpr Text kNotRaisedLine =

@@ -233,6 +233,10 @@ bool showAndRecord(Window& window, const PulseData& d, double ppk, const pulsed:
 
 } // namespace
 
+void clearPeakResults(Window& window) {
+    clearResults(window);
+}
+
 void peakTemperature(Window& window) {
     const auto data = checkPulseData(window, {.ppk = true, .sinkRsa = true});
     clearResults(window);

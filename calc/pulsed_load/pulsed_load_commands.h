@@ -16,6 +16,10 @@ void peakPowerMax(Window& window);
 // with the temperatures on it.
 void sizeSink(Window& window);
 
+// Empties the displays of the peak commands: the temperatures, Ppk max and
+// Rsa max, which belong to the pairs they were computed on.
+void clearPeakResults(Window& window);
+
 // The rows of the network: the first `rows` shown, the others hidden and
 // emptied.
 void keepStageRows(Window& window, int rows);

@@ -170,6 +170,19 @@ constexpr Name kClearedDisplays[] = {c::kFitPairs, c::kFitDeviation, c::kFitRais
                                      c::kDuty,     c::kZeff,         c::kTc,       c::kTjPeak,
                                      c::kTjLowest, c::kMargin,       c::kPpkMax,   c::kRsaMax};
 
+// The fit's figures tell where the pairs came from only while the pairs and
+// the curve they were fitted to stay as the fit left them.
+const std::vector<Name> kFitSourceFields = [] {
+    std::vector<Name> names = {c::kCurvePoints, c::kNormalised, c::kRthMax};
+    for (const c::StageControls& stage : c::kStages) {
+        names.push_back(stage.r);
+        names.push_back(stage.tau);
+    }
+    return names;
+}();
+
+constexpr Name kFitDisplays[] = {c::kFitPairs, c::kFitDeviation, c::kFitRaise};
+
 constexpr Action kActions[] = {
     {c::kPeak, pulsed_load::peakTemperature},
     {c::kPeakPowerMax, pulsed_load::peakPowerMax},
@@ -216,6 +229,7 @@ const Blueprint kPulsedLoad = {
     .holdsData = pulsed_load::holdsData,
     .numberedRows = {"Stage", c::kMostStages, c::kStagesAtStart, pulsed_load::keepStageRows,
                      text::design::kTooManyStages, "pairs"},
+    .source = {kFitSourceFields, kFitDisplays},
 };
 
 } // namespace calc
