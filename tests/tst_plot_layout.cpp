@@ -211,6 +211,7 @@ class TestPlotLayout : public QObject {
     void eachAxisInOneForm_data() { addPlots(); }
     void eachAxisInOneForm();
     void describedWithItsNumbers();
+    void tjMaxLinesLookLikeTheirDevices();
     void operatingPointWhereTheFormulaPutsIt();
     void marginNeverShownAboveItsValue();
     void eachCalculatorShowsItsPlot();
@@ -336,6 +337,38 @@ void TestPlotLayout::curvesDifferByMoreThanColour() {
 
 // The numbers of an axis are all plain or all in the exponent form: never
 // "0.001" beside "1E-4", nor "1000000" where the others are "1E-6".
+// Each Tj max line in the colour and style of a device that has it, named in
+// the legend with it; two Tj max never look alike. Devices 1 and 3 share one.
+void TestPlotLayout::tjMaxLinesLookLikeTheirDevices() {
+    DevicesOnSink n = devices(8, 1);
+    n.devices[2].tjMax = n.devices[0].tjMax;
+    const Plot plot = sharedSinkPlot(n);
+    std::set<std::pair<calc::drawing::Ink, calc::drawing::Dash>> looks;
+    int tjMaxLines = 0;
+    for (const Level& level : plot.levels) {
+        if (level.vertical)
+            continue;
+        ++tjMaxLines;
+        QVERIFY2(looks.insert({level.ink, level.dash}).second, level.name.c_str());
+        size_t first = 0;
+        while (n.devices[first].tjMax != level.at)
+            ++first;
+        QCOMPARE(level.ink, plot.curves[first].ink);
+        QVERIFY(level.name.find(n.devices[first].name) != std::string::npos);
+        // The legend draws the line as it stands across the plot.
+        const Drawing drawing = plotDrawing(plot);
+        const bool inLegend =
+            std::any_of(drawing.primitives.begin(), drawing.primitives.end(), [&](const auto& p) {
+                const auto* line = std::get_if<calc::drawing::Line>(&p);
+                return line && line->ink == level.ink && line->dash == level.dash &&
+                       line->from.y == line->to.y &&
+                       line->from.y > calc::plot::plotFrame(plot).y.start;
+            });
+        QVERIFY(inLegend);
+    }
+    QCOMPARE(tjMaxLines, 7);
+}
+
 void TestPlotLayout::eachAxisInOneForm() {
     QFETCH(Plot, plot);
     const PlotFrame frame = plotFrame(plot);
