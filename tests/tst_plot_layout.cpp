@@ -210,6 +210,8 @@ class TestPlotLayout : public QObject {
     void describedWithItsNumbers_data() { addPlots(); }
     void eachAxisInOneForm_data() { addPlots(); }
     void eachAxisInOneForm();
+    void bothAxesInOneForm_data() { addPlots(); }
+    void bothAxesInOneForm();
     void describedWithItsNumbers();
     void tjMaxLinesLookLikeTheirDevices();
     void operatingPointWhereTheFormulaPutsIt();
@@ -396,6 +398,43 @@ void TestPlotLayout::eachAxisInOneForm() {
         QVERIFY2(plain == 0 || exponent == 0,
                  qPrintable(QStringLiteral("%1 plain, %2 with exponent").arg(plain).arg(exponent)));
     }
+}
+
+// Both axes of a plot in one form: plain where every tick's plain number is
+// at most six letters long, else the exponent form on both.
+void TestPlotLayout::bothAxesInOneForm() {
+    QFETCH(Plot, plot);
+    const PlotFrame frame = plotFrame(plot);
+    const auto texts = textSlotsOf(plotDrawing(plot));
+    bool plainReads = true;
+    int compared = 0;
+    for (const AxisLayout* axis : {&frame.x, &frame.y})
+        for (double tick : axis->ticks) {
+            const QString plain = QString::fromStdString(calc::derivedNumber(tick, plot.separator));
+            plainReads = plainReads && !plain.contains('E') && plain.size() <= 6;
+        }
+    for (const bool horizontal : {true, false}) {
+        const AxisLayout& axis = horizontal ? frame.x : frame.y;
+        for (double tick : axis.ticks) {
+            if (tick == 0)
+                continue;
+            const std::string expected = calc::derivedNumber(tick, plot.separator, !plainReads);
+            const double place = axis.place(tick);
+            const auto shown = std::find_if(texts.begin(), texts.end(), [&](const auto& slot) {
+                const double at = horizontal ? slot.at.x : slot.at.y - 4;
+                // Under the x axis, or left of the y axis, of this plot only.
+                const double off =
+                    horizontal ? slot.at.y - (frame.y.start + 17) : slot.at.x - (frame.x.start - 7);
+                return std::fabs(at - place) < 0.01 && std::fabs(off) < 0.01;
+            });
+            ++compared;
+            if (shown != texts.end())
+                QCOMPARE(QString::fromStdString(shown->text), QString::fromStdString(expected));
+            else
+                --compared;
+        }
+    }
+    QVERIFY(compared >= 2);
 }
 
 void TestPlotLayout::describedWithItsNumbers() {
