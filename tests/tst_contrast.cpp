@@ -6,11 +6,13 @@
 #include "picture_painter.h"
 #include "windows.h"
 
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStyleOptionButton>
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -107,6 +109,8 @@ class TestContrast : public QObject {
     void everyTextIsReadable_data();
     void everyTextIsReadable();
     void picturesInksStandOut();
+    void fieldsAndOptionMarksOnADarkTheme_data() { everyTextIsReadable_data(); }
+    void fieldsAndOptionMarksOnADarkTheme();
 
   private:
     ModalWatchdog watchdog;
@@ -165,6 +169,61 @@ void TestContrast::picturesInksStandOut() {
         const double ratio = contrast(view::picture::colour(ink).rgb(), ground);
         QVERIFY2(ratio >= 4.5, qPrintable(QString("ink %1: %2:1").arg(int(ink)).arg(ratio)));
     }
+}
+
+// On a dark desktop every field keeps the white ground of the single-line
+// ones, the curve points' box too, and every option's round mark stands out
+// from the option's ground by 3:1 at least (WCAG 2.2, 1.4.11).
+void TestContrast::fieldsAndOptionMarksOnADarkTheme() {
+    QFETCH(QString, window);
+    QWidget* form = createWindow(window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* scrolled = form->findChild<QScrollArea*>();
+    QWidget* drawn = scrolled && scrolled->widget() ? scrolled->widget() : form;
+    const QImage image = drawn->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    // The colour most of an area has, leaving out one colour.
+    const auto mostOf = [&image](const QRect& area, std::optional<QRgb> besides) {
+        std::map<QRgb, int> counts;
+        const QRect inside = area.intersected(image.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (const QRgb pixel = image.pixel(x, y) | 0xFF000000; pixel != besides)
+                    ++counts[pixel];
+        return std::max_element(counts.begin(), counts.end(),
+                                [](auto a, auto b) { return a.second < b.second; })
+            ->first;
+    };
+    const auto pixels = [&](QWidget* widget, const QRect& area) {
+        return QRect(widget->mapTo(drawn, area.topLeft()) * scale, area.size() * scale);
+    };
+    QStringList faint;
+    for (auto* lines : drawn->findChildren<QPlainTextEdit*>())
+        if (lines->isVisible()) {
+            const QRect inner = lines->viewport()->rect().adjusted(4, 4, -4, -4);
+            QCOMPARE(QColor(mostOf(pixels(lines->viewport(), inner), std::nullopt)),
+                     QColor(Qt::white));
+        }
+    int options = 0;
+    for (auto* option : drawn->findChildren<QRadioButton*>()) {
+        if (!option->isVisible())
+            continue;
+        ++options;
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QRect mark =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+        const QRgb ground = mostOf(pixels(option, option->rect()), std::nullopt);
+        const QRgb fill = mostOf(pixels(option, mark), ground);
+        if (const double ratio = contrast(fill, ground); ratio < 3)
+            faint << QStringLiteral("%1 %2:1 %3 on %4")
+                         .arg(option->objectName())
+                         .arg(ratio, 0, 'f', 2)
+                         .arg(QColor(fill).name(), QColor(ground).name());
+    }
+    QVERIFY(options > 0);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
 }
 
 GUI_TEST_MAIN(TestContrast)

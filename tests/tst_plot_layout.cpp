@@ -210,7 +210,10 @@ class TestPlotLayout : public QObject {
     void describedWithItsNumbers_data() { addPlots(); }
     void eachAxisInOneForm_data() { addPlots(); }
     void eachAxisInOneForm();
+    void bothAxesInOneForm_data() { addPlots(); }
+    void bothAxesInOneForm();
     void describedWithItsNumbers();
+    void tjMaxLinesLookLikeTheirDevices();
     void operatingPointWhereTheFormulaPutsIt();
     void marginNeverShownAboveItsValue();
     void eachCalculatorShowsItsPlot();
@@ -336,6 +339,38 @@ void TestPlotLayout::curvesDifferByMoreThanColour() {
 
 // The numbers of an axis are all plain or all in the exponent form: never
 // "0.001" beside "1E-4", nor "1000000" where the others are "1E-6".
+// Each Tj max line in the colour and style of a device that has it, named in
+// the legend with it; two Tj max never look alike. Devices 1 and 3 share one.
+void TestPlotLayout::tjMaxLinesLookLikeTheirDevices() {
+    DevicesOnSink n = devices(8, 1);
+    n.devices[2].tjMax = n.devices[0].tjMax;
+    const Plot plot = sharedSinkPlot(n);
+    std::set<std::pair<calc::drawing::Ink, calc::drawing::Dash>> looks;
+    int tjMaxLines = 0;
+    for (const Level& level : plot.levels) {
+        if (level.vertical)
+            continue;
+        ++tjMaxLines;
+        QVERIFY2(looks.insert({level.ink, level.dash}).second, level.name.c_str());
+        size_t first = 0;
+        while (n.devices[first].tjMax != level.at)
+            ++first;
+        QCOMPARE(level.ink, plot.curves[first].ink);
+        QVERIFY(level.name.find(n.devices[first].name) != std::string::npos);
+        // The legend draws the line as it stands across the plot.
+        const Drawing drawing = plotDrawing(plot);
+        const bool inLegend =
+            std::any_of(drawing.primitives.begin(), drawing.primitives.end(), [&](const auto& p) {
+                const auto* line = std::get_if<calc::drawing::Line>(&p);
+                return line && line->ink == level.ink && line->dash == level.dash &&
+                       line->from.y == line->to.y &&
+                       line->from.y > calc::plot::plotFrame(plot).y.start;
+            });
+        QVERIFY(inLegend);
+    }
+    QCOMPARE(tjMaxLines, 7);
+}
+
 void TestPlotLayout::eachAxisInOneForm() {
     QFETCH(Plot, plot);
     const PlotFrame frame = plotFrame(plot);
@@ -363,6 +398,43 @@ void TestPlotLayout::eachAxisInOneForm() {
         QVERIFY2(plain == 0 || exponent == 0,
                  qPrintable(QStringLiteral("%1 plain, %2 with exponent").arg(plain).arg(exponent)));
     }
+}
+
+// Both axes of a plot in one form: plain where every tick's plain number is
+// at most six letters long, else the exponent form on both.
+void TestPlotLayout::bothAxesInOneForm() {
+    QFETCH(Plot, plot);
+    const PlotFrame frame = plotFrame(plot);
+    const auto texts = textSlotsOf(plotDrawing(plot));
+    bool plainReads = true;
+    int compared = 0;
+    for (const AxisLayout* axis : {&frame.x, &frame.y})
+        for (double tick : axis->ticks) {
+            const QString plain = QString::fromStdString(calc::derivedNumber(tick, plot.separator));
+            plainReads = plainReads && !plain.contains('E') && plain.size() <= 6;
+        }
+    for (const bool horizontal : {true, false}) {
+        const AxisLayout& axis = horizontal ? frame.x : frame.y;
+        for (double tick : axis.ticks) {
+            if (tick == 0)
+                continue;
+            const std::string expected = calc::derivedNumber(tick, plot.separator, !plainReads);
+            const double place = axis.place(tick);
+            const auto shown = std::find_if(texts.begin(), texts.end(), [&](const auto& slot) {
+                const double at = horizontal ? slot.at.x : slot.at.y - 4;
+                // Under the x axis, or left of the y axis, of this plot only.
+                const double off =
+                    horizontal ? slot.at.y - (frame.y.start + 17) : slot.at.x - (frame.x.start - 7);
+                return std::fabs(at - place) < 0.01 && std::fabs(off) < 0.01;
+            });
+            ++compared;
+            if (shown != texts.end())
+                QCOMPARE(QString::fromStdString(shown->text), QString::fromStdString(expected));
+            else
+                --compared;
+        }
+    }
+    QVERIFY(compared >= 2);
 }
 
 void TestPlotLayout::describedWithItsNumbers() {

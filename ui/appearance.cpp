@@ -8,7 +8,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace view {
 
@@ -37,6 +42,35 @@ void setTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+namespace {
+
+// WCAG 2.2's relative luminance.
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void keepOptionMarkVisible(QRadioButton* option) {
+    // The toolkit fills the round mark with the theme's field ground, which
+    // on a dark theme sinks into a blue window: white where white stands out
+    // from the option's ground, as on a light theme, else black.
+    const QColor ground = option->palette().color(QPalette::Window);
+    const bool white = contrastRatio(Qt::white, ground) >= kOptionMarkContrast;
+    QPalette palette = option->palette();
+    palette.setColor(QPalette::Base, white ? Qt::white : Qt::black);
+    palette.setColor(QPalette::Text, white ? Qt::black : Qt::white);
+    option->setPalette(palette);
+}
+
 void setBold(QWidget* widget) {
     QFont font = widget->font();
     font.setBold(true);
@@ -56,6 +90,15 @@ void styleCalculator(QWidget* form, const std::vector<QLabel*>& displays) {
         palette.setColor(QPalette::Text, Qt::black);
         field->setPalette(palette);
     }
+    // The curve points' box is a field as the others are, on any theme.
+    for (QPlainTextEdit* lines : form->findChildren<QPlainTextEdit*>()) {
+        QPalette palette = lines->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        lines->setPalette(palette);
+    }
+    for (QRadioButton* option : form->findChildren<QRadioButton*>())
+        keepOptionMarkVisible(option);
     for (QLabel* display : displays) {
         setBold(display);
         setColours(display, colour(calc::kDisplayGround), Qt::black);

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace view {
@@ -28,6 +29,15 @@ void setColours(QWidget* widget, const QColor& background, const QColor& text);
 void setButtonColour(QPushButton* button, const QColor& colour);
 void setTextColour(QWidget* widget, const QColor& colour);
 void setBold(QWidget* widget);
+
+// The contrast ratio of two colours, from 1 to 21 (WCAG 2.2).
+double contrastRatio(const QColor& a, const QColor& b);
+// The least contrast of an option's round mark against its ground, as for
+// any part of a control a user must see (WCAG 2.2, 1.4.11).
+inline constexpr double kOptionMarkContrast = 3;
+// Gives the option's round mark a ground that stands out from the option's
+// own, whatever the desktop theme: call it once the option has its colours.
+void keepOptionMarkVisible(QRadioButton* option);
 
 // The common look of a calculator window: design font size, bold right-aligned
 // fields black on white, and displays that are bordered, bold, right-aligned,

@@ -68,6 +68,7 @@ MainWindow::MainWindow() : QWidget(nullptr) {
     for (const calc::Choice& choice : b.choices) {
         auto* option = findChild<OptionButton*>(qt(choice.option));
         setColours(option, colour(choice.background), colour(choice.text));
+        keepOptionMarkVisible(option);
         option->setAction([name = choice.option] { chooseCalculator(name); },
                           qt(calc::text::kOpenCalculatorHowTo));
     }

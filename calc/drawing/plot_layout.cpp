@@ -41,6 +41,9 @@ constexpr double kGap = 2;
 // Numbers beyond these are taken as these: a plot cannot tell them apart.
 constexpr double kLargest = 1e300, kSmallestLog = 1e-300;
 constexpr int kMostTicks = 10;
+// The longest plain tick number read at a glance ("0.0001", "100000"); a
+// longer one is counted by its zeros, and the exponent form says it plainly.
+constexpr size_t kPlainLetters = 6;
 
 // The number of intervals an axis of `length` pixels has room for.
 int intervalsFor(double length, double each, int fewest, int most) {
@@ -449,15 +452,21 @@ class PlotLayout {
                          true});
     }
 
-    // The numbers of an axis, all in one form: the exponent form for every
-    // tick when one needs it, or when a logarithmic axis reaches 1E5, whose
-    // plain numbers grow too long for their room.
+    // The numbers of both axes, all in one form, so that a reader never meets
+    // "1E-1" under the plot and "0.1" beside it: plain while every tick of
+    // either axis reads whole in a few letters, else the exponent form for all.
+    bool exponentForm() const {
+        for (const AxisLayout* axis : {&frame_.x, &frame_.y})
+            for (double tick : axis->ticks) {
+                const std::string plain = derivedNumber(tick, plot_.separator);
+                if (plain.find('E') != std::string::npos || letters(plain) > kPlainLetters)
+                    return true;
+            }
+        return false;
+    }
+
     std::vector<std::string> tickTexts(const AxisLayout& axis) const {
-        bool exponent = false;
-        for (double tick : axis.ticks)
-            exponent = exponent ||
-                       derivedNumber(tick, plot_.separator).find('E') != std::string::npos ||
-                       (axis.scale == Scale::Logarithmic && std::fabs(tick) >= 1e5);
+        const bool exponent = exponentForm();
         std::vector<std::string> texts;
         for (double tick : axis.ticks)
             texts.push_back(tick == 0 ? "0" : derivedNumber(tick, plot_.separator, exponent));

@@ -21,7 +21,17 @@ namespace words = text::plot;
 
 namespace {
 
-// One limit line for each Tj max, naming every device that has it.
+// A device's colour, and the line style that tells apart two devices of one
+// colour, so that its curve and its Tj max line read as one device's.
+Ink deviceInk(size_t k) {
+    return Ink(int(Ink::Curve1) + int(k % drawing::kCurveInks));
+}
+bool laterRound(size_t k) {
+    return k >= drawing::kCurveInks;
+}
+
+// One limit line for each Tj max, naming every device that has it, in the
+// colour of the first of them: two Tj max are never one look.
 std::vector<Level> tjMaxLevels(const DevicesOnSink& n) {
     std::vector<Level> levels;
     for (size_t k = 0; k < n.devices.size(); ++k) {
@@ -39,7 +49,7 @@ std::vector<Level> tjMaxLevels(const DevicesOnSink& n) {
         levels.push_back(
             {fillFormula(sharing.size() > 1 ? words::kSharedTjMaxOfMany : words::kSharedTjMax,
                          {names, degrees(d.tjMaxText)}),
-             false, d.tjMax});
+             false, d.tjMax, deviceInk(k), laterRound(k) ? Dash::Dotted : Dash::Dashed});
     }
     return levels;
 }
@@ -87,11 +97,9 @@ Plot sharedSinkPlot(const DevicesOnSink& n) {
     for (size_t k = 0; k < n.devices.size(); ++k) {
         const PlottedDevice& d = n.devices[k];
         auto junction = [&n, &d](double rsa) { return n.ta + rsa * n.power + d.rise; };
-        plot.curves.push_back({fillFormula(words::kSharedCurve, {d.name}),
-                               sampled(0, most, junction),
-                               Ink(int(Ink::Curve1) + int(k % drawing::kCurveInks)),
-                               k < drawing::kCurveInks ? Dash::Solid : Dash::Dotted,
-                               kMarkers[k % std::size(kMarkers)]});
+        plot.curves.push_back(
+            {fillFormula(words::kSharedCurve, {d.name}), sampled(0, most, junction), deviceInk(k),
+             laterRound(k) ? Dash::Dotted : Dash::Solid, kMarkers[k % std::size(kMarkers)]});
         if (!n.limiting)
             described += fillFormula(words::kSharedDeviceOnSink,
                                      {d.name, degrees(d.tjText), degrees(d.tjMaxText)});
