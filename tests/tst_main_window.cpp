@@ -5,12 +5,15 @@
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "main_window_controls.h"
+#include "pulsed_load_controls.h"
 #include "windows.h"
 
 namespace menu = calc::controls::main;
 namespace resistances = calc::controls::resistances;
 namespace verification = calc::controls::verification;
+namespace pulsed = calc::controls::pulsed;
 
+#include <QCheckBox>
 #include <QSignalSpy>
 
 class TestMainWindow : public QObject {
@@ -26,6 +29,7 @@ class TestMainWindow : public QObject {
     void keyboardSelectionOpensNothing();
     void choosingAnotherWindowDiscardsTheFirst();
     void choosingTheOpenWindowKeepsItsData();
+    void laterCalculatorComesBackAsLeft();
     void closedWindowReopensEmpty();
     void exitLeavesCalculatorRunning();
     void programEndsWithItsLastWindow();
@@ -141,6 +145,43 @@ void TestMainWindow::choosingTheOpenWindowKeepsItsData() {
     QCOMPARE(textOf(yellow, verification::kRsa), QString("15"));
     QCOMPARE(textOf(yellow, verification::kTj), QString("73"));
     QCOMPARE(openWindows().size(), 2);
+}
+
+// Beyond the first three, a window closed by another option opens again with
+// what was typed in it, pairs shown and toggles included.
+void TestMainWindow::laterCalculatorComesBackAsLeft() {
+    QWidget* main = startProgram();
+    releaseOn(control(main, menu::kPulsedOption));
+    QPointer<QWidget> teal = openWindow("Form6");
+    QVERIFY(teal);
+    clickOn(control(teal, pulsed::kAddStage));
+    typeInto(control<QLineEdit>(teal, pulsed::kStages[4].tau), "0.05");
+    typeInto(control<QLineEdit>(teal, pulsed::kPpk), "40");
+    control<QCheckBox>(teal, pulsed::kToAmbient)->click();
+
+    main->activateWindow();
+    releaseOn(control(main, menu::kVerificationOption));
+    QVERIFY(!openWindow("Form6"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(teal.isNull());
+
+    releaseOn(control(main, menu::kPulsedOption));
+    QWidget* again = openWindow("Form6");
+    QVERIFY(again);
+    QVERIFY(!openWindow("Form4"));
+    QVERIFY(control(again, pulsed::kStages[4].tau)->isVisibleTo(again));
+    QCOMPARE(textOf(again, pulsed::kStages[4].tau), QString("0.05"));
+    QCOMPARE(textOf(again, pulsed::kPpk), QString("40"));
+    QVERIFY(control<QCheckBox>(again, pulsed::kToAmbient)->isChecked());
+
+    // The first three keep their rule: the yellow window, left, opens empty.
+    clickOn(control(again, pulsed::kClose));
+    releaseOn(control(main, menu::kVerificationOption));
+    QWidget* yellow = openWindow("Form4");
+    releaseOn(control(yellow, verification::kExample2N3055));
+    releaseOn(control(main, menu::kPulsedOption));
+    releaseOn(control(main, menu::kVerificationOption));
+    QCOMPARE(textOf(openWindow("Form4"), verification::kRsa), QString());
 }
 
 void TestMainWindow::closedWindowReopensEmpty() {

@@ -62,6 +62,8 @@ class CalculatorWindow : public QWidget, public calc::Face {
     void openLinesFile(std::string_view field);
     void openLinesFileFrom(std::string_view field, const QString& path);
     bool holdsUnsavedTyping() const { return calculator_.holdsUnsavedTyping(); }
+    calc::Calculator::Typing typing() const { return calculator_.typing(); }
+    void resume(const calc::Calculator::Typing& left) { calculator_.resume(left); }
 
   protected:
     explicit CalculatorWindow(const calc::Blueprint& blueprint);

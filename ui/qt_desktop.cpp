@@ -17,6 +17,8 @@ namespace {
 
 // The open window of each calculator: at most one.
 std::map<const calc::Blueprint*, QPointer<CalculatorWindow>> windows;
+// What the calculators closed by another option held, for the session.
+calc::TypingLeft typingLeft;
 
 CalculatorWindow* windowOf(const calc::Blueprint& calculator) {
     const auto it = windows.find(&calculator);
@@ -49,6 +51,12 @@ class QtDesktop final : public calc::Desktop {
     bool holdsUnsavedTyping(const calc::Blueprint& calculator) const override {
         return windowOf(calculator)->holdsUnsavedTyping();
     }
+    calc::Calculator::Typing typing(const calc::Blueprint& calculator) const override {
+        return windowOf(calculator)->typing();
+    }
+    void resume(const calc::Blueprint& calculator, const calc::Calculator::Typing& left) override {
+        windowOf(calculator)->resume(left);
+    }
 };
 
 } // namespace
@@ -68,7 +76,7 @@ CalculatorWindow* createCalculatorWindow(const calc::Blueprint& calculator) {
 
 void chooseCalculator(calc::Name option) {
     QtDesktop desktop;
-    calc::chooseCalculator(desktop, calc::kMainWindow, option);
+    calc::chooseCalculator(desktop, calc::kMainWindow, option, typingLeft);
 }
 
 std::string questionBeforeDesign() {

@@ -28,6 +28,8 @@ struct Open {
     std::unique_ptr<calc::Calculator> calculator;
 };
 std::vector<Open> openCalculators; // by handle; a closed one stays empty
+// What the calculators closed by another option held, for the page's life.
+calc::TypingLeft typingLeft;
 
 calc::Calculator* calculatorOf(int handle) {
     if (handle < 0 || size_t(handle) >= openCalculators.size())
@@ -73,6 +75,12 @@ class PageDesktop final : public calc::Desktop {
     bool holdsUnsavedTyping(const calc::Blueprint& calculator) const override {
         return calculatorOf(handleOf(calculator))->holdsUnsavedTyping();
     }
+    calc::Calculator::Typing typing(const calc::Blueprint& calculator) const override {
+        return calculatorOf(handleOf(calculator))->typing();
+    }
+    void resume(const calc::Blueprint& calculator, const calc::Calculator::Typing& left) override {
+        calculatorOf(handleOf(calculator))->resume(left);
+    }
 
     std::vector<int> closed;
     int opened = -1, raised = -1;
@@ -111,7 +119,7 @@ std::string chosen(std::string_view option, const char* separator, const calc::F
     PageDesktop desktop(separator ? separator : ".");
     web::JsonWriter json;
     json.beginObject();
-    if (!calc::chooseCalculator(desktop, calc::kMainWindow, option))
+    if (!calc::chooseCalculator(desktop, calc::kMainWindow, option, typingLeft))
         return json.key("refused").boolean(true).endObject().text();
     json.key("closed").beginArray();
     for (int handle : desktop.closed)

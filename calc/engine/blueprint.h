@@ -179,6 +179,10 @@ struct Choice {
     Name option;
     Colour background, text; // the colours of the window it opens
     const Blueprint* opens;
+    // Whether what was typed in it outlives its window for the program's
+    // session when another option closes it; the first three calculators'
+    // windows are discarded with their data.
+    bool keepsTypingWhenLeft = false;
 };
 
 struct MainBlueprint {

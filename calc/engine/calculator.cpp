@@ -244,6 +244,15 @@ bool Calculator::openDesign(const FieldTexts& design) {
     return true;
 }
 
+bool Calculator::resume(const Typing& left) {
+    if (!openDesign(left.typed))
+        return false;
+    // Typing not kept before stays so, and is asked about before a design
+    // replaces it.
+    designKept_ = left.lastKept;
+    return true;
+}
+
 std::optional<Record> Calculator::recordOrNotice() {
     if (!record_) {
         face_.showNotice(whyNoRecord());

@@ -51,6 +51,17 @@ class Calculator final : private Window {
     // The design in the window has been saved.
     void designSaved() { designKept_ = design(); }
 
+    // What the user left in the window, for a window opened again later:
+    // its fields as typed and whether they still differ from the last kept.
+    struct Typing {
+        FieldTexts typed, lastKept;
+    };
+    Typing typing() const { return {design(), designKept_}; }
+    // Fills the window as it was left; what was calculated from those data is
+    // not shown again until a command runs. Refused (false) while a command
+    // runs.
+    bool resume(const Typing& left);
+
     // True while a command runs, so while its notices are open: options and
     // commands are refused then, and the face must not close the window.
     bool busy() const { return running_; }

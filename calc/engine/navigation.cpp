@@ -7,20 +7,30 @@
 
 namespace calc {
 
-bool chooseCalculator(Desktop& desktop, const MainBlueprint& main, Name option) {
-    const Blueprint* chosen = nullptr;
+bool chooseCalculator(Desktop& desktop, const MainBlueprint& main, Name option, TypingLeft& left) {
+    const Choice* chosen = nullptr;
     for (const Choice& choice : main.choices) {
         if (choice.option == option)
-            chosen = choice.opens;
+            chosen = &choice;
         if (desktop.isOpen(*choice.opens) && desktop.isBusy(*choice.opens))
             return false;
     }
     if (!chosen)
         return false;
     for (const Choice& choice : main.choices)
-        if (choice.opens != chosen && desktop.isOpen(*choice.opens))
+        if (&choice != chosen && desktop.isOpen(*choice.opens)) {
+            if (choice.keepsTypingWhenLeft)
+                left[choice.opens] = desktop.typing(*choice.opens);
             desktop.close(*choice.opens);
-    desktop.openOrRaise(*chosen);
+        }
+    const Blueprint& opening = *chosen->opens;
+    const bool wasOpen = desktop.isOpen(opening);
+    desktop.openOrRaise(opening);
+    if (const auto kept = left.find(&opening); kept != left.end()) {
+        if (!wasOpen && chosen->keepsTypingWhenLeft)
+            desktop.resume(opening, kept->second);
+        left.erase(kept);
+    }
     return true;
 }
 

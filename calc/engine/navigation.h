@@ -2,6 +2,9 @@
 #pragma once
 
 #include "blueprint.h"
+#include "calculator.h"
+
+#include <map>
 
 namespace calc {
 
@@ -22,12 +25,22 @@ class Desktop {
     // The open calculator's fields differ from what was last kept (opened,
     // saved, or filled by an option).
     virtual bool holdsUnsavedTyping(const Blueprint& calculator) const = 0;
+    // What the user left in the open calculator.
+    virtual Calculator::Typing typing(const Blueprint& calculator) const = 0;
+    // Fills the calculator just opened as it was left.
+    virtual void resume(const Blueprint& calculator, const Calculator::Typing& left) = 0;
 };
+
+// What the calculators that keep their typing held when another option closed
+// them, each until it opens again; a face keeps one for the program's session.
+using TypingLeft = std::map<const Blueprint*, Calculator::Typing>;
 
 // The main window's option `option` was chosen: every other calculator closes,
 // the chosen one opens or comes forward. While any open calculator is busy the
-// choice is refused and nothing changes. Returns whether it was carried out.
-bool chooseCalculator(Desktop& desktop, const MainBlueprint& main, Name option);
+// choice is refused and nothing changes. A calculator that keeps its typing
+// leaves it in `left` as it closes, and opens again with it. Returns whether
+// it was carried out.
+bool chooseCalculator(Desktop& desktop, const MainBlueprint& main, Name option, TypingLeft& left);
 
 // A design about to open replaces what every open calculator holds: the
 // question to ask first when one of them holds typing not kept, naming it;

@@ -42,9 +42,9 @@ constexpr Choice kChoices[] = {
     {c::kResistancesOption, kGreen, kBlack, &kResistanceSizing},
     {c::kPowersOption, kBlue, kWhite, &kPowerSizing},
     {c::kVerificationOption, kYellow, kBlack, &kVerification},
-    {c::kSharedSinkOption, kViolet, kBlack, &kSharedSink},
-    {c::kPulsedOption, kTeal, kBlack, &kPulsedLoad},
-    {c::kBoardCopperOption, kRose, kBlack, &kBoardCopper},
+    {c::kSharedSinkOption, kViolet, kBlack, &kSharedSink, true},
+    {c::kPulsedOption, kTeal, kBlack, &kPulsedLoad, true},
+    {c::kBoardCopperOption, kRose, kBlack, &kBoardCopper, true},
 };
 
 } // namespace

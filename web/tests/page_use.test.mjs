@@ -678,3 +678,25 @@ test('a row command that disables itself gives the keyboard to the other one', a
     }
     assert.deepEqual(page.problems, []);
 });
+
+test('a later calculator closed by another option opens again as it was left', async () => {
+    const page = await openPage(run, {viewport: {width: 1280, height: 900}});
+    await openCalculator(page, 4); // the pulsed load
+    await act(page, 'command AddStage');
+    await act(page, 'type Stage5Tau 0.05');
+    await act(page, 'type PpkField 40');
+    await act(page, 'type ToAmbientToggle 1');
+    await openCalculator(page, 2); // the verification closes it
+    assert.equal(await page.getAttribute('.calculator', 'data-form'), 'Form4');
+    await act(page, 'type Text1 15');
+    await openCalculator(page, 4);
+    assert.equal(await page.getAttribute('.calculator', 'data-form'), 'Form6');
+    assert.ok(await page.locator(inView('Stage5Tau')).isVisible());
+    assert.equal(await page.inputValue(inView('Stage5Tau')), '0.05');
+    assert.equal(await page.inputValue(inView('PpkField')), '40');
+    assert.ok(await page.locator(inView('ToAmbientToggle')).isChecked());
+    // The first three keep their rule: the verification left opens empty.
+    await openCalculator(page, 2);
+    assert.equal(await page.inputValue(inView('Text1')), '');
+    assert.deepEqual(page.problems, []);
+});
