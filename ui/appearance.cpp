@@ -4,6 +4,7 @@
 #include "qt_text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -62,7 +63,11 @@ double contrastRatio(const QColor& a, const QColor& b) {
 void keepOptionMarkVisible(QRadioButton* option) {
     // The toolkit fills the round mark with the theme's field ground, which
     // on a dark theme sinks into a blue window: white where white stands out
-    // from the option's ground, as on a light theme, else black.
+    // from the option's ground, as on a light theme, else black. A light
+    // theme's own white mark, with its border and dot, is left as it is.
+    const bool darkTheme = luminance(QApplication::palette().color(QPalette::Base)) < 0.5;
+    if (!darkTheme)
+        return;
     const QColor ground = option->palette().color(QPalette::Window);
     const bool white = contrastRatio(Qt::white, ground) >= kOptionMarkContrast;
     QPalette palette = option->palette();
