@@ -86,7 +86,7 @@ def main():
         return 0
     name = 'k' + code.capitalize() + 'Catalogue'
     lines = ['// Made by scripts/compile_catalogue.py from ' + po.name + '; not to be edited.',
-             '#include "compiled_catalogues.h"', '',
+             '#include "language/compiled_catalogues.h"', '',
              'namespace calc::language {', '',
              'using namespace std::string_view_literals;', '',
              '// Built into the program as it is: nothing of it runs as the program',

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "commands.h"
 #include "fake_window.h"
+#include "one_device/commands.h"
 
 #include <QString>
 #include <QStringList>

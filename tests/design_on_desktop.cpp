@@ -5,9 +5,9 @@
 //   design_on_desktop save FORM OPTION FILE   a calculator's example, saved
 //   design_on_desktop open FILE COMMAND       a design opened, then a command
 // Each prints the calculator's input fields and results as JSON, on one line.
-#include "calculators.h"
 #include "design_files.h"
 #include "gui_fixture.h"
+#include "program/calculators.h"
 #include "windows.h"
 
 #include <QJsonDocument>

@@ -4,9 +4,9 @@
 // (tests/check_design_schema.py): each calculator after each of its
 // examples, and with every field it has holding a text.
 //   design_samples FOLDER
-#include "calculators.h"
-#include "design_file.h"
 #include "fake_face.h"
+#include "files/design_file.h"
+#include "program/calculators.h"
 
 #include <cstdio>
 #include <fstream>

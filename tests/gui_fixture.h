@@ -6,7 +6,7 @@
 // the test instead of hanging it.
 
 #include "application.h"
-#include "calculators.h"
+#include "program/calculators.h"
 
 #include <QAbstractButton>
 #include <QApplication>

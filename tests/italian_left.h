@@ -6,7 +6,7 @@
 // placeholders, as a pattern filled before it was translated would show
 // them. The catalogue's Italian is the sources' marked texts, so a text that
 // reaches the reader untranslated is found whatever its shape.
-#include "compiled_catalogues.h"
+#include "language/compiled_catalogues.h"
 
 #include <QRegularExpression>
 #include <QSet>

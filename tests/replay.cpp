@@ -9,9 +9,9 @@
 //   command NAME       a command pressed
 //   copy               "Copia dati e risultati"
 //   mark               prints "mark": where one action's operations end
-#include "calculators.h"
+#include "engine/record.h"
 #include "fake_face.h"
-#include "record.h"
+#include "program/calculators.h"
 
 #include <iostream>
 #include <memory>

@@ -4,16 +4,16 @@
 // commands on the safe side, and each refusal; a package of several makers
 // read by the envelope of their curves, each curve still chosen alone, and
 // the designs of before opening on the curve they named.
-#include "board_copper_calculator.h"
-#include "board_copper_controls.h"
-#include "board_copper_texts.h"
-#include "board_estimate.h"
-#include "copper_curves.h"
-#include "copper_model.h"
-#include "design_file.h"
+#include "board_copper/board_copper_calculator.h"
+#include "board_copper/board_copper_controls.h"
+#include "board_copper/board_copper_texts.h"
+#include "board_copper/board_estimate.h"
+#include "board_copper/copper_curves.h"
+#include "board_copper/copper_model.h"
 #include "fake_face.h"
-#include "field_check.h"
-#include "number_rules.h"
+#include "files/design_file.h"
+#include "numbers/field_check.h"
+#include "numbers/number_rules.h"
 
 #include <QtTest>
 

@@ -4,15 +4,15 @@
 // curve's own board, the published points left out of the fit within the
 // band, the way each measure of the board moves Rja, and the window's
 // commands on the band's high edge.
-#include "board_copper_calculator.h"
-#include "board_copper_controls.h"
-#include "board_copper_texts.h"
-#include "board_estimate.h"
-#include "board_fin.h"
-#include "copper_curves.h"
+#include "board_copper/board_copper_calculator.h"
+#include "board_copper/board_copper_controls.h"
+#include "board_copper/board_copper_texts.h"
+#include "board_copper/board_estimate.h"
+#include "board_copper/board_fin.h"
+#include "board_copper/copper_curves.h"
 #include "fake_face.h"
-#include "field_check.h"
-#include "number_rules.h"
+#include "numbers/field_check.h"
+#include "numbers/number_rules.h"
 
 #include <QtTest>
 

@@ -2,14 +2,14 @@
 // The calculator behind a window, without any GUI: its start state, its
 // change rule, what it refuses while a notice is open, and the record of a
 // calculation, which always belongs to the data and results on screen.
-#include "calculation.h"
-#include "calculators.h"
-#include "circuit_drawing.h"
-#include "controls.h"
+#include "common/controls.h"
+#include "drawing/circuit_drawing.h"
+#include "drawing/plot.h"
+#include "engine/calculation.h"
+#include "engine/record.h"
 #include "expected_texts.h"
 #include "fake_face.h"
-#include "plot.h"
-#include "record.h"
+#include "program/calculators.h"
 
 #include <QtTest>
 

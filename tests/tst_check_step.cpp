@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check_entry.h"
 #include "fake_window.h"
-#include "field_check.h"
-#include "number_rules.h"
+#include "numbers/check_entry.h"
+#include "numbers/field_check.h"
+#include "numbers/number_rules.h"
 
 #include <QtTest>
 

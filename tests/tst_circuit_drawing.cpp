@@ -2,7 +2,7 @@
 // The circuit picture as the core lays it out, before any face paints it:
 // inside its bounds, each text in a room of its own, and described with
 // every number it carries.
-#include "circuit_drawing.h"
+#include "drawing/circuit_drawing.h"
 
 #include "drawing_texts.h"
 

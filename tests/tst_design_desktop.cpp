@@ -3,13 +3,13 @@
 // in their own calculator's window (which opens or comes forward as the main
 // window's option would), and every failure said in a notice that leaves the
 // windows as they were.
-#include "calculators.h"
-#include "controls.h"
-#include "design_file.h"
+#include "common/controls.h"
 #include "design_files.h"
+#include "engine/texts.h"
+#include "files/design_file.h"
 #include "gui_fixture.h"
-#include "pulsed_load_controls.h"
-#include "texts.h"
+#include "program/calculators.h"
+#include "pulsed_load/pulsed_load_controls.h"
 #include "windows.h"
 
 #include <QFile>

@@ -3,17 +3,17 @@
 // fields and rows and, after each command, the same results as the window it
 // was saved from, through a file or a link; every bad file or link is refused
 // with its notice and changes nothing; the JSON reader is strict.
-#include "calculators.h"
-#include "compiled_catalogues.h"
-#include "controls.h"
-#include "design_file.h"
+#include "common/controls.h"
+#include "engine/texts.h"
 #include "fake_face.h"
-#include "json_reader.h"
-#include "pulsed_load_controls.h"
-#include "pulsed_load_texts.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
-#include "texts.h"
+#include "files/design_file.h"
+#include "files/json_reader.h"
+#include "language/compiled_catalogues.h"
+#include "program/calculators.h"
+#include "pulsed_load/pulsed_load_controls.h"
+#include "pulsed_load/pulsed_load_texts.h"
+#include "several_devices/shared_sink_controls.h"
+#include "several_devices/shared_sink_texts.h"
 
 #include <QtTest>
 

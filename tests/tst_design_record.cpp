@@ -2,15 +2,15 @@
 // What a designer takes away from a calculator window: the circuit picture
 // with the numbers of the last calculation, the copied data and results, and
 // the one-page PDF design record.
-#include "calculation.h"
-#include "circuit_drawing.h"
-#include "controls.h"
+#include "common/controls.h"
 #include "display_label.h"
+#include "drawing/circuit_drawing.h"
+#include "engine/calculation.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "picture_painter.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
+#include "several_devices/shared_sink_controls.h"
+#include "several_devices/shared_sink_texts.h"
 #include "windows.h"
 
 #include <QAccessible>

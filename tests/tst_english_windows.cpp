@@ -4,12 +4,12 @@
 // English and in the tests' pseudo-language no text of any window, the main
 // one included, is left in the program's own language.
 #include "calculator_window.h"
-#include "calculators.h"
-#include "compiled_catalogues.h"
 #include "design_files.h"
 #include "display_label.h"
 #include "gui_fixture.h"
 #include "italian_left.h"
+#include "language/compiled_catalogues.h"
+#include "program/calculators.h"
 #include "qt_main_window.h"
 #include "windows.h"
 

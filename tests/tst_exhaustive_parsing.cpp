@@ -3,9 +3,9 @@
 // check and the text-to-number rule, and is compared bit for bit with a
 // reference written another way: a regular expression finds the leading
 // number, the C library converts it in the "C" locale.
-#include "check_entry.h"
 #include "fake_window.h"
-#include "number_rules.h"
+#include "numbers/check_entry.h"
+#include "numbers/number_rules.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // A Foster network fitted to points of a data sheet's Zth curve: published
 // networks sampled and fitted back, points with reading errors, a curve cut
 // off before it flattens, and the points no fit takes.
-#include "foster_fit.h"
-#include "pulse_design.h"
+#include "pulsed/foster_fit.h"
+#include "pulsed/pulse_design.h"
 
 #include <QtTest>
 

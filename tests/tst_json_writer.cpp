@@ -3,7 +3,7 @@
 // escapes it and reads back as the same text, and containers nest with their
 // commas where a JSON reader wants them. Qt's own JSON reader is the judge of
 // what reads back.
-#include "json_writer.h"
+#include "files/json_writer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

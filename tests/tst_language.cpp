@@ -3,17 +3,17 @@
 // faithful to the Italian's placeholders and symbols, the language a user's
 // preferences choose, patterns translated before they are filled, and every
 // text a calculator shows leaving the core in the language in use.
-#include "board_copper_calculator.h"
-#include "board_copper_controls.h"
-#include "calculation.h"
-#include "calculators.h"
-#include "compiled_catalogues.h"
+#include "board_copper/board_copper_calculator.h"
+#include "board_copper/board_copper_controls.h"
+#include "drawing/plot.h"
+#include "drawing/record_layout.h"
+#include "engine/calculation.h"
+#include "engine/record.h"
+#include "engine/texts.h"
 #include "fake_face.h"
 #include "italian_left.h"
-#include "plot.h"
-#include "record.h"
-#include "record_layout.h"
-#include "texts.h"
+#include "language/compiled_catalogues.h"
+#include "program/calculators.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Under a decimal-comma C locale (as a Qt application sets it from the
 // environment), field texts still read with the point.
-#include "check_entry.h"
 #include "commands_fixture.h"
-#include "number_rules.h"
+#include "numbers/check_entry.h"
+#include "numbers/number_rules.h"
 
 #include <QtTest>
 

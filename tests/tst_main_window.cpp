@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start, navigation between the calculator windows, and the
 // end of the program.
-#include "controls.h"
+#include "common/controls.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
-#include "main_window_controls.h"
-#include "pulsed_load_controls.h"
+#include "program/main_window_controls.h"
+#include "pulsed_load/pulsed_load_controls.h"
 #include "windows.h"
 
 namespace menu = calc::controls::main;

@@ -3,12 +3,12 @@
 // calculators' windows are discarded with their data when another option
 // closes them; every later one keeps what was typed for the session and opens
 // again as it was left.
-#include "board_copper_controls.h"
-#include "calculators.h"
-#include "controls.h"
+#include "board_copper/board_copper_controls.h"
+#include "common/controls.h"
+#include "engine/navigation.h"
 #include "fake_face.h"
-#include "navigation.h"
-#include "pulsed_load_controls.h"
+#include "program/calculators.h"
+#include "pulsed_load/pulsed_load_controls.h"
 
 #include <QtTest>
 

@@ -2,15 +2,15 @@
 // The pulsed-load window's network fitted to the points of a data sheet's
 // curve: the points as a spreadsheet or a digitiser pastes them, the pairs
 // written into the network's rows, the peak they give, and each refusal.
-#include "calculators.h"
+#include "engine/text_file.h"
+#include "engine/texts.h"
 #include "fake_face.h"
-#include "network_fit.h"
-#include "network_fit_texts.h"
-#include "pulse_examples.h"
-#include "pulsed_load_calculator.h"
-#include "pulsed_load_controls.h"
-#include "text_file.h"
-#include "texts.h"
+#include "program/calculators.h"
+#include "pulsed_load/network_fit.h"
+#include "pulsed_load/network_fit_texts.h"
+#include "pulsed_load/pulse_examples.h"
+#include "pulsed_load/pulsed_load_calculator.h"
+#include "pulsed_load/pulsed_load_controls.h"
 
 #include <QtTest>
 

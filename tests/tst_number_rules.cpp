@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_rules.h"
+#include "numbers/number_rules.h"
 
 #include <QtTest>
 

@@ -3,16 +3,16 @@
 // their bounds, each text in a room of its own, ticks at round numbers, the
 // operating point where the formulas put it, every curve told apart by more
 // than its colour; and the plot each calculator shows after its calculation.
-#include "calculators.h"
-#include "controls.h"
+#include "common/controls.h"
+#include "engine/texts.h"
 #include "fake_face.h"
-#include "number_rules.h"
-#include "one_device_plots.h"
-#include "pulse_plots.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_plot.h"
-#include "shared_sink_texts.h"
-#include "texts.h"
+#include "numbers/number_rules.h"
+#include "one_device/one_device_plots.h"
+#include "program/calculators.h"
+#include "pulsed_load/pulse_plots.h"
+#include "several_devices/shared_sink_controls.h"
+#include "several_devices/shared_sink_plot.h"
+#include "several_devices/shared_sink_texts.h"
 
 #include "drawing_texts.h"
 

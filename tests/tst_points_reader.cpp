@@ -3,8 +3,8 @@
 // from a file: the header lines of a digitiser, the spaces of text copied
 // from a PDF or a web page, quoted values, a separator at each line's end and
 // a byte-order mark.
-#include "network_fit.h"
-#include "text_file.h"
+#include "engine/text_file.h"
+#include "pulsed_load/network_fit.h"
 
 #include <QtTest>
 

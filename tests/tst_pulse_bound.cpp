@@ -5,9 +5,9 @@
 // whole path, with the interface and the sink, is computed apart from the
 // program's own methods: by matrix exponentials of its nodes in extended
 // precision, the steady state of a train solved from one period.
-#include "foster_fit.h"
-#include "ladder_estimate.h"
-#include "pulse_design.h"
+#include "pulsed/foster_fit.h"
+#include "pulsed/ladder_estimate.h"
+#include "pulsed/pulse_design.h"
 
 #include <QtTest>
 

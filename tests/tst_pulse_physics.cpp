@@ -2,9 +2,9 @@
 // The physics of a pulsed load: the closed forms against hand computations,
 // against a step-by-step simulation of the network over many periods, and
 // against the limits every network must reach.
-#include "foster_network.h"
-#include "pulse_curves.h"
-#include "pulse_design.h"
+#include "pulsed/foster_network.h"
+#include "pulsed/pulse_curves.h"
+#include "pulsed/pulse_design.h"
 
 #include <QtTest>
 

@@ -2,14 +2,14 @@
 // The pulsed-load window through its commands: what each shows for networks
 // worked out by hand, its refusals with their notices, its examples, its rows
 // and its record and plots.
-#include "calculators.h"
-#include "controls.h"
+#include "common/controls.h"
+#include "common/notices.h"
 #include "drawing_texts.h"
 #include "fake_face.h"
-#include "field_check.h"
-#include "notices.h"
-#include "pulsed_load_controls.h"
-#include "pulsed_load_texts.h"
+#include "numbers/field_check.h"
+#include "program/calculators.h"
+#include "pulsed_load/pulsed_load_controls.h"
+#include "pulsed_load/pulsed_load_texts.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // The numbers the README publishes for the examples, each as the window
 // shows it, to the digit: a row plays the example and its commands, reads
 // one control, and finds the README's line that prints the same digits.
-#include "calculators.h"
 #include "fake_face.h"
+#include "program/calculators.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // Several devices on one heat sink, computed by hand.
 #include "expected_texts.h"
 #include "fake_window.h"
-#include "shared_sink.h"
-#include "shared_sink_data.h"
+#include "several_devices/shared_sink.h"
+#include "several_devices/shared_sink_data.h"
 
 #include <QtTest>
 

@@ -3,12 +3,12 @@
 // main window, its example and both commands by mouse, rows added and taken
 // away, keyboard-only use, and each field named with its device for a screen
 // reader.
-#include "controls.h"
+#include "common/controls.h"
 #include "display_label.h"
 #include "gui_fixture.h"
-#include "main_window_controls.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
+#include "program/main_window_controls.h"
+#include "several_devices/shared_sink_controls.h"
+#include "several_devices/shared_sink_texts.h"
 #include "windows.h"
 
 #include <QAccessible>

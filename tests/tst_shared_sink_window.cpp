@@ -2,13 +2,13 @@
 // The window of several devices on one heat sink, through the core: its
 // examples and both commands with results computed by hand, the rows added
 // and taken away, the marks of a result, its refusals and its record.
-#include "blueprint.h"
-#include "calculators.h"
-#include "controls.h"
+#include "common/controls.h"
+#include "engine/blueprint.h"
+#include "engine/record.h"
 #include "fake_face.h"
-#include "record.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
+#include "program/calculators.h"
+#include "several_devices/shared_sink_controls.h"
+#include "several_devices/shared_sink_texts.h"
 
 #include <QtTest>
 

@@ -6,8 +6,8 @@
 // their exact impedance (a pair of transmission lines) numerically. The data
 // sheet is a Foster fit of their curve from its first point on, as a maker
 // prints it.
-#include "foster_fit.h"
-#include "pulse_design.h"
+#include "pulsed/foster_fit.h"
+#include "pulsed/pulse_design.h"
 
 #include <QtTest>
 

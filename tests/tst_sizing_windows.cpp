@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two sizing windows end to end: examples, clear action, sizing,
 // recalculation, the change rule and the Rsa row.
-#include "controls.h"
+#include "common/controls.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"

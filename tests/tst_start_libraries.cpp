@@ -6,8 +6,8 @@
 // and to read.
 #include "artwork.h"
 #include "gui_fixture.h"
-#include "main_window_controls.h"
 #include "picture_painter.h"
+#include "program/main_window_controls.h"
 #include "windows.h"
 
 #include <QAccessible>

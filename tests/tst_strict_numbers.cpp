@@ -3,17 +3,17 @@
 // points, take a field only when it is one whole number: what the one-device
 // windows read as its leading number ("10.5.1" as 10.5) is refused there with
 // the field's malformed-entry notice.
-#include "board_copper_controls.h"
-#include "board_copper_texts.h"
-#include "calculators.h"
+#include "board_copper/board_copper_controls.h"
+#include "board_copper/board_copper_texts.h"
+#include "common/quantity_checks.h"
 #include "fake_face.h"
-#include "field_check.h"
-#include "network_fit.h"
-#include "number_rules.h"
-#include "pulsed_load_controls.h"
-#include "pulsed_load_texts.h"
-#include "quantity_checks.h"
-#include "shared_sink_controls.h"
+#include "numbers/field_check.h"
+#include "numbers/number_rules.h"
+#include "program/calculators.h"
+#include "pulsed_load/network_fit.h"
+#include "pulsed_load/pulsed_load_controls.h"
+#include "pulsed_load/pulsed_load_texts.h"
+#include "several_devices/shared_sink_controls.h"
 
 #include <QtTest>
 

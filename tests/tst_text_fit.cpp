@@ -3,7 +3,7 @@
 // when it fits, else smaller, else cut in the middle at the smallest size,
 // anchored as asked within the room. Measured here by a font whose every
 // character is half its size wide, so the expected cuts can be counted.
-#include "text_fit.h"
+#include "drawing/text_fit.h"
 
 #include <QtTest>
 

@@ -4,8 +4,8 @@
 // responses against a matrix exponential of the path, both in quadruple
 // precision, against a step-by-step simulation of the ladder, and against the
 // limits the path must reach.
-#include "foster_network.h"
-#include "thermal_ladder.h"
+#include "pulsed/foster_network.h"
+#include "pulsed/thermal_ladder.h"
 
 #include <QtTest>
 

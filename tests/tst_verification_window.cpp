@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verification window, end to end with mouse and keyboard.
-#include "controls.h"
+#include "common/controls.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "windows.h"

@@ -5,8 +5,8 @@
 // the screen's room, its first result is in view, and its plot can be
 // scrolled to, whole. Run on a 1366 × 768 screen, and on one of 1440 × 900 at
 // twice the scale (tests/screens).
-#include "calculators.h"
 #include "gui_fixture.h"
+#include "program/calculators.h"
 #include "windows.h"
 
 #include <QLabel>

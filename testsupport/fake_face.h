@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calculator.h"
-#include "circuit_drawing.h"
-#include "plot.h"
-#include "record.h"
+#include "drawing/circuit_drawing.h"
+#include "drawing/plot.h"
+#include "engine/calculator.h"
+#include "engine/record.h"
+#include "engine/window.h"
 #include "shown_state.h"
-#include "window.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/window.h"
 #include "shown_state.h"
-#include "window.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 // name them.
 
 #include "calculator_window.h"
-#include "calculators.h"
+#include "program/calculators.h"
 #include "qt_desktop.h"
 #include "qt_main_window.h"
 

@@ -8,8 +8,8 @@
 // Usage: calvento_screenshots OUTPUT_DIR [--empty | --screen] [--language en]
 // (Italian, the program's own language, unless --language says another).
 
-#include "calculators.h"
-#include "compiled_catalogues.h"
+#include "language/compiled_catalogues.h"
+#include "program/calculators.h"
 #include "windows.h"
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "blueprint.h"
+#include "engine/blueprint.h"
 
 #include <QColor>
 #include <QPoint>

@@ -2,7 +2,7 @@
 #include "application.h"
 
 #include "artwork.h"
-#include "catalogue.h"
+#include "language/catalogue.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

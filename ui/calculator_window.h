@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calculator.h"
-#include "window.h"
+#include "engine/calculator.h"
+#include "engine/window.h"
 
 #include <QWidget>
 

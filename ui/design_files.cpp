@@ -4,13 +4,13 @@
 
 #include "application.h"
 #include "calculator_window.h"
-#include "calculators.h"
-#include "design_file.h"
-#include "navigation.h"
+#include "engine/navigation.h"
+#include "engine/texts.h"
+#include "files/design_file.h"
+#include "program/calculators.h"
 #include "qt_desktop.h"
 #include "qt_text.h"
 #include "record_pdf.h"
-#include "texts.h"
 
 #include <QDir>
 #include <QFile>

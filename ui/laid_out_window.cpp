@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "laid_out_window.h"
 
-#include "calculators.h"
 #include "display_label.h"
+#include "program/calculators.h"
 #include "qt_text.h"
 #include "screen_room.h"
 #include "wrapping_option.h"

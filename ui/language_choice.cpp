@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language_choice.h"
 
-#include "compiled_catalogues.h"
+#include "engine/texts.h"
+#include "language/compiled_catalogues.h"
 #include "qt_text.h"
-#include "texts.h"
 
 #include <QInputDialog>
 #include <QSettings>

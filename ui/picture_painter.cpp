@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_painter.h"
 
-#include "circuit_drawing.h"
-#include "plot.h"
+#include "drawing/circuit_drawing.h"
+#include "drawing/plot.h"
+#include "drawing/text_fit.h"
 #include "qt_text.h"
-#include "text_fit.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calculation.h"
-#include "drawing.h"
-#include "plot.h"
+#include "drawing/drawing.h"
+#include "drawing/plot.h"
+#include "engine/calculation.h"
 
 #include <QColor>
 #include <QFont>

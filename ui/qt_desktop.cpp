@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_desktop.h"
 
-#include "calculators.h"
+#include "engine/navigation.h"
 #include "laid_out_window.h"
-#include "navigation.h"
+#include "program/calculators.h"
 #include "qt_power_sizing_window.h"
 #include "qt_resistance_sizing_window.h"
 #include "qt_verification_window.h"

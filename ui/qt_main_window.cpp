@@ -3,16 +3,16 @@
 
 #include "appearance.h"
 #include "artwork.h"
-#include "calculators.h"
 #include "design_files.h"
+#include "engine/texts.h"
 #include "language_choice.h"
 #include "option_button.h"
 #include "picture_painter.h"
 #include "press_on_enter.h"
+#include "program/calculators.h"
 #include "qt_desktop.h"
 #include "qt_text.h"
 #include "screen_room.h"
-#include "texts.h"
 
 #include "wrapping_option.h"
 

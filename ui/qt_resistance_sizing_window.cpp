@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_resistance_sizing_window.h"
-#include "calculators.h"
+#include "program/calculators.h"
 
 namespace view {
 

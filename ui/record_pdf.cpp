@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record_pdf.h"
 
+#include "drawing/record_layout.h"
+#include "engine/texts.h"
 #include "picture_painter.h"
 #include "qt_text.h"
-#include "record_layout.h"
-#include "texts.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "record.h"
+#include "engine/record.h"
 
 #include <QDateTime>
 #include <QFileDevice>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing_json.h"
 
-#include "text_fit.h"
+#include "drawing/text_fit.h"
 
 #include <emscripten.h>
 

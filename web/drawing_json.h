@@ -4,9 +4,9 @@
 // description, and its primitives in painting order, each an object with its
 // "kind" ("line", "box", "dot", "polyline", "arrow", "text"), points as
 // [x, y], inks and dashes by name.
-#include "drawing.h"
-#include "json_writer.h"
-#include "plot.h"
+#include "drawing/drawing.h"
+#include "drawing/plot.h"
+#include "files/json_writer.h"
 
 namespace web {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_face.h"
 
-#include "catalogue.h"
+#include "language/catalogue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "drawing/plot.h"
+#include "engine/window.h"
 #include "page_json.h"
-#include "plot.h"
-#include "window.h"
 
 #include <optional>
 #include <string>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_json.h"
 
-#include "design_file.h"
+#include "files/design_file.h"
 
-#include "catalogue.h"
-#include "circuit_drawing.h"
+#include "drawing/circuit_drawing.h"
 #include "drawing_json.h"
-#include "json_writer.h"
-#include "text_file.h"
-#include "texts.h"
+#include "engine/text_file.h"
+#include "engine/texts.h"
+#include "files/json_writer.h"
+#include "language/catalogue.h"
 
 #include <span>
 #include <string>

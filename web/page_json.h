@@ -3,11 +3,11 @@
 // What the page builds its views from, as JSON: a window's blueprint, the
 // program's own texts, and the record of a calculation, or why there is
 // none; the circuit pictures among them as drawings (drawing_json.h).
-#include "blueprint.h"
-#include "calculation.h"
-#include "json_writer.h"
-#include "record.h"
-#include "record_layout.h"
+#include "drawing/record_layout.h"
+#include "engine/blueprint.h"
+#include "engine/calculation.h"
+#include "engine/record.h"
+#include "files/json_writer.h"
 
 #include <string>
 #include <string_view>

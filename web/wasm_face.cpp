@@ -4,17 +4,17 @@
 // operations (page_json.h), which the page plays; the core calls into the
 // page only to measure a picture's text (drawing_json.cpp). The page builds
 // its controls from the blueprints and forwards the user's events here.
-#include "calculator.h"
-#include "calculators.h"
-#include "catalogue.h"
-#include "design_file.h"
-#include "json_reader.h"
-#include "json_writer.h"
-#include "navigation.h"
+#include "engine/calculator.h"
+#include "engine/navigation.h"
+#include "engine/record.h"
+#include "engine/texts.h"
+#include "files/design_file.h"
+#include "files/json_reader.h"
+#include "files/json_writer.h"
+#include "language/catalogue.h"
 #include "page_face.h"
 #include "page_json.h"
-#include "record.h"
-#include "texts.h"
+#include "program/calculators.h"
 
 #include <map>
 #include <memory>

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_copper_commands.h"
+#include "board_copper/board_copper_commands.h"
 
-#include "board_copper_controls.h"
-#include "board_copper_plot.h"
-#include "board_copper_texts.h"
-#include "board_estimate.h"
-#include "board_fin.h"
-#include "copper_curves.h"
+#include "board_copper/board_copper_controls.h"
+#include "board_copper/board_copper_plot.h"
+#include "board_copper/board_copper_texts.h"
+#include "board_copper/board_estimate.h"
+#include "board_copper/board_fin.h"
+#include "board_copper/copper_curves.h"
 
-#include "calculation.h"
-#include "catalogue.h"
-#include "field_check.h"
-#include "notices.h"
-#include "number_rules.h"
+#include "common/notices.h"
+#include "engine/calculation.h"
+#include "language/catalogue.h"
+#include "numbers/field_check.h"
+#include "numbers/number_rules.h"
 
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "window.h"
+#include "engine/window.h"
 
 // The commands of a surface-mount device on the board's copper.
 namespace calc::board_copper {

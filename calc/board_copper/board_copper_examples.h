@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "blueprint.h"
-#include "board_copper_controls.h"
-#include "text_mark.h"
+#include "board_copper/board_copper_controls.h"
+#include "engine/blueprint.h"
+#include "language/text_mark.h"
 
 // The two examples of a device on the board's copper, each from its data
 // sheet and its package's published curve.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_copper_plot.h"
-#include "board_copper_texts.h"
+#include "board_copper/board_copper_plot.h"
+#include "board_copper/board_copper_texts.h"
 
-#include "calculation.h"
-#include "number_rules.h"
-#include "plot_words.h"
-#include "text_mark.h"
+#include "drawing/plot_words.h"
+#include "engine/calculation.h"
+#include "language/text_mark.h"
+#include "numbers/number_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board_estimate.h"
-#include "copper_curves.h"
-#include "plot.h"
-#include "window.h"
+#include "board_copper/board_estimate.h"
+#include "board_copper/copper_curves.h"
+#include "drawing/plot.h"
+#include "engine/window.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 // The texts of a surface-mount device on the board's copper: its window, its
 // notices, the lines of its record and its plot's words. Each text is
 // written once, here.
-#include "field_check.h"
-#include "text_mark.h"
+#include "language/text_mark.h"
+#include "numbers/field_check.h"
 
 #include <string_view>
 

@@ -2,15 +2,15 @@
 // The window of a surface-mount device on the board's copper: the package
 // and its board from the makers' published curves, the copper area, Pd, Ta,
 // Tj max and Rjc, and the three commands.
-#include "board_copper_calculator.h"
-#include "board_copper_commands.h"
-#include "board_copper_controls.h"
-#include "board_copper_examples.h"
-#include "board_copper_texts.h"
-#include "copper_curves.h"
+#include "board_copper/board_copper_calculator.h"
+#include "board_copper/board_copper_commands.h"
+#include "board_copper/board_copper_controls.h"
+#include "board_copper/board_copper_examples.h"
+#include "board_copper/board_copper_texts.h"
+#include "board_copper/copper_curves.h"
 
-#include "common_rows.h"
-#include "text_mark.h"
+#include "common/common_rows.h"
+#include "language/text_mark.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board_estimate.h"
-#include "least_between.h"
+#include "board_copper/board_estimate.h"
+#include "board_copper/least_between.h"
 
 #include <algorithm>
 #include <cmath>

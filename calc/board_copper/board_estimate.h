@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "board_fin.h"
-#include "copper_curves.h"
-#include "copper_model.h"
+#include "board_copper/board_fin.h"
+#include "board_copper/copper_curves.h"
+#include "board_copper/copper_model.h"
 
 #include <optional>
 #include <span>

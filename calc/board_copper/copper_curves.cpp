@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "copper_curves.h"
-#include "text_mark.h"
+#include "board_copper/copper_curves.h"
+#include "language/text_mark.h"
 
 #include <array>
 

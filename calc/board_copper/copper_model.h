@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "copper_curves.h"
+#include "board_copper/copper_curves.h"
 
 #include <optional>
 #include <span>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "blueprint.h"
-#include "controls.h"
-#include "text_mark.h"
+#include "common/controls.h"
+#include "engine/blueprint.h"
+#include "language/text_mark.h"
 
 // What every calculator window may show alike: units and colours, each
 // written once, and the green of the calculation command.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "field_check.h"
-#include "text_mark.h"
+#include "language/text_mark.h"
+#include "numbers/field_check.h"
 
 // The notices of a field that asks for one quantity, whatever window it is
 // on: a window puts them on its own field with on(). A calculator whose

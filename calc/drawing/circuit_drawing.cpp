@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "circuit_drawing.h"
+#include "drawing/circuit_drawing.h"
 
-#include "texts.h"
+#include "engine/texts.h"
 
-#include "catalogue.h"
-#include "text_mark.h"
+#include "language/catalogue.h"
+#include "language/text_mark.h"
 
 #include <algorithm>
 #include <utility>

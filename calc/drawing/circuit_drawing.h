@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calculation.h"
-#include "drawing.h"
+#include "drawing/drawing.h"
+#include "engine/calculation.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing.h"
+#include "drawing/drawing.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "drawing.h"
+#include "drawing/drawing.h"
 
 #include <string>
 #include <vector>

@@ -2,11 +2,11 @@
 // A plot laid out: a frame of two axes with round ticks, the curves clipped to
 // it, the limits and marks across it, the points that matter, and a legend
 // with a line for each, under the axes' names.
-#include "plot.h"
+#include "drawing/plot.h"
 
-#include "catalogue.h"
+#include "language/catalogue.h"
 
-#include "number_rules.h"
+#include "numbers/number_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plot_words.h"
+#include "drawing/plot_words.h"
 
-#include "number_rules.h"
+#include "numbers/number_rules.h"
 
 namespace calc::plot {
 

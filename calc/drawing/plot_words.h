@@ -4,7 +4,7 @@
 // How every calculator's plot writes its numbers and its table's headings,
 // and samples its straight curves: each on the safe side, a maximum never
 // above its value and a temperature never below it.
-#include "drawing.h"
+#include "drawing/drawing.h"
 
 #include <functional>
 #include <initializer_list>

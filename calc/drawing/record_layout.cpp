@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record_layout.h"
+#include "drawing/record_layout.h"
 
-#include "calculation.h"
-#include "catalogue.h"
-#include "circuit_drawing.h"
-#include "plot.h"
-#include "texts.h"
+#include "drawing/circuit_drawing.h"
+#include "drawing/plot.h"
+#include "engine/calculation.h"
+#include "engine/texts.h"
+#include "language/catalogue.h"
 
 namespace calc::record_layout {
 namespace {

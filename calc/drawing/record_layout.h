@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "drawing.h"
-#include "record.h"
+#include "drawing/drawing.h"
+#include "engine/record.h"
 
 #include <array>
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_fit.h"
+#include "drawing/text_fit.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculation.h"
+#include "engine/calculation.h"
 
-#include "catalogue.h"
-#include "text_mark.h"
+#include "language/catalogue.h"
+#include "language/text_mark.h"
 
 namespace calc {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calculator.h"
+#include "engine/calculator.h"
 
-#include "text_file.h"
-#include "texts.h"
+#include "engine/text_file.h"
+#include "engine/texts.h"
 
-#include "catalogue.h"
+#include "language/catalogue.h"
 
 #include <algorithm>
 

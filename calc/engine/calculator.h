@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "blueprint.h"
-#include "record.h"
-#include "window.h"
+#include "engine/blueprint.h"
+#include "engine/record.h"
+#include "engine/window.h"
 
 #include <map>
 #include <optional>

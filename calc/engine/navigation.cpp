@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "navigation.h"
+#include "engine/navigation.h"
 
-#include "calculation.h"
-#include "catalogue.h"
-#include "texts.h"
+#include "engine/calculation.h"
+#include "engine/texts.h"
+#include "language/catalogue.h"
 
 namespace calc {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "blueprint.h"
-#include "calculator.h"
+#include "engine/blueprint.h"
+#include "engine/calculator.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numbered_rows.h"
+#include "engine/numbered_rows.h"
 
 namespace calc {
 

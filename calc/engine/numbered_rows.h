@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "blueprint.h"
-#include "window.h"
+#include "engine/blueprint.h"
+#include "engine/window.h"
 
 #include <vector>
 

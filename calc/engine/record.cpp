@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record.h"
+#include "engine/record.h"
 
-#include "texts.h"
+#include "engine/texts.h"
 
-#include "catalogue.h"
+#include "language/catalogue.h"
 
 namespace calc {
 namespace {

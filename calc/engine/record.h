@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "calculation.h"
+#include "engine/calculation.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text_file.h"
+#include "engine/text_file.h"
 
 #include <algorithm>
 #include <iterator>

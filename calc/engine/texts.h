@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text_mark.h"
+#include "language/text_mark.h"
 
 #include <string_view>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design_file.h"
+#include "files/design_file.h"
 
-#include "calculator.h"
-#include "calculators.h"
-#include "catalogue.h"
-#include "json_reader.h"
-#include "json_writer.h"
-#include "text_file.h"
-#include "texts.h"
+#include "engine/calculator.h"
+#include "engine/text_file.h"
+#include "engine/texts.h"
+#include "files/json_reader.h"
+#include "files/json_writer.h"
+#include "language/catalogue.h"
+#include "program/calculators.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,11 @@
 // The JSON Schema of a design file, from the calculators' own rows: a file
 // written by hand or by a script is checked against it before Calvento opens
 // it, and every key is described as the window describes its field.
-#include "design_file.h"
+#include "files/design_file.h"
 
-#include "calculators.h"
-#include "json_writer.h"
-#include "texts.h"
+#include "engine/texts.h"
+#include "files/json_writer.h"
+#include "program/calculators.h"
 
 namespace calc::design {
 namespace {

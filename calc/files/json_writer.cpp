@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "json_writer.h"
-#include "fmt_headers.h"
+#include "files/json_writer.h"
+#include "numbers/fmt_headers.h"
 
 #include <cassert>
 #include <cmath>

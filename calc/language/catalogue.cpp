@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "catalogue.h"
+#include "language/catalogue.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "compiled_catalogues.h"
+#include "language/compiled_catalogues.h"
 
 #include <deque>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "check_entry.h"
+#include "numbers/check_entry.h"
 
-#include "number_rules.h"
-#include "window.h"
+#include "engine/window.h"
+#include "numbers/number_rules.h"
 
 namespace calc {
 namespace {

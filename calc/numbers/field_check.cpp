@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_check.h"
+#include "numbers/field_check.h"
 
-#include "catalogue.h"
-#include "check_entry.h"
-#include "number_rules.h"
-#include "window.h"
+#include "engine/window.h"
+#include "language/catalogue.h"
+#include "numbers/check_entry.h"
+#include "numbers/number_rules.h"
 
 namespace calc {
 

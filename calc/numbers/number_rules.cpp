@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "number_rules.h"
+#include "numbers/number_rules.h"
 
-#include "fmt_headers.h"
+#include "numbers/fmt_headers.h"
 
 #include <fast_float/fast_float.h>
 

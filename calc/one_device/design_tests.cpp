@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design_tests.h"
+#include "one_device/design_tests.h"
 
-#include "one_device_notices.h"
-#include "window.h"
+#include "engine/window.h"
+#include "one_device/one_device_notices.h"
 
 namespace calc {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls.h"
-#include "field_check.h"
-#include "quantity_checks.h"
-#include "text_mark.h"
+#include "common/controls.h"
+#include "common/quantity_checks.h"
+#include "language/text_mark.h"
+#include "numbers/field_check.h"
 
 // Every field the one-device windows' commands check, with its two notices,
 // one named check each; the quantities other calculators ask for too are

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "formulas.h"
-#include "text_mark.h"
+#include "common/formulas.h"
+#include "language/text_mark.h"
 
 // The formulas of the calculators of one device.
 namespace calc::formula {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "notices.h"
-#include "text_mark.h"
+#include "common/notices.h"
+#include "language/text_mark.h"
 
 // The notices of the calculators of one device, and the two refusals they
 // write into a display.

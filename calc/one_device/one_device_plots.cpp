@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "one_device_plots.h"
+#include "one_device/one_device_plots.h"
 
-#include "calculation.h"
-#include "number_rules.h"
-#include "text_mark.h"
-#include "texts.h"
+#include "engine/calculation.h"
+#include "engine/texts.h"
+#include "language/text_mark.h"
+#include "numbers/number_rules.h"
 
 #include <algorithm>
 #include <cmath>

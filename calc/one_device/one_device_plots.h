@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "plot.h"
-#include "plot_words.h"
+#include "drawing/plot.h"
+#include "drawing/plot_words.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common_rows.h"
-#include "text_mark.h"
+#include "common/common_rows.h"
+#include "language/text_mark.h"
 
 // What the windows of one device show alike: their rows of the same
 // quantities, and the sizing windows' results and hint, each written once.

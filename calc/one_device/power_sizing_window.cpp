@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dissipable-power window: heat-sink sizing from the manufacturer's power
 // ratings, and the recalculation of Rsa for a chosen case temperature.
-#include "one_device_calculators.h"
+#include "one_device/one_device_calculators.h"
 
-#include "commands.h"
-#include "common_rows.h"
-#include "controls.h"
-#include "one_device_rows.h"
-#include "text_mark.h"
+#include "common/common_rows.h"
+#include "common/controls.h"
+#include "language/text_mark.h"
+#include "one_device/commands.h"
+#include "one_device/one_device_rows.h"
 
 namespace calc {
 namespace {

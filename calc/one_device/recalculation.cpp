@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Ricalcola Rsa ...": Rsa and Tj again for the case temperature the user typed,
 // on either sizing window.
-#include "commands.h"
-#include "number_rules.h"
-#include "one_device_checks.h"
-#include "one_device_formulas.h"
-#include "one_device_notices.h"
-#include "one_device_plots.h"
-#include "result_writing.h"
-#include "window.h"
+#include "engine/window.h"
+#include "numbers/number_rules.h"
+#include "one_device/commands.h"
+#include "one_device/one_device_checks.h"
+#include "one_device/one_device_formulas.h"
+#include "one_device/one_device_notices.h"
+#include "one_device/one_device_plots.h"
+#include "one_device/result_writing.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "result_writing.h"
+#include "one_device/result_writing.h"
 
-#include "calculation.h"
-#include "controls.h"
-#include "number_rules.h"
-#include "one_device_notices.h"
-#include "window.h"
+#include "common/controls.h"
+#include "engine/calculation.h"
+#include "engine/window.h"
+#include "numbers/number_rules.h"
+#include "one_device/one_device_notices.h"
 
 namespace calc {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "field_check.h"
-#include "number_rules.h"
+#include "numbers/field_check.h"
+#include "numbers/number_rules.h"
 
 namespace calc {
 

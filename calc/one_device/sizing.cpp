@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two sizing commands: one decision on a heat sink, fed either by the
 // device's thermal resistances or by the manufacturer's power ratings.
-#include "commands.h"
-#include "design_tests.h"
-#include "number_rules.h"
-#include "one_device_checks.h"
-#include "one_device_formulas.h"
-#include "one_device_notices.h"
-#include "one_device_plots.h"
-#include "result_writing.h"
-#include "window.h"
+#include "engine/window.h"
+#include "numbers/number_rules.h"
+#include "one_device/commands.h"
+#include "one_device/design_tests.h"
+#include "one_device/one_device_checks.h"
+#include "one_device/one_device_formulas.h"
+#include "one_device/one_device_notices.h"
+#include "one_device/one_device_plots.h"
+#include "one_device/result_writing.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands.h"
-#include "one_device_checks.h"
-#include "one_device_formulas.h"
-#include "one_device_notices.h"
-#include "one_device_plots.h"
-#include "result_writing.h"
-#include "window.h"
+#include "engine/window.h"
+#include "one_device/commands.h"
+#include "one_device/one_device_checks.h"
+#include "one_device/one_device_formulas.h"
+#include "one_device/one_device_notices.h"
+#include "one_device/one_device_plots.h"
+#include "one_device/result_writing.h"
 
 namespace calc {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verification window: Tc and Tj of a device on a heat sink of known Rsa.
-#include "one_device_calculators.h"
+#include "one_device/one_device_calculators.h"
 
-#include "commands.h"
-#include "common_rows.h"
-#include "controls.h"
-#include "one_device_rows.h"
-#include "text_mark.h"
+#include "common/common_rows.h"
+#include "common/controls.h"
+#include "language/text_mark.h"
+#include "one_device/commands.h"
+#include "one_device/one_device_rows.h"
 
 namespace calc {
 namespace {

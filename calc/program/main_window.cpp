@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the electrical analogy and the choice of a calculation.
-#include "calculators.h"
+#include "program/calculators.h"
 
-#include "common_rows.h"
-#include "controls.h"
-#include "main_window_controls.h"
-#include "text_mark.h"
+#include "common/common_rows.h"
+#include "common/controls.h"
+#include "language/text_mark.h"
+#include "program/main_window_controls.h"
 
 namespace calc {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controls.h"
+#include "common/controls.h"
 
 // The main window's controls by what they hold; an option of a calculator
 // added since is named by its choice alone.

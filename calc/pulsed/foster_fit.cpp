@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "foster_fit.h"
+#include "pulsed/foster_fit.h"
 
 #include <algorithm>
 #include <array>

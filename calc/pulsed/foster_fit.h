@@ -3,7 +3,7 @@
 // Zth curve, for the parts whose data sheet prints only the curve.
 #pragma once
 
-#include "foster_network.h"
+#include "pulsed/foster_network.h"
 
 #include <optional>
 #include <span>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "foster_network.h"
+#include "pulsed/foster_network.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ladder_estimate.h"
+#include "pulsed/ladder_estimate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 // the bound, never in its place.
 #pragma once
 
-#include "foster_network.h"
-#include "pulse_design.h"
-#include "thermal_ladder.h"
+#include "pulsed/foster_network.h"
+#include "pulsed/pulse_design.h"
+#include "pulsed/thermal_ladder.h"
 
 namespace calc::pulsed {
 

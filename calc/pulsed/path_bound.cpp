@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "path_bound.h"
+#include "pulsed/path_bound.h"
 
 #include <algorithm>
 #include <cmath>

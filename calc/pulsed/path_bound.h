@@ -27,7 +27,7 @@
 // sink given the one time constant the data guarantees for them.
 #pragma once
 
-#include "foster_network.h"
+#include "pulsed/foster_network.h"
 
 namespace calc::pulsed {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pulse_curves.h"
+#include "pulsed/pulse_curves.h"
 
 #include <algorithm>
 #include <cmath>

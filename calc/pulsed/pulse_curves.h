@@ -7,8 +7,8 @@
 // shows the very peak and lowest the calculation reports.
 #pragma once
 
-#include "foster_network.h"
-#include "pulse_design.h"
+#include "pulsed/foster_network.h"
+#include "pulsed/pulse_design.h"
 
 #include <optional>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pulse_design.h"
+#include "pulsed/pulse_design.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 // layers whose Zth is the data's can be hotter (path_bound.h).
 #pragma once
 
-#include "foster_network.h"
-#include "path_bound.h"
-#include "thermal_ladder.h"
+#include "pulsed/foster_network.h"
+#include "pulsed/path_bound.h"
+#include "pulsed/thermal_ladder.h"
 
 #include <optional>
 #include <vector>

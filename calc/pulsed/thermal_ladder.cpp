@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "thermal_ladder.h"
+#include "pulsed/thermal_ladder.h"
 
-#include "double_double.h"
+#include "pulsed/double_double.h"
 
 #include <algorithm>
 

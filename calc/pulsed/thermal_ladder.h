@@ -14,7 +14,7 @@
 // applies to it unchanged.
 #pragma once
 
-#include "foster_network.h"
+#include "pulsed/foster_network.h"
 
 #include <optional>
 #include <vector>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "network_fit.h"
+#include "pulsed_load/network_fit.h"
 
-#include "calculation.h"
-#include "network_fit_texts.h"
-#include "number_rules.h"
-#include "plot.h"
-#include "pulsed_load_commands.h"
-#include "pulsed_load_controls.h"
-#include "text_file.h"
-#include "text_mark.h"
-#include "window.h"
+#include "drawing/plot.h"
+#include "engine/calculation.h"
+#include "engine/text_file.h"
+#include "engine/window.h"
+#include "language/text_mark.h"
+#include "numbers/number_rules.h"
+#include "pulsed_load/network_fit_texts.h"
+#include "pulsed_load/pulsed_load_commands.h"
+#include "pulsed_load/pulsed_load_controls.h"
 
 #include <algorithm>
 #include <cmath>

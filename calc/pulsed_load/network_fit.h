@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "foster_fit.h"
+#include "pulsed/foster_fit.h"
 
 #include <string_view>
 #include <vector>

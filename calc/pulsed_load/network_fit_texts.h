@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "text_mark.h"
+#include "language/text_mark.h"
 
 // The texts of the network fitted to the points of a data sheet's curve: the
 // window's rows and command, the notices, the record's lines and the plot's

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pulse_data.h"
-#include "network_fit.h"
-#include "pulsed_load_controls.h"
-#include "pulsed_load_texts.h"
+#include "pulsed_load/pulse_data.h"
+#include "pulsed_load/network_fit.h"
+#include "pulsed_load/pulsed_load_controls.h"
+#include "pulsed_load/pulsed_load_texts.h"
 
-#include "calculation.h"
-#include "check_entry.h"
-#include "controls.h"
-#include "field_check.h"
-#include "notices.h"
-#include "quantity_checks.h"
-#include "window.h"
+#include "common/controls.h"
+#include "common/notices.h"
+#include "common/quantity_checks.h"
+#include "engine/calculation.h"
+#include "engine/window.h"
+#include "numbers/check_entry.h"
+#include "numbers/field_check.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "foster_network.h"
-#include "pulse_design.h"
+#include "pulsed/foster_network.h"
+#include "pulsed/pulse_design.h"
 
 #include <optional>
 #include <string>

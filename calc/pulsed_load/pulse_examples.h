@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "blueprint.h"
-#include "controls.h"
-#include "pulsed_load_controls.h"
-#include "pulsed_load_texts.h"
-#include "text_mark.h"
+#include "common/controls.h"
+#include "engine/blueprint.h"
+#include "language/text_mark.h"
+#include "pulsed_load/pulsed_load_controls.h"
+#include "pulsed_load/pulsed_load_texts.h"
 
 // The two examples of the pulsed-load window, from published data sheets'
 // Foster tables of the maximum effective transient thermal impedance.

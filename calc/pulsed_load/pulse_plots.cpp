@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pulse_plots.h"
-#include "pulsed_load_controls.h"
-#include "pulsed_load_texts.h"
+#include "pulsed_load/pulse_plots.h"
+#include "pulsed_load/pulsed_load_controls.h"
+#include "pulsed_load/pulsed_load_texts.h"
 
-#include "calculation.h"
-#include "number_rules.h"
-#include "plot_words.h"
-#include "pulse_curves.h"
-#include "text_mark.h"
-#include "texts.h"
+#include "drawing/plot_words.h"
+#include "engine/calculation.h"
+#include "engine/texts.h"
+#include "language/text_mark.h"
+#include "numbers/number_rules.h"
+#include "pulsed/pulse_curves.h"
 
 #include <algorithm>
 #include <cmath>

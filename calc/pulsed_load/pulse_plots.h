@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "plot.h"
-#include "pulse_data.h"
+#include "drawing/plot.h"
+#include "pulsed_load/pulse_data.h"
 
 #include <optional>
 #include <string>

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pulsed_load_commands.h"
+#include "pulsed_load/pulsed_load_commands.h"
 
-#include "pulsed_load_controls.h"
-#include "pulsed_load_texts.h"
+#include "pulsed_load/pulsed_load_controls.h"
+#include "pulsed_load/pulsed_load_texts.h"
 
-#include "calculation.h"
-#include "controls.h"
-#include "formulas.h"
-#include "ladder_estimate.h"
-#include "notices.h"
-#include "number_rules.h"
-#include "numbered_rows.h"
-#include "pulse_data.h"
-#include "pulse_plots.h"
-#include "window.h"
+#include "common/controls.h"
+#include "common/formulas.h"
+#include "common/notices.h"
+#include "engine/calculation.h"
+#include "engine/numbered_rows.h"
+#include "engine/window.h"
+#include "numbers/number_rules.h"
+#include "pulsed/ladder_estimate.h"
+#include "pulsed_load/pulse_data.h"
+#include "pulsed_load/pulse_plots.h"
 
 #include <cmath>
 #include <memory>

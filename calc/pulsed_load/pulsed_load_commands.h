@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "blueprint.h"
+#include "engine/blueprint.h"
 
 // The commands of the pulsed-load window.
 namespace calc::pulsed_load {

@@ -2,20 +2,20 @@
 // The window of a pulsed load: the device's Foster network (up to eight
 // pairs R, τ, four at start), Tj max and Ta, the pulse, the path from the case
 // to the air, and the three commands.
-#include "pulsed_load_calculator.h"
-#include "pulsed_load_controls.h"
-#include "pulsed_load_texts.h"
+#include "pulsed_load/pulsed_load_calculator.h"
+#include "pulsed_load/pulsed_load_controls.h"
+#include "pulsed_load/pulsed_load_texts.h"
 
-#include "calculation.h"
-#include "catalogue.h"
-#include "common_rows.h"
-#include "controls.h"
-#include "network_fit.h"
-#include "network_fit_texts.h"
-#include "pulse_examples.h"
-#include "pulsed_load_commands.h"
-#include "text_mark.h"
-#include "texts.h"
+#include "common/common_rows.h"
+#include "common/controls.h"
+#include "engine/calculation.h"
+#include "engine/texts.h"
+#include "language/catalogue.h"
+#include "language/text_mark.h"
+#include "pulsed_load/network_fit.h"
+#include "pulsed_load/network_fit_texts.h"
+#include "pulsed_load/pulse_examples.h"
+#include "pulsed_load/pulsed_load_commands.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared_sink.h"
+#include "several_devices/shared_sink.h"
 
-#include "number_rules.h"
+#include "numbers/number_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared_sink_commands.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_plot.h"
-#include "shared_sink_texts.h"
+#include "several_devices/shared_sink_commands.h"
+#include "several_devices/shared_sink_controls.h"
+#include "several_devices/shared_sink_plot.h"
+#include "several_devices/shared_sink_texts.h"
 
-#include "calculation.h"
-#include "formulas.h"
-#include "notices.h"
-#include "number_rules.h"
-#include "numbered_rows.h"
-#include "shared_sink.h"
-#include "shared_sink_data.h"
-#include "text_mark.h"
-#include "texts.h"
-#include "window.h"
+#include "common/formulas.h"
+#include "common/notices.h"
+#include "engine/calculation.h"
+#include "engine/numbered_rows.h"
+#include "engine/texts.h"
+#include "engine/window.h"
+#include "language/text_mark.h"
+#include "numbers/number_rules.h"
+#include "several_devices/shared_sink.h"
+#include "several_devices/shared_sink_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the window of several devices on one heat sink.
-#include "blueprint.h"
-#include "controls.h"
-#include "shared_sink_controls.h"
+#include "common/controls.h"
+#include "engine/blueprint.h"
+#include "several_devices/shared_sink_controls.h"
 
 #include <array>
 #include <cstddef>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared_sink_data.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
+#include "several_devices/shared_sink_data.h"
+#include "several_devices/shared_sink_controls.h"
+#include "several_devices/shared_sink_texts.h"
 
-#include "calculation.h"
-#include "check_entry.h"
-#include "field_check.h"
-#include "notices.h"
-#include "quantity_checks.h"
-#include "window.h"
+#include "common/notices.h"
+#include "common/quantity_checks.h"
+#include "engine/calculation.h"
+#include "engine/window.h"
+#include "numbers/check_entry.h"
+#include "numbers/field_check.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shared_sink.h"
+#include "several_devices/shared_sink.h"
 
 #include <optional>
 #include <span>

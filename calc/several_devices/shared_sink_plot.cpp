@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared_sink_plot.h"
+#include "several_devices/shared_sink_plot.h"
 
-#include "calculation.h"
-#include "number_rules.h"
-#include "plot_words.h"
-#include "shared_sink_texts.h"
-#include "text_mark.h"
+#include "drawing/plot_words.h"
+#include "engine/calculation.h"
+#include "language/text_mark.h"
+#include "numbers/number_rules.h"
+#include "several_devices/shared_sink_texts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "plot.h"
+#include "drawing/plot.h"
 
 #include <optional>
 #include <string>

@@ -4,10 +4,10 @@
 // The several-devices calculator's own texts: its notices, the formulas of
 // its record, its plot's words, the question it answers and why a design of
 // it cannot be opened. Each text is written once, here.
-#include "formulas.h"
-#include "notices.h"
-#include "text_mark.h"
-#include "texts.h"
+#include "common/formulas.h"
+#include "common/notices.h"
+#include "engine/texts.h"
+#include "language/text_mark.h"
 
 #include <string_view>
 

@@ -2,17 +2,17 @@
 // The window of several devices on one heat sink: Ta and Rsa, a row for each
 // device (up to eight, three at start), the largest Rsa or the temperatures on
 // a known sink, device by device.
-#include "shared_sink_calculator.h"
-#include "shared_sink_controls.h"
-#include "shared_sink_texts.h"
+#include "several_devices/shared_sink_calculator.h"
+#include "several_devices/shared_sink_controls.h"
+#include "several_devices/shared_sink_texts.h"
 
-#include "calculation.h"
-#include "catalogue.h"
-#include "common_rows.h"
-#include "controls.h"
-#include "shared_sink_commands.h"
-#include "text_mark.h"
-#include "texts.h"
+#include "common/common_rows.h"
+#include "common/controls.h"
+#include "engine/calculation.h"
+#include "engine/texts.h"
+#include "language/catalogue.h"
+#include "language/text_mark.h"
+#include "several_devices/shared_sink_commands.h"
 
 #include <array>
 #include <string>
