@@ -15,15 +15,22 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <string>
+
 namespace view {
 namespace {
 
-QPointer<QTranslator>& italianQtTexts() {
-    static QPointer<QTranslator> translator;
-    return translator;
+// Qt's texts loaded, and the language they were loaded for.
+struct QtTexts {
+    QPointer<QTranslator> translator;
+    std::string language;
+};
+QtTexts& qtTexts() {
+    static QtTexts texts;
+    return texts;
 }
 
-// Loads Qt's Italian texts before any context menu opens, whichever widget
+// Loads Qt's texts before any context menu opens, whichever widget
 // it belongs to, and as soon as a screen reader connects.
 class QtTextsWhenNeeded final : public QObject, public QAccessible::ActivationObserver {
   public:
@@ -35,14 +42,14 @@ class QtTextsWhenNeeded final : public QObject, public QAccessible::ActivationOb
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::ContextMenu) {
-            useItalianQtTexts();
+            useQtTextsInLanguage();
             qApp->removeEventFilter(this); // loaded: no event left to watch
         }
         return false;
     }
     void accessibilityActiveChanged(bool active) override {
         if (active)
-            useItalianQtTexts();
+            useQtTextsInLanguage();
     }
 };
 
@@ -77,15 +84,25 @@ void setUpApplication() {
     QPixmapCache::setCacheLimit(0);
 }
 
-void useItalianQtTexts() {
-    QPointer<QTranslator>& translator = italianQtTexts();
-    // Qt's own texts are English already.
-    if (translator || calc::language::inUse() == calc::language::kEnglish)
+void useQtTextsInLanguage() {
+    QtTexts& texts = qtTexts();
+    const std::string_view inUse = calc::language::inUse();
+    if (texts.language == inUse)
         return;
-    translator = new QTranslator(qApp);
-    if (translator->load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    texts.language = inUse;
+    if (texts.translator) {
+        QApplication::removeTranslator(texts.translator);
+        delete texts.translator;
+    }
+    // Qt's own texts are English already, and the tests' pseudo-language has
+    // none of Qt's.
+    if (inUse == calc::language::kEnglish || inUse == calc::language::kPseudo)
+        return;
+    texts.translator = new QTranslator(qApp);
+    if (texts.translator->load(QLocale(QString::fromUtf8(inUse.data(), qsizetype(inUse.size()))),
+                               QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(texts.translator);
 }
 
 } // namespace view

@@ -64,6 +64,9 @@ class CalculatorWindow : public QWidget, public calc::Face {
     bool holdsUnsavedTyping() const { return calculator_.holdsUnsavedTyping(); }
     calc::Calculator::Typing typing() const { return calculator_.typing(); }
     void resume(const calc::Calculator::Typing& left) { calculator_.resume(left); }
+    // `again`, a new window of the same calculator, as this one is, in the
+    // language now in use.
+    void replayInto(CalculatorWindow& again) const { calculator_.replayInto(again.calculator_); }
 
   protected:
     explicit CalculatorWindow(const calc::Blueprint& blueprint);

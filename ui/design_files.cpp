@@ -32,7 +32,7 @@ std::string native(const QString& path) {
 } // namespace
 
 void showNoticeOver(QWidget* parent, std::string_view text) {
-    useItalianQtTexts(); // the button
+    useQtTextsInLanguage(); // the button
     QMessageBox box(parent);
     box.setWindowTitle(qt(calc::text::kNoticeCaption));
     box.setTextFormat(Qt::PlainText); // "Ta max < Tj max" is not markup

@@ -9,7 +9,7 @@
 namespace view {
 
 std::optional<QString> fileChosen(QWidget* parent, const FileDialogAsks& asks) {
-    useItalianQtTexts();
+    useQtTextsInLanguage();
     QFileDialog dialog(parent, asks.title, documentsFolder(), asks.filter);
     dialog.setAcceptMode(asks.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(asks.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language_choice.h"
 
+#include "application.h"
 #include "engine/texts.h"
 #include "language/compiled_catalogues.h"
 #include "qt_text.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QSettings>
+#include <QStyle>
 
 #include <iterator>
 #include <string>
@@ -37,6 +42,18 @@ std::vector<std::string> preferredLanguages() {
         if (const QString code = qEnvironmentVariable(name); !code.isEmpty())
             preferred.push_back(code.toStdString());
     return preferred;
+}
+
+// A dialog as wide as a title bar needs to show `title` whole: the window
+// manager writes it in a font of its own, often bold and larger, beside the
+// window's icon and its buttons, and cuts it to fit the dialog's width (a
+// dialog as narrow as its label showed "Lingu… guage").
+int titleBarWidth(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(title) + 8 * metrics.height();
 }
 
 void use(const QString& code) {
@@ -81,11 +98,24 @@ bool askLanguage(QWidget* window) {
     for (size_t i = 0; i < std::size(calc::language::kLanguages); ++i)
         if (calc::language::kLanguages[i] == inUse)
             current = int(i);
-    bool chosen = false;
-    const QString name =
-        QInputDialog::getItem(window, qtAsIs(text::kLanguageChoice), qtAsIs(text::kLanguageChoice),
-                              names, current, false, &chosen);
-    const qsizetype index = names.indexOf(name);
+    useQtTextsInLanguage(); // its buttons
+    QInputDialog dialog(window);
+    const QString title = qtAsIs(text::kLanguageChoice);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(title);
+    dialog.setComboBoxItems(names);
+    dialog.setComboBoxEditable(false);
+    dialog.setTextValue(names[current]);
+    // The dialog's layout sets its width from its content's, within the
+    // dialog's margins.
+    if (auto* list = dialog.findChild<QComboBox*>()) {
+        const QStyle* style = dialog.style();
+        list->setMinimumWidth(titleBarWidth(title) -
+                              style->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                              style->pixelMetric(QStyle::PM_LayoutRightMargin));
+    }
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    const qsizetype index = names.indexOf(dialog.textValue());
     if (!chosen || index < 0 || index == current)
         return false;
     const QString code = qtAsIs(calc::language::kLanguages[size_t(index)]);

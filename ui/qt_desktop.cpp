@@ -84,6 +84,15 @@ std::string questionBeforeDesign() {
     return calc::questionBeforeDesign(desktop, calc::kMainWindow);
 }
 
+CalculatorWindow* remadeCalculatorWindow(const CalculatorWindow& old) {
+    CalculatorWindow* again = createCalculatorWindow(old.blueprint());
+    old.replayInto(*again);
+    for (auto& [calculator, window] : windows)
+        if (window == &old)
+            window = again;
+    return again;
+}
+
 CalculatorWindow* openCalculator(const calc::Blueprint& calculator) {
     CalculatorWindow* window = windowOf(calculator);
     return window && !window->isHidden() ? window : nullptr;

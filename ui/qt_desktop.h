@@ -20,6 +20,10 @@ std::string questionBeforeDesign();
 // A new window for a calculator, in its start state.
 CalculatorWindow* createCalculatorWindow(const calc::Blueprint& calculator);
 
+// A new window of `old`'s calculator, holding what `old` holds in the
+// language now in use; it takes `old`'s place as its calculator's window.
+CalculatorWindow* remadeCalculatorWindow(const CalculatorWindow& old);
+
 // The open window of a calculator, if any.
 CalculatorWindow* openCalculator(const calc::Blueprint& calculator);
 

@@ -6,6 +6,7 @@
 #include "design_files.h"
 #include "engine/texts.h"
 #include "language_choice.h"
+#include "language_switch.h"
 #include "option_button.h"
 #include "picture_painter.h"
 #include "press_on_enter.h"
@@ -81,16 +82,12 @@ MainWindow::MainWindow() : QWidget(nullptr) {
             openDesignFile(*path, dialogsOver(this));
     });
     addAction(openDesign);
-    // The language, from the window's menu: the main window is made again in
-    // it at once, each calculator as it opens.
+    // The language, from the window's menu: every window is made again in
+    // it at once, as it was.
     auto* language = new QAction(qtAsIs(calc::text::kLanguageChoice), this);
     connect(language, &QAction::triggered, this, [this] {
-        if (!askLanguage(this))
-            return;
-        auto* again = new MainWindow;
-        again->move(pos());
-        again->show();
-        close();
+        if (askLanguage(this))
+            showWindowsInLanguage();
     });
     addAction(language);
     setContextMenuPolicy(Qt::ActionsContextMenu);

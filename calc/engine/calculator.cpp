@@ -79,7 +79,68 @@ void Calculator::fieldTyped(Name field, std::string_view text) {
     if (held == text)
         return;
     held = text;
+    const bool numbersShown = circuitShown_;
     fieldChanged(field);
+    logTyping(field, text, numbersShown && !circuitShown_);
+}
+
+// Played again, a run of typing in one field does what each of its keystrokes
+// did when it keeps its first text (the change rule's effects, which depend
+// only on the field), each text that took the picture's numbers away and its
+// last: the texts between are dropped, so that a long paste edited key by key
+// is not kept once a key.
+void Calculator::logTyping(Name field, std::string_view text, bool tookNumbers) {
+    const auto typedHere = [field](const Event& event) {
+        return event.kind == Event::Kind::Typed && event.name == field;
+    };
+    const size_t n = journal_.size();
+    if (n >= 2 && typedHere(journal_[n - 1]) && !journal_[n - 1].tookNumbers &&
+        typedHere(journal_[n - 2])) {
+        journal_.back().text = text;
+        journal_.back().tookNumbers = tookNumbers;
+        return;
+    }
+    journal_.push_back({.kind = Event::Kind::Typed,
+                        .name = std::string(field),
+                        .text = std::string(text),
+                        .tookNumbers = tookNumbers});
+}
+
+void Calculator::designSaved() {
+    designKept_ = design();
+    journal_.push_back({.kind = Event::Kind::Saved});
+}
+
+void Calculator::replayInto(Calculator& again) const {
+    again.replaying_ = true;
+    for (const Event& event : journal_) {
+        switch (event.kind) {
+        case Event::Kind::Typed: // the face shows what the user types
+            again.face_.setFieldText(event.name, event.text);
+            again.fieldTyped(event.name, event.text);
+            break;
+        case Event::Kind::Written:
+            again.writeField(event.name, event.text);
+            again.journal_.push_back(event);
+            break;
+        case Event::Kind::Option:
+            again.optionActivated(event.name);
+            break;
+        case Event::Kind::Command:
+            again.commandPressed(event.name);
+            break;
+        case Event::Kind::Design:
+            again.openDesign(event.fields);
+            break;
+        case Event::Kind::Resume:
+            again.resume({event.fields, event.kept});
+            break;
+        case Event::Kind::Saved:
+            again.designSaved();
+            break;
+        }
+    }
+    again.replaying_ = false;
 }
 
 void Calculator::fileOpened(Name field, std::string_view fileName, std::string_view bytes) {
@@ -88,9 +149,11 @@ void Calculator::fileOpened(Name field, std::string_view fileName, std::string_v
     };
     if (running_ || std::none_of(blueprint_.inputs.begin(), blueprint_.inputs.end(), isLines))
         return;
-    if (const auto lines = text_file::linesOf(bytes))
+    if (const auto lines = text_file::linesOf(bytes)) {
         writeField(field, *lines);
-    else
+        journal_.push_back(
+            {.kind = Event::Kind::Written, .name = std::string(field), .text = *lines});
+    } else
         face_.showNotice(
             language::shown(fillFormula(text::lines_file::kUnreadable, {std::string(fileName)})));
 }
@@ -118,6 +181,7 @@ void Calculator::fieldChanged(Name field) {
 void Calculator::optionActivated(Name option) {
     if (running_)
         return; // a notice is open: its command's data stay as they are
+    journal_.push_back({.kind = Event::Kind::Option, .name = std::string(option)});
     for (const Example& example : blueprint_.examples)
         if (example.option == option) {
             if (example.arrange)
@@ -148,6 +212,7 @@ void Calculator::commandPressed(Name command) {
                      [command](const Action& action) { return action.command == command; });
     if (action == blueprint_.actions.end())
         return;
+    journal_.push_back({.kind = Event::Kind::Command, .name = std::string(command)});
     if (!action->calculates) {
         changeWindow(*action);
         return;
@@ -223,6 +288,12 @@ FieldTexts Calculator::design() const {
 bool Calculator::openDesign(const FieldTexts& design) {
     if (running_)
         return false;
+    journal_.push_back({.kind = Event::Kind::Design, .fields = design});
+    fillWithDesign(design);
+    return true;
+}
+
+void Calculator::fillWithDesign(const FieldTexts& design) {
     if (const NumberedRows& rows = blueprint_.numberedRows; rows.keep)
         rows.keep(*this, numberedRowsIn(rows, design));
     for (Name field : blueprint_.clear.fields)
@@ -241,12 +312,13 @@ bool Calculator::openDesign(const FieldTexts& design) {
     lastRunRefused_ = false;
     drawCircuit(nullptr);
     designKept_ = this->design();
-    return true;
 }
 
 bool Calculator::resume(const Typing& left) {
-    if (!openDesign(left.typed))
+    if (running_)
         return false;
+    journal_.push_back({.kind = Event::Kind::Resume, .fields = left.typed, .kept = left.lastKept});
+    fillWithDesign(left.typed);
     // Typing not kept before stays so, and is asked about before a design
     // replaces it.
     designKept_ = left.lastKept;
@@ -371,7 +443,8 @@ void Calculator::setCommandEnabled(std::string_view command, bool enabled) {
 
 void Calculator::showNotice(std::string_view text) {
     noticesOfRun_.push_back(language::shown(text));
-    face_.showNotice(noticesOfRun_.back());
+    if (!replaying_)
+        face_.showNotice(noticesOfRun_.back());
 }
 
 void Calculator::recordCalculation(const Calculation& done) {

@@ -49,7 +49,7 @@ class Calculator final : private Window {
     // over typing not kept is asked about first.
     bool holdsUnsavedTyping() const { return design() != designKept_; }
     // The design in the window has been saved.
-    void designSaved() { designKept_ = design(); }
+    void designSaved();
 
     // What the user left in the window, for a window opened again later:
     // its fields as typed and whether they still differ from the last kept.
@@ -76,7 +76,25 @@ class Calculator final : private Window {
     // refused its data.
     std::string_view whyNoRecord() const;
 
+    // Plays on `again`, a calculator of the same blueprint just started, what
+    // the user did here since this one started, its notices not shown again:
+    // it holds then the same fields, results, record, picture and plot, their
+    // words in the language now in use. For a window made again in another
+    // language.
+    void replayInto(Calculator& again) const;
+
   private:
+    // What the user did, kept for replayInto; a run of typing in one field is
+    // kept short (see logTyping).
+    struct Event {
+        enum class Kind { Typed, Written, Option, Command, Design, Resume, Saved } kind;
+        std::string name{}, text{};
+        FieldTexts fields{}, kept{};
+        bool tookNumbers = false; // a typing that took the picture's numbers away
+    };
+    void logTyping(Name field, std::string_view text, bool tookNumbers);
+    void fillWithDesign(const FieldTexts& design);
+
     // The window as the commands see it: each write is kept here, ruled on
     // and then shown by the face.
     std::string fieldText(std::string_view field) const override;
@@ -118,6 +136,8 @@ class Calculator final : private Window {
     FieldTexts fieldsAtRecord_;
     FieldTexts designKept_;
     bool lastRunRefused_ = false;
+    std::vector<Event> journal_;
+    bool replaying_ = false; // notices were shown when the events first came
     bool circuitShown_ = false;
     bool plotShown_ = false;
 };
