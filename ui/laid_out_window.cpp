@@ -3,6 +3,7 @@
 
 #include "calculators.h"
 #include "display_label.h"
+#include "flow_layout.h"
 #include "qt_text.h"
 #include "screen_room.h"
 #include "wrapping_option.h"
@@ -120,7 +121,7 @@ void addLoneRow(QGridLayout* grid, const RowWidgets& row) {
 void addRows(QWidget* parent, QVBoxLayout* column, std::span<const calc::Row> rows) {
     auto* grid = new QGridLayout;
     column->addLayout(grid);
-    std::map<std::string_view, QHBoxLayout*> groups;
+    std::map<std::string_view, FlowLayout*> groups;
     for (const calc::Row& row : rows) {
         if (row.group.empty()) {
             addLoneRow(grid, newRow(row, parent));
@@ -130,23 +131,25 @@ void addRows(QWidget* parent, QVBoxLayout* column, std::span<const calc::Row> ro
         if (!line) {
             auto* box = new QGroupBox(parent);
             box->setObjectName(qt(row.group));
-            line = new QHBoxLayout(box);
+            // The fields of a device go on to a second line rather than
+            // widen the window past a small screen.
+            line = new FlowLayout(box);
+            line->setSpacing(14);
             column->addWidget(box);
         }
         const RowWidgets widgets = newRow(row, parent);
         // A field of a short line keeps the width of a number.
         widgets.control->setMaximumWidth(160);
+        auto* field = new QHBoxLayout; // a symbol, its field and unit never part
         for (QWidget* w : {static_cast<QWidget*>(widgets.symbol), widgets.control,
                            static_cast<QWidget*>(widgets.unit)}) {
             w->setParent(line->parentWidget());
-            line->addWidget(w);
+            field->addWidget(w);
         }
+        line->addItem(field);
         widgets.description->setParent(line->parentWidget());
         widgets.description->hide();
-        line->addSpacing(8);
     }
-    for (auto& [group, line] : groups)
-        line->addStretch();
 }
 
 } // namespace
@@ -183,15 +186,13 @@ LaidOutWindow::LaidOutWindow(const calc::Blueprint& b) : CalculatorWindow(b) {
     addRows(content, left, b.inputs);
     // Made in the order they are seen, which is the order Tab takes: the
     // commands that change the rows, then the calculations.
-    auto* rowCommands = new QHBoxLayout;
-    auto* calculations = new QHBoxLayout;
+    auto* rowCommands = new FlowLayout;
+    auto* calculations = new FlowLayout;
     for (bool calculates : {false, true})
         for (const calc::Action& action : b.actions)
             if (action.calculates == calculates)
                 (calculates ? calculations : rowCommands)
                     ->addWidget(newButton(action.command, content));
-    rowCommands->addStretch();
-    calculations->addStretch();
     left->addLayout(rowCommands);
     left->addLayout(calculations);
     addRows(content, left, b.results);
