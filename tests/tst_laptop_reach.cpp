@@ -2,17 +2,19 @@
 // On a laptop's screen at twice the scale (683 × 384 points), every
 // calculator window is read by scrolling down only: after its first example
 // and its first command nothing is wider than the window and no text is cut
-// (a description wraps to as many lines as it needs), in each language the
-// program has. Run on the 1366 × 768 screen of tests/screens, at scale 1
-// and 2.
+// (a description wraps to as many lines as it needs), and a list shows each
+// entry whole, not only in a tooltip, in each language the program has. Run
+// on the 1366 × 768 screen of tests/screens, at scale 1 and 2.
 #include "calculators.h"
 #include "compiled_catalogues.h"
 #include "display_label.h"
 #include "gui_fixture.h"
 #include "windows.h"
 
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 
 Q_DECLARE_METATYPE(const calc::Blueprint*)
 
@@ -40,6 +42,17 @@ QString cutOf(QLabel* label) {
     if (label->width() < needed)
         return QStringLiteral("%1: %2 wide of %3").arg(name).arg(label->width()).arg(needed);
     return {};
+}
+
+// The room a list leaves for the text of its entry.
+int textRoom(QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.frame = list->hasFrame();
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    return field.width();
 }
 
 } // namespace
@@ -117,6 +130,26 @@ class TestLaptopReach : public QObject {
                 if (const QString why = cutOf(label); !why.isEmpty())
                     cut << why;
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    void listsShowTheirEntryWhole_data() { calculators_data(); }
+
+    // Each entry as it would show when chosen, in the list's own room.
+    void listsShowTheirEntryWhole() {
+        QWidget* window = calculated();
+        QVERIFY(window);
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (!list->isVisibleTo(window))
+                continue;
+            const int room = textRoom(list);
+            for (int i = 0; i < list->count(); ++i) {
+                const int width = list->fontMetrics().horizontalAdvance(list->itemText(i));
+                QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: \"%2\" %3 wide in %4")
+                                                       .arg(list->objectName(), list->itemText(i))
+                                                       .arg(width)
+                                                       .arg(room)));
+            }
+        }
     }
 };
 

@@ -53,11 +53,10 @@ RowWidgets newRow(const calc::Row& row, QWidget* parent) {
         field->setMinimumWidth(70);
         control = field;
     } else if (row.kind == calc::Row::Kind::Choice) {
-        // Its entries are long: the list shows the start of each, and opens
-        // as wide as they are.
+        // As wide as its longest entry, so that the one chosen shows whole
+        // (the package and the board it was measured on both count).
         auto* choice = new QComboBox(parent);
-        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        choice->setMinimumContentsLength(28);
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         control = choice;
     } else if (row.kind == calc::Row::Kind::Lines) {
         // Points pasted as a table's two columns: a few lines in view, Tab
@@ -98,15 +97,21 @@ void addLoneRow(QGridLayout* grid, const RowWidgets& row) {
     // A field of several lines has no unit: it takes the unit's column too,
     // so that the other rows' units stay beside their fields.
     // So does a choice, and a display of words (no unit), whose value is long.
+    // A choice, as wide as its longest entry, takes the description's
+    // column as well, and its description goes below it: the other rows'
+    // descriptions keep their width.
     const bool words = row.words;
-    if (qobject_cast<QPlainTextEdit*>(row.control) || qobject_cast<QComboBox*>(row.control) ||
-        words) {
+    if (qobject_cast<QComboBox*>(row.control)) {
+        grid->addWidget(row.control, line, 1, 1, 3, Qt::AlignLeft);
+        grid->addWidget(row.description, line + 1, 1, 1, 3);
+    } else if (qobject_cast<QPlainTextEdit*>(row.control) || words) {
         grid->addWidget(row.control, line, 1, 1, 2);
+        grid->addWidget(row.description, line, 3);
     } else {
         grid->addWidget(row.control, line, 1);
         grid->addWidget(row.unit, line, 2);
+        grid->addWidget(row.description, line, 3);
     }
-    grid->addWidget(row.description, line, 3);
     if (row.file)
         grid->addWidget(row.file, line + 1, 1, 1, 2, Qt::AlignLeft);
     row.description->setWordWrap(true);
