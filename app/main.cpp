@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 #include "design_files.h"
-#include "font_set_up.h"
 #include "language_choice.h"
 #include "qt_main_window.h"
 
@@ -10,7 +9,6 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
-    std::thread fontConfiguration = view::startReadingFontConfiguration();
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     view::useStartLanguage(arguments);
@@ -19,8 +17,6 @@ int main(int argc, char* argv[]) {
     // The program ends when its last window closes, whichever it is.
     auto* main = new view::MainWindow;
     main->show();
-    if (fontConfiguration.joinable())
-        fontConfiguration.join(); // long done: the window has measured its texts
     // A design file given on the command line, or opened from the file
     // manager, opens in its calculator once the main window is up.
     if (arguments.size() > 1)

@@ -8,6 +8,9 @@
 # on each option of the main window to its calculator window mapped.
 # Usage: bash bench/startup.sh [RUNS]   (default 15, after one warm-up each)
 # CALVENTO=path/to/calvento measures another build of the program instead.
+# CALVENTO_AGAINST=path/to/calvento measures a second build as "against",
+# interleaved with the first run for run, so that a change is weighed within
+# the noise of the same minutes (its executable must be named calvento too).
 # CALVENTO_BUILD=folder takes the program and the floors from that build
 # folder as it is, without building build-release/ (the test run's smoke
 # run of the benchmark, in build/).
@@ -91,6 +94,10 @@ declare -A command=(
     [galculator]="galculator"
     [xcalc]="xcalc"
 )
+if [ -n "${CALVENTO_AGAINST:-}" ]; then
+    programs=(calvento against "${programs[@]:1}")
+    command[against]="$CALVENTO_AGAINST"
+fi
 # The label's window as large as the main window shows, the same pixels to
 # paint and keep.
 "$calvento" >/dev/null 2>&1 &

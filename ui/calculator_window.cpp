@@ -191,6 +191,7 @@ void CalculatorWindow::connectEvents() {
         connect(control<QAbstractButton>(action.command), &QAbstractButton::clicked, this,
                 [this, command = action.command, calculates = action.calculates] {
                     calculator_.commandPressed(command);
+                    settleLayouts();
                     if (calculates)
                         showResults();
                 });

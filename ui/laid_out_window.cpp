@@ -2,6 +2,7 @@
 #include "laid_out_window.h"
 
 #include "display_label.h"
+#include "flow_layout.h"
 #include "program/calculators.h"
 #include "qt_text.h"
 #include "screen_room.h"
@@ -52,11 +53,10 @@ RowWidgets newRow(const calc::Row& row, QWidget* parent) {
         field->setMinimumWidth(70);
         control = field;
     } else if (row.kind == calc::Row::Kind::Choice) {
-        // Its entries are long: the list shows the start of each, and opens
-        // as wide as they are.
+        // As wide as its longest entry, so that the one chosen shows whole
+        // (the package and the board it was measured on both count).
         auto* choice = new QComboBox(parent);
-        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        choice->setMinimumContentsLength(28);
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         control = choice;
     } else if (row.kind == calc::Row::Kind::Lines) {
         // Points pasted as a table's two columns: a few lines in view, Tab
@@ -97,15 +97,21 @@ void addLoneRow(QGridLayout* grid, const RowWidgets& row) {
     // A field of several lines has no unit: it takes the unit's column too,
     // so that the other rows' units stay beside their fields.
     // So does a choice, and a display of words (no unit), whose value is long.
+    // A choice, as wide as its longest entry, takes the description's
+    // column as well, and its description goes below it: the other rows'
+    // descriptions keep their width.
     const bool words = row.words;
-    if (qobject_cast<QPlainTextEdit*>(row.control) || qobject_cast<QComboBox*>(row.control) ||
-        words) {
+    if (qobject_cast<QComboBox*>(row.control)) {
+        grid->addWidget(row.control, line, 1, 1, 3, Qt::AlignLeft);
+        grid->addWidget(row.description, line + 1, 1, 1, 3);
+    } else if (qobject_cast<QPlainTextEdit*>(row.control) || words) {
         grid->addWidget(row.control, line, 1, 1, 2);
+        grid->addWidget(row.description, line, 3);
     } else {
         grid->addWidget(row.control, line, 1);
         grid->addWidget(row.unit, line, 2);
+        grid->addWidget(row.description, line, 3);
     }
-    grid->addWidget(row.description, line, 3);
     if (row.file)
         grid->addWidget(row.file, line + 1, 1, 1, 2, Qt::AlignLeft);
     row.description->setWordWrap(true);
@@ -120,7 +126,7 @@ void addLoneRow(QGridLayout* grid, const RowWidgets& row) {
 void addRows(QWidget* parent, QVBoxLayout* column, std::span<const calc::Row> rows) {
     auto* grid = new QGridLayout;
     column->addLayout(grid);
-    std::map<std::string_view, QHBoxLayout*> groups;
+    std::map<std::string_view, FlowLayout*> groups;
     for (const calc::Row& row : rows) {
         if (row.group.empty()) {
             addLoneRow(grid, newRow(row, parent));
@@ -130,23 +136,25 @@ void addRows(QWidget* parent, QVBoxLayout* column, std::span<const calc::Row> ro
         if (!line) {
             auto* box = new QGroupBox(parent);
             box->setObjectName(qt(row.group));
-            line = new QHBoxLayout(box);
+            // The fields of a device go on to a second line rather than
+            // widen the window past a small screen.
+            line = new FlowLayout(box);
+            line->setSpacing(14);
             column->addWidget(box);
         }
         const RowWidgets widgets = newRow(row, parent);
         // A field of a short line keeps the width of a number.
         widgets.control->setMaximumWidth(160);
+        auto* field = new QHBoxLayout; // a symbol, its field and unit never part
         for (QWidget* w : {static_cast<QWidget*>(widgets.symbol), widgets.control,
                            static_cast<QWidget*>(widgets.unit)}) {
             w->setParent(line->parentWidget());
-            line->addWidget(w);
+            field->addWidget(w);
         }
+        line->addItem(field);
         widgets.description->setParent(line->parentWidget());
         widgets.description->hide();
-        line->addSpacing(8);
     }
-    for (auto& [group, line] : groups)
-        line->addStretch();
 }
 
 } // namespace
@@ -183,15 +191,13 @@ LaidOutWindow::LaidOutWindow(const calc::Blueprint& b) : CalculatorWindow(b) {
     addRows(content, left, b.inputs);
     // Made in the order they are seen, which is the order Tab takes: the
     // commands that change the rows, then the calculations.
-    auto* rowCommands = new QHBoxLayout;
-    auto* calculations = new QHBoxLayout;
+    auto* rowCommands = new FlowLayout;
+    auto* calculations = new FlowLayout;
     for (bool calculates : {false, true})
         for (const calc::Action& action : b.actions)
             if (action.calculates == calculates)
                 (calculates ? calculations : rowCommands)
                     ->addWidget(newButton(action.command, content));
-    rowCommands->addStretch();
-    calculations->addStretch();
     left->addLayout(rowCommands);
     left->addLayout(calculations);
     addRows(content, left, b.results);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screen_room.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -67,6 +68,13 @@ void fitToScreen(QWidget* window, QScrollArea* scroll, bool grow) {
                         qMax(room.top(), qMin(window->y(), bottom)));
     if (within != window->pos())
         window->move(within);
+}
+
+void settleLayouts() {
+    // A content laid out anew changes its own size, which asks its scroll
+    // area for a layout in turn.
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 } // namespace view

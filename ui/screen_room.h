@@ -25,4 +25,9 @@ bool withinScreen(const QWidget* window);
 // back within the screen.
 void fitToScreen(QWidget* window, QScrollArea* scroll, bool grow);
 
+// The layouts a command changed (rows shown or hidden, lines that wrap
+// anew), laid out now rather than at the next turn of the event loop, so
+// that what comes next in the command finds every row in its place.
+void settleLayouts();
+
 } // namespace view
