@@ -5,10 +5,12 @@
 #include "common/controls.h"
 #include "display_label.h"
 #include "drawing/circuit_drawing.h"
+#include "drawing/record_layout.h"
 #include "engine/calculation.h"
 #include "expected_texts.h"
 #include "gui_fixture.h"
 #include "picture_painter.h"
+#include "pulsed_load/pulsed_load_controls.h"
 #include "several_devices/shared_sink_controls.h"
 #include "several_devices/shared_sink_texts.h"
 #include "windows.h"
@@ -16,6 +18,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -75,6 +78,7 @@ class TestDesignRecord : public QObject {
     void changedDataAreSaid();
     void reportHasItsPagesAndFormulas_data();
     void reportHasItsPagesAndFormulas();
+    void pointsStandOneALineInTheValueColumn();
     void headingsStayWithWhatTheyHead_data();
     void headingsStayWithWhatTheyHead();
     void saveShortcutOffersTheDefaultName();
@@ -254,6 +258,70 @@ void TestDesignRecord::reportHasItsPagesAndFormulas() {
     for (const QString& row : QApplication::clipboard()->text().split('\n'))
         if (row.endsWith(']'))
             QVERIFY2(spaced.contains(row + ' '), qPrintable(row + "\n---\n" + text));
+}
+
+// The curve's points of a fitted network, one a line and each whole in the
+// value column of the PDF: pdftotext's word boxes give where each word stands.
+// The page is A4 (595.3 pt wide) with margins of 18 mm (51.0 pt); the value
+// column is the second of the record's columns.
+void TestDesignRecord::pointsStandOneALineInTheValueColumn() {
+    namespace c = calc::controls::pulsed;
+    auto* window = createCalculator(QString::fromLatin1(c::kForm.data(), c::kForm.size()));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    releaseOn(control(window, c::kExampleMosfet));
+    clickOn(control(window, c::kFit));
+    watchdog.take();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("relazione.pdf");
+    QVERIFY(window->saveRecordTo(path));
+    const QString boxes = run("pdftotext", {"-bbox", path, "-"});
+    const double margin = 18 / 25.4 * 72, width = 595.276 - 2 * margin;
+    double left = margin;
+    for (const auto& column : calc::record_layout::kColumns) {
+        if (column.holds == calc::record_layout::Column::Holds::Value)
+            break;
+        left += column.share * width;
+    }
+    double right = left;
+    for (const auto& column : calc::record_layout::kColumns)
+        if (column.holds == calc::record_layout::Column::Holds::Value)
+            right += column.share * width;
+    struct Word {
+        double x0, y0, x1;
+        QString text;
+    };
+    QList<Word> words;
+    const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" )re"
+                                  R"re(yMax="[\d.]+">([^<]*)</word>)re");
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4)});
+    }
+    const QStringList points = QStringList{"1e-06 0.00321", "4.64e-06 0.0146", "0.000215 0.331",
+                                           "0.0464 2.32", "0.1 2.33"};
+    for (const QString& point : points) {
+        const QStringList parts = point.split(' ');
+        const auto first = std::find_if(words.begin(), words.end(),
+                                        [&](const Word& w) { return w.text == parts[0]; });
+        QVERIFY2(first != words.end(), qPrintable(point + "\n---\n" + boxes));
+        const auto second = std::next(first);
+        QVERIFY2(second != words.end() && second->text == parts[1] &&
+                     std::abs(second->y0 - first->y0) < 1,
+                 qPrintable(point + " is not whole on one line"));
+        QVERIFY2(first->x0 >= left - 1 && second->x1 <= right + 1,
+                 qPrintable(QString("%1 stands from %2 to %3 pt, its column from %4 to %5 pt")
+                                .arg(point)
+                                .arg(first->x0)
+                                .arg(second->x1)
+                                .arg(left)
+                                .arg(right)));
+    }
+    // Each point on its own line: no line holds two of them.
+    for (qsizetype i = 0; i + 2 < words.size(); ++i)
+        if (words[i].text == "4.64e-06")
+            QVERIFY(std::abs(words[i + 2].y0 - words[i].y0) > 1);
 }
 
 // A heading at the foot of a page, with what it heads on the next, would

@@ -36,6 +36,8 @@ class TestNetworkFit : public QObject {
     void aPeakNamesTheFitOnlyWhileThePairsAreItsOwn();
     void aRefusedFitClearsItsFigures();
     void theRecordStatesTheRaiseOnceAndTheRowsSum();
+    void theRecordListsThePointsOneALine_data();
+    void theRecordListsThePointsOneALine();
 };
 
 void TestNetworkFit::pastedPointsAreRead_data() {
@@ -498,6 +500,47 @@ void TestNetworkFit::theRecordStatesTheRaiseOnceAndTheRowsSum() {
     const double stated = numbersIn(sum->substr(sum->find('='))).at(0);
     QVERIFY2(std::fabs(stated - rows) <= 1e-5 * rows,
              qPrintable(QString("%1 against %2").arg(stated).arg(rows)));
+}
+
+// The points as pasted, one a row of the record under the symbol's row, each
+// with its spaces made one; the copied text the same, one a line.
+void TestNetworkFit::theRecordListsThePointsOneALine_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("spaces") << "0.001 0.5\n0.01 1.25\n0.1 2\n0.5 2.1"
+                            << QStringList{"0.001 0.5", "0.01 1.25", "0.1 2", "0.5 2.1"};
+    QTest::newRow("a heading, blank lines, CR LF, tabs")
+        << "tp [s];Zth [°C/W]\r\n\r\n0,001;0,5\r\n 0,01\t\t1,25 \r\n0,1;2\r\n0,5;2,1\r\n\r\n"
+        << QStringList{"tp [s];Zth [°C/W]", "0,001;0,5", "0,01 1,25", "0,1;2", "0,5;2,1"};
+}
+
+void TestNetworkFit::theRecordListsThePointsOneALine() {
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, rows);
+    FakeFace face(calc::kPulsedLoad);
+    face.type(c::kCurvePoints, pasted.toStdString());
+    face.type(c::kRthMax, "2.2");
+    face.calculator.commandPressed(c::kFit);
+    QCOMPARE(face.notices(), std::vector<std::string>{});
+    const auto record = face.calculator.currentRecord();
+    QVERIFY(record);
+    const auto& inputs = record->inputs;
+    const auto first = std::find_if(inputs.begin(), inputs.end(), [](const calc::RecordLine& l) {
+        return l.symbol == text::kPointsSymbol;
+    });
+    QVERIFY(first != inputs.end() && inputs.end() - first > rows.size());
+    QVERIFY(!first->description.empty());
+    std::string copied = std::string(text::kPointsSymbol) + " ";
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const calc::RecordLine& line = first[i];
+        QCOMPARE(QString::fromStdString(line.value), rows[i]);
+        if (i > 0)
+            QVERIFY(line.symbol.empty() && line.description.empty() && line.unit.empty());
+        copied += rows[i].toStdString() + "\n";
+    }
+    QCOMPARE(first[rows.size()].symbol, std::string(text::kRthMaxSymbol));
+    const std::string text = calc::copiedText(*record);
+    QVERIFY2(text.find(copied) != std::string::npos, text.c_str());
 }
 
 QTEST_APPLESS_MAIN(TestNetworkFit)

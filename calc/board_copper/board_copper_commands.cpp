@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board_copper/board_copper_commands.h"
+#include "board_copper/board_copper_data.h"
 
 #include "board_copper/board_copper_controls.h"
 #include "board_copper/board_copper_plot.h"
@@ -27,152 +28,12 @@ namespace {
 namespace c = controls::board_copper;
 namespace text = board_copper_text;
 
-constexpr Name kDisplays[] = {c::kRja,    c::kBand,    c::kTj,    c::kTc,
-                              c::kMargin, c::kAreaMin, c::kPdMax, c::kSource};
-
-void clearResults(Window& window) {
-    for (Name display : kDisplays)
-        window.setLabelText(display, "");
-}
-
-// Shows the notice and leaves the results empty.
-void refuse(Window& window, std::string_view notice) {
-    window.showNotice(notice);
-    clearResults(window);
-}
-
 std::string number(double value, const Window& window) {
     return derivedNumber(value, window.decimalSeparator());
 }
 
 std::string typed(const Window& window, Name field) {
     return typedInText(window.fieldText(field), window.decimalSeparator());
-}
-
-// What a command reads: the curve, then each field it asks for, checked in
-// the window's order. Nothing when a notice refused the data.
-struct Data {
-    std::string choice;                        // the key of the list's entry
-    std::vector<const PublishedCurve*> curves; // its curve, or its envelope's
-    double area = 0, pd = 0, ta = 0, tjMax = 0;
-    std::optional<double> rjc;
-    TypedBoard board;   // the fields of another board than the curves'
-    std::string pdText; // as the formulas and the picture write it
-};
-
-// The fields of another board, each one written: the rest stay as on each
-// curve's board. None when a notice refused one.
-std::optional<TypedBoard> typedBoard(Window& window) {
-    struct Measure {
-        Name field;
-        std::string_view malformed;
-        double scale, least, most; // from the field's unit to the board's
-        std::optional<double> TypedBoard::*part;
-    };
-    static constexpr Measure kMeasures[] = {
-        {c::kBoardArea, text::kMalformedBoardArea, 100, 1, 10000, &TypedBoard::area},
-        {c::kBoardThickness, text::kMalformedBoardThickness, 1, 0.2, 6, &TypedBoard::thickness},
-        {c::kCopperThickness, text::kMalformedCopperThickness, 1, 5, 500, &TypedBoard::copper},
-    };
-    TypedBoard board;
-    for (const Measure& m : kMeasures) {
-        const std::string typedText = window.fieldText(m.field);
-        if (typedText.empty())
-            continue;
-        const auto value = checkText(typedText, m.malformed, m.malformed, window);
-        if (!value)
-            return std::nullopt;
-        if (!(*value >= m.least && *value <= m.most)) {
-            window.showNotice(text::kBoardOutOfRange);
-            return std::nullopt;
-        }
-        board.*m.part = *value * m.scale;
-    }
-    return board;
-}
-
-enum Needs { kArea = 1, kPd = 2 };
-
-std::optional<Data> read(Window& window, int needs) {
-    Data data;
-    data.choice = window.fieldText(c::kCurve);
-    data.curves = curvesNamed(data.choice);
-    if (data.curves.empty()) {
-        refuse(window, text::kNoCurve);
-        return std::nullopt;
-    }
-    const auto check = [&](const FieldCheck& field, Name control) {
-        return checkText(window.fieldText(control), field.missing, field.malformed, window);
-    };
-    std::optional<double> area = 0, pd = 0;
-    if (needs & kArea)
-        area = check(text::kAreaCheck, c::kArea);
-    if (area && (needs & kPd))
-        pd = check(text::kPdCheck, c::kPd);
-    const auto ta = area && pd ? check(text::kTaCheck, c::kTa) : std::nullopt;
-    const auto tjMax = ta ? check(text::kTjMaxCheck, c::kTjMax) : std::nullopt;
-    if (!tjMax) {
-        clearResults(window);
-        return std::nullopt;
-    }
-    data.area = *area;
-    data.pd = *pd;
-    data.pdText = typed(window, c::kPd);
-    data.ta = *ta;
-    data.tjMax = *tjMax;
-    // Rjc may stay empty: then there is no Tc.
-    if (const std::string rjc = window.fieldText(c::kRjc); !rjc.empty()) {
-        data.rjc = checkText(rjc, text::kMalformedRjc, text::kMalformedRjc, window);
-        if (!data.rjc) {
-            clearResults(window);
-            return std::nullopt;
-        }
-    }
-    const auto board = typedBoard(window);
-    if (!board) {
-        clearResults(window);
-        return std::nullopt;
-    }
-    data.board = *board;
-    std::string_view fault;
-    if (data.area < 0)
-        fault = text::kAreaNegative;
-    else if (data.pd < 0)
-        fault = text::kPdNegative;
-    else if ((needs & kPd) && !(needs & kArea) && data.pd == 0)
-        fault = text::kPdZero;
-    else if (data.rjc && *data.rjc < 0)
-        fault = text::kRjcNegative;
-    else if (!(data.ta < data.tjMax))
-        fault = text::kTaNotBelowTj;
-    if (!fault.empty()) {
-        refuse(window, fault);
-        return std::nullopt;
-    }
-    // The copper has to lie on the board, as a disc around each curve's
-    // seat; the smallest area the choice reads too, or the board holds none
-    // of its areas.
-    const auto cm2 = [&window](double mm2) {
-        return number(std::ceil(mm2 / 10 * (1 - kArithmeticNoise)) / 10, window);
-    };
-    double smallest = 0;
-    for (const PublishedCurve* curve : data.curves)
-        smallest = std::max(smallest, curve->points.front().area);
-    for (const PublishedCurve* curve : data.curves) {
-        const auto board = boardFor(data.board, curve->board);
-        if (!board)
-            continue;
-        const double least = copperDisc(*curve, smallest), disc = copperDisc(*curve, data.area);
-        if (least > board->area) {
-            refuse(window, fillFormula(text::kBoardTooSmall, {cm2(board->area), cm2(least)}));
-            return std::nullopt;
-        }
-        if ((needs & kArea) && disc > board->area) {
-            refuse(window, fillFormula(text::kBoardBelowCopper, {cm2(board->area), cm2(disc)}));
-            return std::nullopt;
-        }
-    }
-    return data;
 }
 
 // A temperature in tenths, rounded up: none when it cannot be shown.
@@ -262,7 +123,7 @@ struct Temperatures {
     std::optional<double> tc;
 };
 
-std::optional<Temperatures> temperatures(Window& window, const Data& data, double rja,
+std::optional<Temperatures> temperatures(Window& window, const CopperData& data, double rja,
                                          Calculation& done) {
     Temperatures t;
     const auto tj = tenthUp(data.ta + data.pd * rja);
@@ -327,7 +188,7 @@ void curveLine(Window& window, const RjaEnvelope& envelope, const RjaCurve& mode
 
 // One maker's curve of a package that has an envelope: what the envelope
 // gives at the same area and board.
-void otherMakersLine(const Data& data, double area, Calculation& done, const Window& window) {
+void otherMakersLine(const CopperData& data, double area, Calculation& done, const Window& window) {
     const PackageEnvelope* package = envelopeHolding(data.choice);
     if (!package)
         return;
@@ -342,7 +203,7 @@ void otherMakersLine(const Data& data, double area, Calculation& done, const Win
 
 // Rθja of the choice at `area`, rounded up to its tenth, with its lines; of
 // an estimate, its band's high edge, and the band in its display.
-double shownRja(Window& window, const Data& data, const RjaEnvelope& model, double area,
+double shownRja(Window& window, const CopperData& data, const RjaEnvelope& model, double area,
                 Calculation& done) {
     const RjaBand band = model.band(area);
     const double rja = tenthUp(band.high).value_or(band.high);
@@ -379,7 +240,7 @@ double shownRja(Window& window, const Data& data, const RjaEnvelope& model, doub
 
 // The chain from the junction to the air through Rja, with the numbers as
 // the results show them; without Rjc, no case on it.
-Circuit chainOf(const Window& window, const Data& data, const Temperatures& t, double rja) {
+Circuit chainOf(const Window& window, const CopperData& data, const Temperatures& t, double rja) {
     Circuit circuit = freeAirCircuit({.pd = data.pdText,
                                       .tj = tenthText(t.tj, window),
                                       .tc = t.tc ? tenthText(*t.tc, window) : "",
@@ -398,7 +259,7 @@ void showSource(Window& window, const RjaEnvelope& model, double area) {
     window.setLabelText(c::kSource, model.highestAt(area).curve().source);
 }
 
-void finish(Window& window, Calculation done, const Data& data, const Temperatures& t,
+void finish(Window& window, Calculation done, const CopperData& data, const Temperatures& t,
             const RjaEnvelope& model, PlotMarks marks) {
     showSource(window, model, marks.area);
     marks.tj = t.tj;
@@ -413,14 +274,14 @@ void finish(Window& window, Calculation done, const Data& data, const Temperatur
 // area it is read at, Rθja there as shown, and the record's first lines.
 // Nothing when a notice refused the data.
 struct AtArea {
-    Data data;
+    CopperData data;
     RjaEnvelope model;
     double area, rja;
     Calculation done;
 };
 
 std::optional<AtArea> readAtArea(Window& window, int needs) {
-    const auto data = read(window, needs);
+    const auto data = readCopperData(window, needs);
     if (!data)
         return std::nullopt;
     RjaEnvelope model(data->curves, data->board);
@@ -449,7 +310,7 @@ void junctionTemperature(Window& window) {
 }
 
 void leastCopper(Window& window) {
-    const auto data = read(window, kPd);
+    const auto data = readCopperData(window, kPd);
     if (!data)
         return;
     const RjaEnvelope model(data->curves, data->board);
@@ -519,7 +380,7 @@ void mostPower(Window& window) {
         fillFormula(text::kPdMax, {tenthText(tenthDown(data.tjMax), window), typed(window, c::kTa),
                                    tenthText(rja, window), number(pdMax, window), *pdText}));
     window.setLabelText(c::kPdMax, *pdText);
-    Data atMost = data;
+    CopperData atMost = data;
     atMost.pd = shownPd;
     atMost.pdText = *pdText;
     const auto t = temperatures(window, atMost, rja, done);

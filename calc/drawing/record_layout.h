@@ -42,7 +42,8 @@ struct Part {
 
 // The columns of a table of rows, left to right, each with its share of the
 // width: a row reads as the copied text does, its description after it. A
-// value too wide for its column goes whole under the row.
+// value too wide for its column goes whole under the row; the value's column
+// holds a point of a curve as typed ("4.64e-06 0.0146") on its line.
 struct Column {
     enum class Holds { Symbol, Value, Unit, Description };
     Holds holds;
@@ -50,9 +51,9 @@ struct Column {
 };
 inline constexpr std::array<Column, 4> kColumns = {{
     {Column::Holds::Symbol, 0.24},
-    {Column::Holds::Value, 0.16},
+    {Column::Holds::Value, 0.22},
     {Column::Holds::Unit, 0.1},
-    {Column::Holds::Description, 0.5},
+    {Column::Holds::Description, 0.44},
 }};
 
 // `record` as made at `when`.

@@ -248,7 +248,7 @@ void Calculator::commandPressed(Name command) {
             used.emplace_back(row.control);
             // A field left empty, or one that holds no data, is not data.
             if (!it->second.empty() && holdsData(row.control, readInRun_))
-                record.inputs.push_back(recordRow(row, it->second));
+                appendRecordLines(record.inputs, recordRow(row, it->second));
         }
     });
     for (const Row& row : blueprint_.results) {
@@ -261,7 +261,7 @@ void Calculator::commandPressed(Name command) {
         const std::string value = row.kind != Row::Kind::Display ? heldText(fields_, row.control)
                                                                  : heldText(labels_, row.control);
         if (!value.empty()) // nothing was shown there
-            record.results.push_back(recordRow(row, value));
+            appendRecordLines(record.results, recordRow(row, value));
     }
     // Every field as the run leaves it; a field the user changed while a
     // notice was open already differs from what the command read.

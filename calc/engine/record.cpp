@@ -11,7 +11,9 @@ namespace {
 void addLines(std::string& text, std::string_view heading, const std::vector<RecordLine>& lines) {
     text.append(heading).append(":\n");
     for (const RecordLine& line : lines) {
-        text.append(line.symbol).append(" ").append(line.value);
+        if (!line.symbol.empty()) // a further line of a list has none
+            text.append(line.symbol).append(" ");
+        text.append(line.value);
         if (!line.unit.empty()) // a name or a mark has none
             text.append(" ").append(line.unit);
         text.append("\n");
@@ -19,6 +21,37 @@ void addLines(std::string& text, std::string_view heading, const std::vector<Rec
 }
 
 } // namespace
+
+void appendRecordLines(std::vector<RecordLine>& lines, RecordLine line) {
+    if (line.value.find('\n') == std::string::npos) {
+        lines.push_back(std::move(line));
+        return;
+    }
+    const size_t first = lines.size();
+    std::string shown;
+    // One pass, a line end after the last: a blank of any kind is a space
+    // between words, a line end ends a row.
+    for (size_t i = 0; i <= line.value.size(); ++i) {
+        const char c = i < line.value.size() ? line.value[i] : '\n';
+        if (c != '\n' && c != ' ' && c != '\t' && c != '\r') {
+            shown += c;
+        } else if (c != '\n') {
+            if (!shown.empty() && shown.back() != ' ')
+                shown += ' ';
+        } else {
+            if (!shown.empty() && shown.back() == ' ')
+                shown.pop_back();
+            if (!shown.empty())
+                lines.push_back({.symbol = {}, .description = {}, .value = shown, .unit = {}});
+            shown.clear();
+        }
+    }
+    if (lines.size() > first) {
+        lines[first].symbol = std::move(line.symbol);
+        lines[first].description = std::move(line.description);
+        lines[first].unit = std::move(line.unit);
+    }
+}
 
 std::string copiedText(const Record& record) {
     std::string text = record.caption + "\n";

@@ -13,6 +13,12 @@ struct RecordLine {
     std::string symbol, description, value, unit;
 };
 
+// `line` as the rows a record shows: a value of several lines (the points of
+// a curve) one line a row, in the value column, the symbol, description and
+// unit on the first alone, so that no face runs the points together or breaks
+// one across lines. Blank lines go; the spaces of each line are one space.
+void appendRecordLines(std::vector<RecordLine>& lines, RecordLine line);
+
 // What the last successful calculation of a window was: the data it used as
 // typed, its results as shown, its notices in order, its formulas and chain,
 // and whether a field has changed since.

@@ -108,19 +108,19 @@ constexpr Recalculation kPowers = {
     .rsaBeforeTjTest = true,
 };
 
-void recalculate(Window& window, const Recalculation& variant) {
-    CheckedFields in;
-    if (!checkFields(window, variant.fields, in))
-        return;
+// Whether no field the command divides by is zero; else its notice.
+bool noZeroDivisor(Window& window, const Recalculation& variant, const CheckedFields& in) {
     for (const Divisor& divisor : variant.divisors)
         if (in[divisor.field] == 0) {
             window.showNotice(divisor.whenZero);
-            return;
+            return false;
         }
-    const double tc = in[field::kTc], pd = in[field::kPd];
-    const double taMax = in[field::kTaMax], rcs = in[field::kRcs];
-    const double rsa = (tc - taMax - rcs * pd) / pd;
+    return true;
+}
 
+// Whether Rsa can be shown; else its notice, and the Rsa row as each window
+// shows a refusal.
+bool rsaShowable(Window& window, const Recalculation& variant, double rsa) {
     if (rsa <= 0) {
         window.showNotice(notice::kTcTooLow);
         window.setLabelVisible(field::kRsa, true);
@@ -128,39 +128,24 @@ void recalculate(Window& window, const Recalculation& variant) {
         for (std::string_view label : variant.rsaLabelsOnRefusal)
             window.setLabelVisible(label, true);
         window.setLabelText(field::kTj, "");
-        return; // stays enabled, so the user can try another Tc
+        return false; // stays enabled, so the user can try another Tc
     }
     if (!std::isfinite(rsa)) {
         window.showNotice(notice::kRsaOutOfRange);
         setRsaRowVisible(window, true);
         window.setLabelText(field::kRsa, "");
         window.setLabelText(field::kTj, "");
-        return;
+        return false;
     }
+    return true;
+}
 
-    setRsaRowVisible(window, true);
-    const std::string rsaShown = oneDecimalText(rsa, window.decimalSeparator()).value_or("");
-    if (variant.rsaBeforeTjTest)
-        window.setLabelText(field::kRsa, rsaShown);
-
-    const double rjc = variant.rjc(in);
-    const double tj = tc + rjc * pd;
-    if (!(tj < in[field::kTjMax])) { // a Tj that is not a number is refused too
-        window.showNotice(notice::kTcTooHigh);
-        window.setLabelText(field::kRsa, "");
-        window.setLabelText(field::kTj, notice::kTjNotBelowMaxDisplay);
-        return;
-    }
-    const auto temperatures = {TemperatureOutput{TemperatureOutput::Kind::Display, field::kTj, tj}};
-    if (!allShowable(temperatures)) {
-        refuseOutOfRange(window, temperatures);
-        return;
-    }
-    if (!variant.rsaBeforeTjTest)
-        window.setLabelText(field::kRsa, rsaShown);
-    writeTemperatures(window, temperatures);
-    window.setCommandEnabled(field::kRecalculate, false);
-
+// The record of a recalculation shown: the chain, its formulas and the
+// derating on the chosen sink.
+void recordRecalculation(Window& window, const Recalculation& variant, const CheckedFields& in,
+                         double rsa, double rjc, double tj) {
+    const double tc = in[field::kTc], pd = in[field::kPd];
+    const double taMax = in[field::kTaMax], rcs = in[field::kRcs];
     const double ts = tc - rcs * pd;
     const NumberTexts n(in, window.decimalSeparator());
     const std::string& tcText = n.typed(field::kTc);
@@ -197,6 +182,40 @@ void recalculate(Window& window, const Recalculation& variant) {
                                                          .rsaText = rsaText,
                                                          .separator = n.separator()}));
     window.recordCalculation(done);
+}
+
+void recalculate(Window& window, const Recalculation& variant) {
+    CheckedFields in;
+    if (!checkFields(window, variant.fields, in) || !noZeroDivisor(window, variant, in))
+        return;
+    const double tc = in[field::kTc], pd = in[field::kPd];
+    const double rsa = (tc - in[field::kTaMax] - in[field::kRcs] * pd) / pd;
+    if (!rsaShowable(window, variant, rsa))
+        return;
+
+    setRsaRowVisible(window, true);
+    const std::string rsaShown = oneDecimalText(rsa, window.decimalSeparator()).value_or("");
+    if (variant.rsaBeforeTjTest)
+        window.setLabelText(field::kRsa, rsaShown);
+
+    const double rjc = variant.rjc(in);
+    const double tj = tc + rjc * pd;
+    if (!(tj < in[field::kTjMax])) { // a Tj that is not a number is refused too
+        window.showNotice(notice::kTcTooHigh);
+        window.setLabelText(field::kRsa, "");
+        window.setLabelText(field::kTj, notice::kTjNotBelowMaxDisplay);
+        return;
+    }
+    const auto temperatures = {TemperatureOutput{TemperatureOutput::Kind::Display, field::kTj, tj}};
+    if (!allShowable(temperatures)) {
+        refuseOutOfRange(window, temperatures);
+        return;
+    }
+    if (!variant.rsaBeforeTjTest)
+        window.setLabelText(field::kRsa, rsaShown);
+    writeTemperatures(window, temperatures);
+    window.setCommandEnabled(field::kRecalculate, false);
+    recordRecalculation(window, variant, in, rsa, rjc, tj);
 }
 
 } // namespace

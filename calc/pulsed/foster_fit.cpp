@@ -66,91 +66,113 @@ struct Solved {
     double sumOfSquares = 0;
 };
 
+using Passive = std::array<bool, maxStages>;
+
+// The residuals of the R's `s.r` on the n columns of `a`, and their sum of
+// squares.
+void refresh(const Problem& problem, const Columns& a, size_t n, Solved& s) {
+    s.sumOfSquares = 0;
+    for (size_t i = 0; i < problem.rows(); ++i) {
+        double fitted = 0;
+        for (size_t k = 0; k < n; ++k)
+            fitted += a[k][i] * s.r[k];
+        s.residuals[i] = fitted - problem.target(i);
+        s.sumOfSquares += s.residuals[i] * s.residuals[i];
+    }
+}
+
+// The unconstrained least squares on the passive columns, by their normal
+// equations; the other R's 0.
+std::array<double, maxStages> passiveSolution(const Problem& problem, const Columns& a, size_t n,
+                                              const Passive& passive) {
+    const size_t m = problem.rows();
+    std::array<size_t, maxStages> set{};
+    size_t k = 0;
+    for (size_t j = 0; j < n; ++j)
+        if (passive[j])
+            set[k++] = j;
+    Square g{};
+    for (size_t r = 0; r < k; ++r) {
+        for (size_t c = 0; c < k; ++c)
+            for (size_t i = 0; i < m; ++i)
+                g[r][c] += a[set[r]][i] * a[set[c]][i];
+        for (size_t i = 0; i < m; ++i)
+            g[r][k] += a[set[r]][i] * problem.target(i);
+    }
+    std::array<double, maxStages> solved{}, z{};
+    solveInPlace(g, k, solved);
+    for (size_t r = 0; r < k; ++r)
+        z[set[r]] = solved[r];
+    return z;
+}
+
+// The active column down whose R the sum of squares falls fastest, or n
+// when none lowers it.
+size_t steepestActive(const Problem& problem, const Columns& a, size_t n, const Passive& passive,
+                      const Solved& s) {
+    size_t best = n;
+    double bestGradient = 1e-12;
+    for (size_t j = 0; j < n; ++j) {
+        double g = 0;
+        for (size_t i = 0; i < problem.rows(); ++i)
+            g -= a[j][i] * s.residuals[i];
+        if (!passive[j] && g > bestGradient) {
+            bestGradient = g;
+            best = j;
+        }
+    }
+    return best;
+}
+
+// Towards the passive solution as far as every R stays >= 0, those at 0
+// leaving the passive set, until the solution is reached.
+void stepWithinBounds(const Problem& problem, const Columns& a, size_t n, Passive& passive,
+                      Solved& s) {
+    for (size_t inner = 0; inner < 3 * n + 3; ++inner) {
+        const std::array<double, maxStages> z = passiveSolution(problem, a, n, passive);
+        double alpha = 1;
+        // An r already at 0 that z keeps at 0 stops the step where it is.
+        for (size_t j = 0; j < n; ++j)
+            if (passive[j] && z[j] <= 0) {
+                const double drop = s.r[j] - z[j];
+                alpha = std::min(alpha, drop > 0 ? s.r[j] / drop : 0.0);
+            }
+        for (size_t j = 0; j < n; ++j) {
+            s.r[j] += alpha * (z[j] - s.r[j]);
+            if (passive[j] && (alpha < 1 ? s.r[j] <= 1e-15 : z[j] <= 0)) {
+                s.r[j] = 0;
+                passive[j] = false;
+            }
+        }
+        if (alpha >= 1)
+            break;
+    }
+}
+
 // Lawson and Hanson's active-set method on the n columns of `a`, the
 // unconstrained solution on the passive set by its normal equations.
 Solved solveColumns(const Problem& problem, const Columns& a, size_t n) {
-    const size_t m = problem.rows();
     Solved s;
-    std::array<bool, maxStages> passive{};
-    const auto refresh = [&] {
-        s.sumOfSquares = 0;
-        for (size_t i = 0; i < m; ++i) {
-            double fitted = 0;
-            for (size_t k = 0; k < n; ++k)
-                fitted += a[k][i] * s.r[k];
-            s.residuals[i] = fitted - problem.target(i);
-            s.sumOfSquares += s.residuals[i] * s.residuals[i];
-        }
-    };
-    const auto passiveSolution = [&] {
-        std::array<size_t, maxStages> set{};
-        size_t k = 0;
-        for (size_t j = 0; j < n; ++j)
-            if (passive[j])
-                set[k++] = j;
-        Square g{};
-        for (size_t r = 0; r < k; ++r) {
-            for (size_t c = 0; c < k; ++c)
-                for (size_t i = 0; i < m; ++i)
-                    g[r][c] += a[set[r]][i] * a[set[c]][i];
-            for (size_t i = 0; i < m; ++i)
-                g[r][k] += a[set[r]][i] * problem.target(i);
-        }
-        std::array<double, maxStages> solved{}, z{};
-        solveInPlace(g, k, solved);
-        for (size_t r = 0; r < k; ++r)
-            z[set[r]] = solved[r];
-        return z;
-    };
+    Passive passive{};
     // Near a good fit every R is positive: the plain least squares of all
     // the columns is then the answer, found in one solve.
-    passive.fill(false);
     for (size_t j = 0; j < n; ++j)
         passive[j] = true;
-    if (const std::array<double, maxStages> z = passiveSolution();
+    if (const std::array<double, maxStages> z = passiveSolution(problem, a, n, passive);
         std::all_of(z.begin(), z.begin() + long(n), [](double r) { return r > 0; })) {
         s.r = z;
-        refresh();
+        refresh(problem, a, n, s);
         return s;
     }
     passive.fill(false);
-    refresh();
+    refresh(problem, a, n, s);
     for (size_t outer = 0; outer < 3 * n + 3; ++outer) {
-        size_t best = n;
-        double bestGradient = 1e-12;
-        for (size_t j = 0; j < n; ++j) {
-            double g = 0;
-            for (size_t i = 0; i < m; ++i)
-                g -= a[j][i] * s.residuals[i];
-            if (!passive[j] && g > bestGradient) {
-                bestGradient = g;
-                best = j;
-            }
-        }
+        const size_t best = steepestActive(problem, a, n, passive, s);
         if (best == n)
             break;
         passive[best] = true;
-        for (size_t inner = 0; inner < 3 * n + 3; ++inner) {
-            const std::array<double, maxStages> z = passiveSolution();
-            double alpha = 1;
-            // An r already at 0 that z keeps at 0 stops the step where it is.
-            for (size_t j = 0; j < n; ++j)
-                if (passive[j] && z[j] <= 0) {
-                    const double drop = s.r[j] - z[j];
-                    alpha = std::min(alpha, drop > 0 ? s.r[j] / drop : 0.0);
-                }
-            // Towards z as far as every r stays >= 0; those at 0 leave.
-            for (size_t j = 0; j < n; ++j) {
-                s.r[j] += alpha * (z[j] - s.r[j]);
-                if (passive[j] && (alpha < 1 ? s.r[j] <= 1e-15 : z[j] <= 0)) {
-                    s.r[j] = 0;
-                    passive[j] = false;
-                }
-            }
-            if (alpha >= 1)
-                break;
-        }
-        refresh();
+        stepWithinBounds(problem, a, n, passive, s);
+        refresh(problem, a, n, s);
     }
     return s;
 }

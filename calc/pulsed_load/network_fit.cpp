@@ -179,93 +179,134 @@ ReadPoints readPoints(std::string_view text) {
     return read;
 }
 
-void fitNetwork(Window& window) {
-    const std::string separator = window.decimalSeparator();
-    const ReadPoints read = readPoints(window.fieldText(c::kCurvePoints));
-    if (read.badLine > 0)
-        return refuse(window, fillFormula(text::kBadLine, {std::to_string(read.badLine)}));
+namespace {
+
+// The points as the fit takes them, with the lines they were read from, and
+// Rth max when given.
+struct FitData {
+    ReadPoints read;
+    std::vector<CurvePoint> points; // normalised points times Rth max
     std::optional<double> rth;
+};
+
+// The notice shown, the fit's figures emptied, and nothing to fit.
+bool refusedWith(Window& window, std::string_view notice) {
+    refuse(window, notice);
+    return false;
+}
+
+// The points, Rth max and the normalised mark into `data`; false, refused
+// with their notice, when the fit cannot take them.
+bool readFitData(Window& window, const std::string& separator, FitData& data) {
+    data.read = readPoints(window.fieldText(c::kCurvePoints));
+    const ReadPoints& read = data.read;
+    std::optional<double>& rth = data.rth;
+    if (read.badLine > 0)
+        return refusedWith(window, fillFormula(text::kBadLine, {std::to_string(read.badLine)}));
     const std::string rthText = window.fieldText(c::kRthMax);
     if (!rthText.empty()) {
         rth = wholeTextToNumber(rthText);
         if (!rth)
-            return refuse(window, text::kMalformedRth);
+            return refusedWith(window, text::kMalformedRth);
         if (!(*rth > 0))
-            return refuse(window, text::kRthNotPositive);
+            return refusedWith(window, text::kRthNotPositive);
     }
-    std::vector<CurvePoint> points = read.points;
+    std::vector<CurvePoint>& points = data.points = read.points;
     if (!window.fieldText(c::kNormalised).empty()) {
         if (!rth)
-            return refuse(window, text::kNormalisedNeedsRth);
+            return refusedWith(window, text::kNormalisedNeedsRth);
         // r(t) above 1 by more than its rounding, as Zth above Rth max.
         if (const auto above = pulsed::firstPointAboveRth(points, 1.0))
-            return refuse(window, fillFormula(text::kAboveOneAt,
-                                              {std::to_string(read.lines[*above]),
-                                               derivedNumber(points[*above].zth, separator),
-                                               derivedNumber(points[*above].t, separator)}));
+            return refusedWith(window, fillFormula(text::kAboveOneAt,
+                                                   {std::to_string(read.lines[*above]),
+                                                    derivedNumber(points[*above].zth, separator),
+                                                    derivedNumber(points[*above].t, separator)}));
         for (CurvePoint& point : points)
             point.zth *= *rth;
     }
     if (const CurveFault fault = pulsed::curveFault(points, rth); fault != CurveFault::None)
-        return refuse(window, faultNotice(fault, read, points, rth, separator));
-    const auto fit = pulsed::fitFoster(points, rth);
-    if (!fit)
-        return refuse(window, noFitNotice(points, rth, separator));
+        return refusedWith(window, faultNotice(fault, read, points, rth, separator));
+    return true;
+}
 
-    // The pairs into the window's rows, which the user sees and may change;
-    // the temperatures shown were of the pairs they replace.
+// The pairs into the window's rows, which the user sees and may change; the
+// temperatures shown were of the pairs they replace. The pairs as written,
+// read back: the record holds them, and the sum returned is that of the
+// rows, not of the unrounded network.
+double writePairs(Window& window, const std::vector<pulsed::Stage>& stages) {
     clearPeakResults(window);
-    const int pairs = int(fit->stages.size());
+    const int pairs = int(stages.size());
     keepStageRows(window, pairs);
     for (int i = 0; i < c::kMostStages; ++i) {
         const bool used = i < pairs;
         window.setFieldText(c::kStages[i].r,
-                            used ? derivedNumber(fit->stages[size_t(i)].r) : std::string());
+                            used ? derivedNumber(stages[size_t(i)].r) : std::string());
         window.setFieldText(c::kStages[i].tau,
-                            used ? derivedNumber(fit->stages[size_t(i)].tau) : std::string());
+                            used ? derivedNumber(stages[size_t(i)].tau) : std::string());
     }
-    // The pairs as written, read back: the record holds them, and their sum
-    // is that of the rows, not of the unrounded network.
     double rowsSum = 0;
     for (int i = 0; i < pairs; ++i) {
         rowsSum += wholeTextToNumber(window.fieldText(c::kStages[i].r)).value_or(0);
         window.fieldText(c::kStages[i].tau);
     }
-    // The raise as one figure: the factor as written, and its percentage to
-    // the factor's digits.
-    const std::string factor = derivedNumber(1 + fit->raise, separator);
-    const std::string raise = derivedNumber(
-        100 * (wholeTextToNumber(derivedNumber(1 + fit->raise)).value_or(1) - 1), separator);
-    const std::string deviation = percentUp(fit->largestDeviation, separator);
-    window.setLabelText(c::kFitPairs, std::to_string(pairs));
-    window.setLabelText(c::kFitDeviation, deviation);
-    window.setLabelText(c::kFitRaise, raise);
+    return rowsSum;
+}
 
+// The record of a fit: its figures as the window shows them, each pair, and
+// the points under the network's curve.
+void recordFit(Window& window, const FitData& data, const pulsed::FosterFit& fit,
+               const std::string& deviation, const std::string& raise, double rowsSum) {
+    const std::string separator = window.decimalSeparator();
     Calculation done;
     done.circuit.numbered = false;
     done.circuit.shape = CircuitShape::Ladder;
     done.circuit.withSink = window.fieldText(c::kToAmbient).empty();
-    done.formulas.push_back(fillFormula(
-        text::kFitLine, {std::to_string(pairs), std::to_string(fit->pointsFitted), deviation}));
-    if (fit->pointsFitted < points.size())
+    done.formulas.push_back(
+        fillFormula(text::kFitLine, {std::to_string(fit.stages.size()),
+                                     std::to_string(fit.pointsFitted), deviation}));
+    if (fit.pointsFitted < data.points.size())
         done.formulas.push_back(
             fillFormula(text::kThinnedLine,
-                        {std::to_string(points.size()), std::to_string(fit->pointsFitted)}));
-    if (rth)
-        done.formulas.push_back(fillFormula(text::kRowsSumLine, {derivedNumber(rowsSum, separator),
-                                                                 derivedNumber(*rth, separator)}));
-    done.formulas.push_back(fit->raise > 0 ? fillFormula(text::kRaisedLine, {raise, factor})
-                                           : std::string(text::kNotRaisedLine));
-    for (int i = 0; i < pairs; ++i)
+                        {std::to_string(data.points.size()), std::to_string(fit.pointsFitted)}));
+    if (data.rth)
         done.formulas.push_back(
-            fillFormula(text::kPairLine,
-                        {std::to_string(i + 1), derivedNumber(fit->stages[size_t(i)].r, separator),
-                         derivedNumber(fit->stages[size_t(i)].tau, separator)}));
+            fillFormula(text::kRowsSumLine,
+                        {derivedNumber(rowsSum, separator), derivedNumber(*data.rth, separator)}));
+    done.formulas.push_back(
+        fit.raise > 0
+            ? fillFormula(text::kRaisedLine, {raise, derivedNumber(1 + fit.raise, separator)})
+            : std::string(text::kNotRaisedLine));
+    for (size_t i = 0; i < fit.stages.size(); ++i)
+        done.formulas.push_back(fillFormula(
+            text::kPairLine, {std::to_string(i + 1), derivedNumber(fit.stages[i].r, separator),
+                              derivedNumber(fit.stages[i].tau, separator)}));
     // The points the pairs were fitted to: thousands of a digitiser's would
     // hide the curve under their marks.
     done.plot = std::make_shared<plot::Plot>(
-        fitPlot(pulsed::thinnedPoints(points, pulsed::kMostPoints), fit->stages, separator));
+        fitPlot(pulsed::thinnedPoints(data.points, pulsed::kMostPoints), fit.stages, separator));
     window.recordCalculation(done);
+}
+
+} // namespace
+
+void fitNetwork(Window& window) {
+    const std::string separator = window.decimalSeparator();
+    FitData data;
+    if (!readFitData(window, separator, data))
+        return;
+    const auto fit = pulsed::fitFoster(data.points, data.rth);
+    if (!fit)
+        return refuse(window, noFitNotice(data.points, data.rth, separator));
+    const double rowsSum = writePairs(window, fit->stages);
+    // The raise as one figure: the factor as written, and its percentage to
+    // the factor's digits.
+    const std::string raise = derivedNumber(
+        100 * (wholeTextToNumber(derivedNumber(1 + fit->raise)).value_or(1) - 1), separator);
+    const std::string deviation = percentUp(fit->largestDeviation, separator);
+    window.setLabelText(c::kFitPairs, std::to_string(fit->stages.size()));
+    window.setLabelText(c::kFitDeviation, deviation);
+    window.setLabelText(c::kFitRaise, raise);
+    recordFit(window, data, *fit, deviation, raise, rowsSum);
 }
 
 } // namespace calc::pulsed_load

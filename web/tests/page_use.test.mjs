@@ -184,6 +184,44 @@ test(
         assert.deepEqual(page.problems, []);
     });
 
+// The pulsed load's curve points in its record after a fit: one a row of the
+// table, each in the value column on one line, none broken mid-number.
+test('the printed record lists a curve\'s points one a line in the value column', async () => {
+    const page = await openPage(run, {locale: 'it-IT'});
+    let pulsed = -1;
+    for (const [n] of examples)
+        if ((await fromCore(page, n)).form === 'Form6')
+            pulsed = n;
+    assert.ok(pulsed >= 0);
+    await openCalculator(page, pulsed);
+    await act(page, 'option ExampleMosfet');
+    assert.deepEqual(await act(page, 'command FitNetwork').then((done) => done.notices), []);
+    // The sheet is filled as the browser's print begins, and emptied after.
+    await page.emulateMedia({media: 'print'});
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const points = ['1e-06 0.00321', '2.15e-06 0.00687', '4.64e-06 0.0146', '0.1 2.33'];
+    const shown =
+        await page.evaluate(() => [...document.querySelectorAll('#record td.value')].map((cell) => {
+            const range = document.createRange();
+            range.selectNodeContents(cell);
+            const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+            return [cell.textContent, lines.size];
+        }));
+    for (const point of points) {
+        const row = shown.find(([value]) => value === point);
+        assert.ok(row, `no row holds "${point}" alone: ${JSON.stringify(shown)}`);
+        assert.equal(row[1], 1, `"${point}" is not on one line`);
+    }
+    const {pages} = await printToPdf(page);
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    // The first beside the row's symbol and description, each after it alone.
+    const printed = pages.join('\n');
+    assert.ok(printed.includes(` ${points[0]} `), printed);
+    for (const point of points.slice(1))
+        assert.match(printed, new RegExp(`\\n ?${point.replace(/\./g, '\\.')} ?\\n`));
+    assert.deepEqual(page.problems, []);
+});
+
 test('at 200 % zoom nothing is cut off and the page does not scroll sideways', async () => {
     const page = await openPage(run, {viewport: {width: 640, height: 450}});
     const cut = () => page.evaluate(() => {
