@@ -119,17 +119,11 @@ const Blueprint kBoardCopper = {
     .inputs = kInputs,
     .results = kResults,
     .commandGrounds = kCommandGrounds,
-    .labelLetters = {},
-    .bold = {},
-    .keepingPlace = {},
-    .hiddenAtStart = {},
-    .disabledAtStart = {},
     .examples = {{c::kExampleRegulator, example::kRegulatorWrites},
                  {c::kExampleMosfet, example::kMosfetWrites}},
     .clear = {c::kClear, kClearedFields, kClearedDisplays},
     .actions = kActions,
     .close = c::kClose,
-    .changeRule = {},
 };
 
 } // namespace calc

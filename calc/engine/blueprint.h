@@ -145,19 +145,19 @@ struct Blueprint {
     Placement placement;
     Name picture;
     CircuitShape pictureShape = CircuitShape::Chain;
-    std::span<const Caption> captions;
-    std::span<const Row> inputs;  // reading order; the keyboard starts in the first
-    std::span<const Row> results; // reading order
-    std::span<const Tint> commandGrounds, labelLetters;
-    std::span<const Name> bold;            // labels in bold beyond the rows' symbols and units
-    std::span<const Name> keepingPlace;    // labels that keep their place when hidden
-    std::span<const Name> hiddenAtStart;   // labels
-    std::span<const Name> disabledAtStart; // commands
-    Example examples[2];
-    Clear clear;
-    std::span<const Action> actions;
-    Name close;
-    ChangeRule changeRule;
+    std::span<const Caption> captions = {};
+    std::span<const Row> inputs = {};  // reading order; the keyboard starts in the first
+    std::span<const Row> results = {}; // reading order
+    std::span<const Tint> commandGrounds = {}, labelLetters = {};
+    std::span<const Name> bold = {};            // labels in bold beyond the rows' symbols and units
+    std::span<const Name> keepingPlace = {};    // labels that keep their place when hidden
+    std::span<const Name> hiddenAtStart = {};   // labels
+    std::span<const Name> disabledAtStart = {}; // commands
+    Example examples[2] = {};
+    Clear clear = {};
+    std::span<const Action> actions = {};
+    Name close = {};
+    ChangeRule changeRule = {};
     // Labels that mark a result and are emptied when a field changes after it.
     std::span<const Name> marksOfResult = {};
     // Whether a field, with the window's fields as they are, holds data of a

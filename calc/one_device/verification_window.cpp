@@ -66,16 +66,10 @@ const Blueprint kVerification = {
     .inputs = kInputs,
     .results = kResults,
     .commandGrounds = common_rows::kCalculateOnGreen,
-    .labelLetters = {},
-    .bold = {},
-    .keepingPlace = {},
-    .hiddenAtStart = {},
-    .disabledAtStart = {},
     .examples = {{c::kExample2N3055, k2N3055}, {c::kExampleTBA800, kTBA800}},
     .clear = {c::kClear, kClearedFields, kClearedDisplays},
     .actions = kActions,
     .close = c::kClose,
-    .changeRule = {},
 };
 
 } // namespace calc
