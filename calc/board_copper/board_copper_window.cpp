@@ -110,6 +110,7 @@ const Blueprint kBoardCopper = {
     .inDesign = "board_copper",
     .caption = text::kCaption,
     .question = text::kQuestion,
+    .introduction = c::kIntroduction,
     .background = kRose,
     .text = kBlack,
     .placement = {80, 50, 900, 700},

@@ -141,7 +141,10 @@ struct Blueprint {
     std::string_view inDesign;
     std::string_view caption;
     std::string_view question; // what the window answers, for its design record
-    Colour background, text;   // the window's ground and the letters on it
+    // The label that introduces the window, above its options; none: no
+    // caption is shown but those of the window's controls.
+    Name introduction = {};
+    Colour background, text; // the window's ground and the letters on it
     Placement placement;
     Name picture;
     CircuitShape pictureShape = CircuitShape::Chain;

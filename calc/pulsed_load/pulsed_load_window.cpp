@@ -202,6 +202,7 @@ const Blueprint kPulsedLoad = {
     .inDesign = "pulsed_load",
     .caption = N_("Carico impulsivo"),
     .question = text::kQuestionPulsedLoad,
+    .introduction = c::kIntroduction,
     .background = kTeal,
     .text = kBlack,
     .placement = {60, 40, 980, 760},

@@ -220,6 +220,7 @@ const Blueprint kSharedSink = {
     .inDesign = "several_devices",
     .caption = N_("Più dispositivi su un dissipatore"),
     .question = text::kQuestionSharedSink,
+    .introduction = c::kIntroduction,
     .background = kViolet,
     .text = kBlack,
     .placement = {40, 30, 980, 760},
