@@ -5,9 +5,12 @@
 // none; the circuit pictures among them as drawings (drawing_json.h).
 #include "blueprint.h"
 #include "calculation.h"
+#include "face_protocol.h"
 #include "json_writer.h"
+#include "plot.h"
 #include "record.h"
 #include "record_layout.h"
+#include "window.h"
 
 #include <string>
 #include <string_view>
@@ -27,23 +30,20 @@ std::string recordJson(const calc::Record& record);
 // drawing, plot}]}]}.
 std::string printedJson(const std::vector<calc::record_layout::Part>& parts);
 
-// The window operations of one core call, in order, as a JSON array of
-// objects, each with its "op": "field" and "label" (name, text), "visible"
-// (name, visible), "enabled" (name, enabled), "notice" (text), "circuit"
-// (withNumbers, drawing), "plot" (plot: {drawing, table} or null).
-class OperationsJson {
+// A face that writes the window operations of one core call, in order, as a
+// JSON array of objects, each with its "op" and the keys face_protocol.h gives
+// it.
+class OperationsJson : public calc::Face {
   public:
     OperationsJson();
-    void field(std::string_view field, std::string_view text);
-    void label(std::string_view label, std::string_view text);
-    void visible(std::string_view label, bool visible);
-    void enabled(std::string_view command, bool enabled);
-    void notice(std::string_view text);
-    void circuit(calc::CircuitShape shape, const calc::Circuit* numbers);
-    // The plot laid out `width` wide.
-    void plot(const calc::plot::Plot* plot, double width);
+    CALVENTO_FACE_OPERATIONS(CALVENTO_FACE_OVERRIDE)
     // The operations so far; the next start a new array.
     std::string take();
+
+  protected:
+    // The room for a plot, in the page's pixels: the plots are laid out for
+    // it.
+    double plotWidth_ = calc::plot::kPlotWidth;
 
   private:
     JsonWriter json_;

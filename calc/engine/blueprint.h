@@ -61,6 +61,12 @@ struct Row {
     std::span<const ChoiceItem> items = {}; // a choice's entries, in order
 };
 
+// A label of a row: the one the row names (`own`), or the control's name with
+// the label's part after it ("Symbol", "Unit", "Description").
+inline std::string labelOf(const Row& row, Name own, std::string_view part) {
+    return own.empty() ? std::string(row.control) + std::string(part) : std::string(own);
+}
+
 // The entry of a choice whose key is `key`, or none.
 inline const ChoiceItem* itemOf(const Row& row, std::string_view key) {
     for (const ChoiceItem& item : row.items)
