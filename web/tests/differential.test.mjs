@@ -50,7 +50,10 @@ function logged(operations) {
                                 o.plot.drawing.primitives.length} primitives)`
                           : 'plot none';
         }
-        throw new Error(`unknown operation ${o.op}`);
+        // Any other, as the native player's recording face words it: its
+        // keys in order.
+        const {op, ...keys} = o;
+        return [op, ...Object.entries(keys).map(([key, value]) => `${key}=${value}`)].join(' ');
     });
 }
 
