@@ -20,6 +20,7 @@ namespace web {
 using calc::json::jsonString;
 using calc::json::JsonWriter;
 
+// A blueprint with the keys face_protocol.h gives each of its objects.
 std::string mainBlueprintJson(const calc::MainBlueprint& main);
 std::string blueprintJson(const calc::Blueprint& blueprint);
 std::string textsJson();

@@ -17,14 +17,16 @@
 #include "calculation.h"
 
 #include <iterator>
-
 #include <string_view>
 
 namespace calc::protocol {
 
-struct String;      // a name of a control, or a text shown as it is
-struct Text;        // a text of the program, in the language in use
-struct Boolean;     //
+struct String; // a name of a control, or a text shown as it is
+// A text of the program in the language in use: one handed over in Italian,
+// such as why there is no record to copy, shows translated; one already in
+// the language in use shows as it is.
+struct Text;
+struct Boolean;
 struct Colour;      // '#RRGGBB', as CSS takes it
 struct Shape;       // a CircuitShape: 'star', or 'chain' for any other
 struct RowKind;     // a Row::Kind, by its name in lower case
