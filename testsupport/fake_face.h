@@ -5,18 +5,56 @@
 #include "drawing/plot.h"
 #include "engine/calculator.h"
 #include "engine/record.h"
-#include "engine/window.h"
+#include "language/catalogue.h"
 #include "shown_state.h"
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+
+namespace recorded {
+namespace p = calc::protocol;
+inline std::string words(p::String*, std::string_view text) {
+    return std::string(text);
+}
+inline std::string words(p::Text*, std::string_view text) {
+    return calc::language::shown(text);
+}
+inline std::string words(p::Boolean*, bool on) {
+    return on ? "true" : "false";
+}
+inline std::string words(p::Drawing*, const calc::drawing::Drawing& drawing) {
+    return drawing.description;
+}
+inline std::string words(p::PlotOrNone*, const calc::plot::Plot* plot) {
+    return plot ? "shown" : "none";
+}
+} // namespace recorded
+
+// Every operation of face_protocol.h logged alike, "<op> <key>=<value> ...",
+// as the differential run words an operation it has no words of its own for:
+// an operation added to the description is recorded, and compared between the
+// builds, with no change here.
+class RecordingFace : public calc::Face, public ShownState {
+  public:
+#define CALVENTO_RECORD_KEY(key, Type, value, note)                                                \
+    +" " #key "=" + recorded::words(static_cast<calc::protocol::Type*>(nullptr), value)
+#define CALVENTO_RECORD_OPERATION(op, member, parameters, keys)                                    \
+    void member parameters override {                                                              \
+        log.push_back(std::string(#op) keys(CALVENTO_RECORD_KEY));                                 \
+    }
+    CALVENTO_FACE_OPERATIONS(CALVENTO_RECORD_OPERATION)
+#undef CALVENTO_RECORD_OPERATION
+#undef CALVENTO_RECORD_KEY
+};
 
 // A face without any GUI for a Calculator, as a real face behaves: it shows
 // what it is told (ShownState), forwards what the user types, keeps the
 // picture shown, and lets a test act while a notice is open, as a screen
-// reader can.
-class FakeFace : public calc::Face, public ShownState {
+// reader can. The operations the tests read have words of their own.
+class FakeFace : public RecordingFace {
   public:
     // `logsDrawing`: each circuit's line ends with the count of its drawing's
     // primitives, so that two runs compare the pictures' layout too.

@@ -28,15 +28,9 @@ class CalculatorWindow : public QWidget, public calc::Face {
     // window refuses to close meanwhile.
     bool isBusy() const { return calculator_.busy() || dialogsOpen_ > 0; }
 
-    // What the core tells the window.
-    void setFieldText(std::string_view field, std::string_view text) override;
-    void setLabelText(std::string_view label, std::string_view text) override;
-    void setLabelVisible(std::string_view label, bool visible) override;
-    void setCommandEnabled(std::string_view command, bool enabled) override;
-    void showNotice(std::string_view text) override;
+    // What the core tells the window: each operation of face_protocol.h.
+    CALVENTO_FACE_OPERATIONS(CALVENTO_FACE_OVERRIDE)
     std::string decimalSeparator() const override;
-    void showCircuit(calc::CircuitShape shape, const calc::Circuit* numbers) override;
-    void showPlot(const calc::plot::Plot* plot) override;
 
     // Ctrl+C: the last calculation's data, results and notices as text.
     void copyRecord();

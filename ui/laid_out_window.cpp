@@ -25,9 +25,6 @@
 namespace view {
 namespace {
 
-// The text that opens the window, above its options.
-constexpr calc::Name kIntroduction = "Introduction";
-
 QLabel* newLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -173,12 +170,11 @@ LaidOutWindow::LaidOutWindow(const calc::Blueprint& b) : CalculatorWindow(b) {
     auto* options = new QVBoxLayout;
     top->addLayout(options, 1);
     left->addLayout(top);
-    for (const calc::Caption& caption : b.captions)
-        if (caption.control == kIntroduction) {
-            QLabel* intro = newLabel(qt(caption.control), content);
-            intro->setWordWrap(true);
-            options->addWidget(intro);
-        }
+    if (!b.introduction.empty()) {
+        QLabel* intro = newLabel(qt(b.introduction), content);
+        intro->setWordWrap(true);
+        options->addWidget(intro);
+    }
     for (calc::Name option : {b.examples[0].option, b.examples[1].option, b.clear.option}) {
         auto* button = new WrappingOption(content);
         button->setObjectName(qt(option));

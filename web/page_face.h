@@ -14,22 +14,16 @@ namespace web {
 // window during a call, in order, for the page to play once the call has
 // returned. The page shows each operation in turn and waits at each notice
 // until the user has closed it, as the desktop's modal notice waits.
-class PageFace final : public calc::Face {
+class PageFace final : public OperationsJson {
   public:
     explicit PageFace(std::string decimalSeparator) : separator_(std::move(decimalSeparator)) {}
 
-    void setFieldText(std::string_view field, std::string_view text) override;
-    void setLabelText(std::string_view label, std::string_view text) override;
-    void setLabelVisible(std::string_view label, bool visible) override;
-    void setCommandEnabled(std::string_view command, bool enabled) override;
-    void showNotice(std::string_view text) override;
-    void showCircuit(calc::CircuitShape shape, const calc::Circuit* numbers) override;
     void showPlot(const calc::plot::Plot* plot) override;
     std::string decimalSeparator() const override { return separator_; }
 
     // The operations kept since the last call, as a JSON array; none are kept
     // after.
-    std::string takeOperations();
+    std::string takeOperations() { return take(); }
 
     // The room the page has for a plot, in its pixels: the plot shown, if
     // any, is laid out again for it.
@@ -37,9 +31,7 @@ class PageFace final : public calc::Face {
 
   private:
     std::string separator_;
-    double plotWidth_ = calc::plot::kPlotWidth;
     std::optional<calc::plot::Plot> plot_; // the plot shown
-    OperationsJson operations_;
 };
 
 } // namespace web

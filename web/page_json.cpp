@@ -29,71 +29,132 @@ std::string colourText(calc::Colour c) {
     return text;
 }
 
-// A label of a row: the name the row gives it, or the control's name with
-// the label's part after it.
-std::string labelName(const calc::Row& row, calc::Name own, std::string_view part) {
-    return own.empty() ? std::string(row.control) + std::string(part) : std::string(own);
-}
-
-// Each thing the page is handed, as a JSON value; the lists of them below.
-void write(JsonWriter& json, std::string_view text) {
-    json.string(text);
-}
-
 // A text of the program, in the language in use.
 void text(JsonWriter& json, std::string_view key, std::string_view source) {
     json.key(key).string(calc::language::shown(source));
 }
 
-void write(JsonWriter& json, const calc::Caption& c) {
-    json.beginObject();
-    json.key("control").string(c.control);
-    text(json, "text", c.text);
-    json.endObject();
+// Where the values of face_protocol.h's lists go: one overload for each of
+// its types, and one for each of its objects.
+struct Writer {
+    JsonWriter& json;
+    double plotWidth = calc::plot::kPlotWidth;
+};
+
+namespace p = calc::protocol;
+
+void put(Writer& w, std::string_view key, p::String*, std::string_view value) {
+    w.json.key(key).string(value);
 }
 
-void write(JsonWriter& json, const calc::Tint& t) {
-    json.beginObject();
-    json.key("control").string(t.control);
-    json.key("colour").string(colourText(t.colour));
-    json.endObject();
+void put(Writer& w, std::string_view key, p::Text*, std::string_view value) {
+    text(w.json, key, value);
 }
 
-void write(JsonWriter& json, const calc::Choice& c) {
-    json.beginObject();
-    json.key("option").string(c.option);
-    json.key("background").string(colourText(c.background));
-    json.key("text").string(colourText(c.text));
-    json.key("opens").string(c.opens->form);
-    json.endObject();
+void put(Writer& w, std::string_view key, p::Boolean*, bool value) {
+    w.json.key(key).boolean(value);
 }
 
-void write(JsonWriter& json, const calc::Row& row) {
-    json.beginObject();
-    json.key("kind").string(row.kind == calc::Row::Kind::Field    ? "field"
-                            : row.kind == calc::Row::Kind::Toggle ? "toggle"
-                            : row.kind == calc::Row::Kind::Lines  ? "lines"
-                            : row.kind == calc::Row::Kind::Choice ? "choice"
-                                                                  : "display");
-    json.key("control").string(row.control);
-    text(json, "symbol", row.symbol);
-    text(json, "unit", row.unit);
-    text(json, "description", row.description);
-    json.key("symbolLabel").string(labelName(row, row.symbolLabel, "Symbol"));
-    json.key("unitLabel").string(labelName(row, row.unitLabel, "Unit"));
-    json.key("descriptionLabel").string(labelName(row, row.descriptionLabel, "Description"));
-    json.key("heading").string(row.heading);
-    json.key("group").string(row.group);
-    if (!row.items.empty()) {
-        json.key("items").beginArray();
-        for (const calc::ChoiceItem& item : row.items) {
-            json.beginObject().key("key").string(item.key);
-            text(json, "text", item.text);
-            json.endObject();
-        }
-        json.endArray();
+void put(Writer& w, std::string_view key, p::Colour*, calc::Colour value) {
+    w.json.key(key).string(colourText(value));
+}
+
+void put(Writer& w, std::string_view key, p::Shape*, calc::CircuitShape shape) {
+    w.json.key(key).string(shape == calc::CircuitShape::Star ? "star" : "chain");
+}
+
+void put(Writer& w, std::string_view key, p::RowKind*, calc::Row::Kind kind) {
+    w.json.key(key).string(p::kRowKinds[size_t(kind)]);
+}
+
+void put(Writer& w, std::string_view key, p::Names*, std::span<const calc::Name> names) {
+    w.json.key(key).beginArray();
+    for (calc::Name name : names)
+        w.json.string(name);
+    w.json.endArray();
+}
+
+void put(Writer& w, std::string_view key, p::Options*, const calc::Example (&examples)[2]) {
+    w.json.key(key).beginArray();
+    for (const calc::Example& example : examples)
+        w.json.string(example.option);
+    w.json.endArray();
+}
+
+void put(Writer& w, std::string_view key, p::Option*, const calc::Clear& clear) {
+    w.json.key(key).string(clear.option);
+}
+
+// The commands of `actions`: all of them, or only those that change the
+// window's rows rather than calculate.
+void commands(Writer& w, std::string_view key, std::span<const calc::Action> actions,
+              bool onlyChangingRows) {
+    w.json.key(key).beginArray();
+    for (const calc::Action& a : actions)
+        if (!onlyChangingRows || !a.calculates)
+            w.json.string(a.command);
+    w.json.endArray();
+}
+
+void put(Writer& w, std::string_view key, p::Commands*, std::span<const calc::Action> actions) {
+    commands(w, key, actions, false);
+}
+
+void put(Writer& w, std::string_view key, p::RowCommands*, std::span<const calc::Action> actions) {
+    commands(w, key, actions, true);
+}
+
+void put(Writer& w, std::string_view key, p::Drawing*, const calc::drawing::Drawing& drawing) {
+    w.json.key(key);
+    writeDrawing(w.json, drawing);
+}
+
+void put(Writer& w, std::string_view key, p::PlotOrNone*, const calc::plot::Plot* plot) {
+    w.json.key(key);
+    if (plot)
+        writePlot(w.json, *plot, w.plotWidth);
+    else
+        w.json.null();
+}
+
+// Each object of face_protocol.h, with its keys; lists of them hold them.
+#define CALVENTO_DECLARE_OBJECT(Type, keys, note) void writeObject(Writer& w, const calc::Type& o);
+CALVENTO_PAGE_OBJECTS(CALVENTO_DECLARE_OBJECT)
+
+template <class Object, class Objects>
+void put(Writer& w, std::string_view key, p::List<Object>*, const Objects& objects) {
+    w.json.key(key).beginArray();
+    for (const Object& object : objects)
+        writeObject(w, object);
+    w.json.endArray();
+}
+
+template <class Object, class Objects>
+void put(Writer& w, std::string_view key, p::ListIfAny<Object>*, const Objects& objects) {
+    if (!std::empty(objects))
+        put(w, key, static_cast<p::List<Object>*>(nullptr), objects);
+}
+
+template <class Object>
+void put(Writer& w, std::string_view key, p::One<Object>*, const Object& o) {
+    w.json.key(key);
+    writeObject(w, o);
+}
+
+#define CALVENTO_PUT_KEY(key, Type, value, note)                                                   \
+    put(w, #key, static_cast<p::Type*>(nullptr), value);
+#define CALVENTO_WRITE_OBJECT(Type, keys, note)                                                    \
+    void writeObject(Writer& w, const calc::Type& o) {                                             \
+        w.json.beginObject();                                                                      \
+        keys(CALVENTO_PUT_KEY) w.json.endObject();                                                 \
     }
-    json.endObject();
+CALVENTO_PAGE_OBJECTS(CALVENTO_WRITE_OBJECT)
+
+template <class Object> std::string objectJson(const Object& o) {
+    JsonWriter json;
+    Writer w{json};
+    writeObject(w, o);
+    return json.text();
 }
 
 void write(JsonWriter& json, const calc::RecordLine& row) {
@@ -112,76 +173,14 @@ template <class Items> void list(JsonWriter& json, std::string_view key, const I
     json.endArray();
 }
 
-std::string_view shapeName(calc::CircuitShape shape) {
-    return shape == calc::CircuitShape::Star ? "star" : "chain";
-}
-
-// The circuit picture of `shape` as the core lays it out.
-void circuit(JsonWriter& json, calc::CircuitShape shape, const calc::Circuit* numbers) {
-    json.key("drawing");
-    writeDrawing(json, calc::circuitDrawing(shape, numbers));
-}
-
-// The commands of `actions`: all of them, or only those that change the
-// window's rows rather than calculate.
-void commands(JsonWriter& json, std::string_view key, std::span<const calc::Action> actions,
-              bool onlyChangingRows) {
-    json.key(key).beginArray();
-    for (const calc::Action& a : actions)
-        if (!onlyChangingRows || !a.calculates)
-            json.string(a.command);
-    json.endArray();
-}
-
 } // namespace
 
-std::string mainBlueprintJson(const calc::MainBlueprint& m) {
-    JsonWriter json;
-    json.beginObject();
-    json.key("form").string(m.form);
-    text(json, "caption", m.caption);
-    json.key("background").string(colourText(m.background));
-    json.key("text").string(colourText(m.text));
-    json.key("header").string(m.header);
-    list(json, "captions", m.captions);
-    list(json, "choices", m.choices);
-    json.key("close").string(m.close);
-    circuit(json, calc::CircuitShape::Chain, nullptr); // the plain chain
-    json.endObject();
-    return json.text();
+std::string mainBlueprintJson(const calc::MainBlueprint& main) {
+    return objectJson(main);
 }
 
-std::string blueprintJson(const calc::Blueprint& b) {
-    JsonWriter json;
-    json.beginObject();
-    json.key("form").string(b.form);
-    text(json, "caption", b.caption);
-    text(json, "question", b.question);
-    json.key("background").string(colourText(b.background));
-    json.key("text").string(colourText(b.text));
-    json.key("picture").string(b.picture);
-    json.key("pictureShape").string(shapeName(b.pictureShape));
-    list(json, "captions", b.captions);
-    list(json, "inputs", b.inputs);
-    list(json, "results", b.results);
-    list(json, "commandGrounds", b.commandGrounds);
-    list(json, "labelLetters", b.labelLetters);
-    list(json, "bold", b.bold);
-    list(json, "keepingPlace", b.keepingPlace);
-    json.key("examples").beginArray();
-    for (const calc::Example& example : b.examples)
-        json.string(example.option);
-    json.endArray();
-    json.key("clear").string(b.clear.option);
-    commands(json, "actions", b.actions, false);
-    commands(json, "rowCommands", b.actions, true);
-    json.key("close").string(b.close);
-    json.key("changeRule").beginObject();
-    json.key("command").string(b.changeRule.command);
-    json.key("hint").string(b.changeRule.hint);
-    json.endObject();
-    json.endObject();
-    return json.text();
+std::string blueprintJson(const calc::Blueprint& blueprint) {
+    return objectJson(blueprint);
 }
 
 std::string textsJson() {
@@ -303,44 +302,14 @@ OperationsJson::OperationsJson() {
     json_.beginArray();
 }
 
-void OperationsJson::field(std::string_view field, std::string_view text) {
-    json_.beginObject().key("op").string("field");
-    json_.key("name").string(field).key("text").string(text).endObject();
-}
-
-void OperationsJson::label(std::string_view label, std::string_view text) {
-    json_.beginObject().key("op").string("label");
-    json_.key("name").string(label).key("text").string(text).endObject();
-}
-
-void OperationsJson::visible(std::string_view label, bool visible) {
-    json_.beginObject().key("op").string("visible");
-    json_.key("name").string(label).key("visible").boolean(visible).endObject();
-}
-
-void OperationsJson::enabled(std::string_view command, bool enabled) {
-    json_.beginObject().key("op").string("enabled");
-    json_.key("name").string(command).key("enabled").boolean(enabled).endObject();
-}
-
-void OperationsJson::notice(std::string_view text) {
-    json_.beginObject().key("op").string("notice").key("text").string(text).endObject();
-}
-
-void OperationsJson::circuit(calc::CircuitShape shape, const calc::Circuit* numbers) {
-    json_.beginObject().key("op").string("circuit").key("withNumbers").boolean(numbers != nullptr);
-    web::circuit(json_, shape, numbers);
-    json_.endObject();
-}
-
-void OperationsJson::plot(const calc::plot::Plot* plot, double width) {
-    json_.beginObject().key("op").string("plot").key("plot");
-    if (plot)
-        writePlot(json_, *plot, width);
-    else
-        json_.null();
-    json_.endObject();
-}
+// Each operation as face_protocol.h writes it: its "op", then its keys.
+#define CALVENTO_WRITE_OPERATION(op, member, parameters, keys)                                     \
+    void OperationsJson::member parameters {                                                       \
+        Writer w{json_, plotWidth_};                                                               \
+        json_.beginObject().key("op").string(#op);                                                 \
+        keys(CALVENTO_PUT_KEY) json_.endObject();                                                  \
+    }
+CALVENTO_FACE_OPERATIONS(CALVENTO_WRITE_OPERATION)
 
 std::string OperationsJson::take() {
     json_.endArray();

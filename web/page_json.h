@@ -3,10 +3,13 @@
 // What the page builds its views from, as JSON: a window's blueprint, the
 // program's own texts, and the record of a calculation, or why there is
 // none; the circuit pictures among them as drawings (drawing_json.h).
+#include "drawing/plot.h"
 #include "drawing/record_layout.h"
 #include "engine/blueprint.h"
 #include "engine/calculation.h"
+#include "engine/face_protocol.h"
 #include "engine/record.h"
+#include "engine/window.h"
 #include "files/json_writer.h"
 
 #include <string>
@@ -17,6 +20,7 @@ namespace web {
 using calc::json::jsonString;
 using calc::json::JsonWriter;
 
+// A blueprint with the keys face_protocol.h gives each of its objects.
 std::string mainBlueprintJson(const calc::MainBlueprint& main);
 std::string blueprintJson(const calc::Blueprint& blueprint);
 std::string textsJson();
@@ -27,23 +31,20 @@ std::string recordJson(const calc::Record& record);
 // drawing, plot}]}]}.
 std::string printedJson(const std::vector<calc::record_layout::Part>& parts);
 
-// The window operations of one core call, in order, as a JSON array of
-// objects, each with its "op": "field" and "label" (name, text), "visible"
-// (name, visible), "enabled" (name, enabled), "notice" (text), "circuit"
-// (withNumbers, drawing), "plot" (plot: {drawing, table} or null).
-class OperationsJson {
+// A face that writes the window operations of one core call, in order, as a
+// JSON array of objects, each with its "op" and the keys face_protocol.h gives
+// it.
+class OperationsJson : public calc::Face {
   public:
     OperationsJson();
-    void field(std::string_view field, std::string_view text);
-    void label(std::string_view label, std::string_view text);
-    void visible(std::string_view label, bool visible);
-    void enabled(std::string_view command, bool enabled);
-    void notice(std::string_view text);
-    void circuit(calc::CircuitShape shape, const calc::Circuit* numbers);
-    // The plot laid out `width` wide.
-    void plot(const calc::plot::Plot* plot, double width);
+    CALVENTO_FACE_OPERATIONS(CALVENTO_FACE_OVERRIDE)
     // The operations so far; the next start a new array.
     std::string take();
+
+  protected:
+    // The room for a plot, in the page's pixels: the plots are laid out for
+    // it.
+    double plotWidth_ = calc::plot::kPlotWidth;
 
   private:
     JsonWriter json_;

@@ -110,6 +110,7 @@ const Blueprint kBoardCopper = {
     .inDesign = "board_copper",
     .caption = text::kCaption,
     .question = text::kQuestion,
+    .introduction = c::kIntroduction,
     .background = kRose,
     .text = kBlack,
     .placement = {80, 50, 900, 700},
@@ -119,17 +120,11 @@ const Blueprint kBoardCopper = {
     .inputs = kInputs,
     .results = kResults,
     .commandGrounds = kCommandGrounds,
-    .labelLetters = {},
-    .bold = {},
-    .keepingPlace = {},
-    .hiddenAtStart = {},
-    .disabledAtStart = {},
     .examples = {{c::kExampleRegulator, example::kRegulatorWrites},
                  {c::kExampleMosfet, example::kMosfetWrites}},
     .clear = {c::kClear, kClearedFields, kClearedDisplays},
     .actions = kActions,
     .close = c::kClose,
-    .changeRule = {},
 };
 
 } // namespace calc

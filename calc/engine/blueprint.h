@@ -61,6 +61,12 @@ struct Row {
     std::span<const ChoiceItem> items = {}; // a choice's entries, in order
 };
 
+// A label of a row: the one the row names (`own`), or the control's name with
+// the label's part after it ("Symbol", "Unit", "Description").
+inline std::string labelOf(const Row& row, Name own, std::string_view part) {
+    return own.empty() ? std::string(row.control) + std::string(part) : std::string(own);
+}
+
 // The entry of a choice whose key is `key`, or none.
 inline const ChoiceItem* itemOf(const Row& row, std::string_view key) {
     for (const ChoiceItem& item : row.items)
@@ -141,23 +147,26 @@ struct Blueprint {
     std::string_view inDesign;
     std::string_view caption;
     std::string_view question; // what the window answers, for its design record
-    Colour background, text;   // the window's ground and the letters on it
+    // The label that introduces the window, above its options; none: no
+    // caption is shown but those of the window's controls.
+    Name introduction = {};
+    Colour background, text; // the window's ground and the letters on it
     Placement placement;
     Name picture;
     CircuitShape pictureShape = CircuitShape::Chain;
-    std::span<const Caption> captions;
-    std::span<const Row> inputs;  // reading order; the keyboard starts in the first
-    std::span<const Row> results; // reading order
-    std::span<const Tint> commandGrounds, labelLetters;
-    std::span<const Name> bold;            // labels in bold beyond the rows' symbols and units
-    std::span<const Name> keepingPlace;    // labels that keep their place when hidden
-    std::span<const Name> hiddenAtStart;   // labels
-    std::span<const Name> disabledAtStart; // commands
-    Example examples[2];
-    Clear clear;
-    std::span<const Action> actions;
-    Name close;
-    ChangeRule changeRule;
+    std::span<const Caption> captions = {};
+    std::span<const Row> inputs = {};  // reading order; the keyboard starts in the first
+    std::span<const Row> results = {}; // reading order
+    std::span<const Tint> commandGrounds = {}, labelLetters = {};
+    std::span<const Name> bold = {};            // labels in bold beyond the rows' symbols and units
+    std::span<const Name> keepingPlace = {};    // labels that keep their place when hidden
+    std::span<const Name> hiddenAtStart = {};   // labels
+    std::span<const Name> disabledAtStart = {}; // commands
+    Example examples[2] = {};
+    Clear clear = {};
+    std::span<const Action> actions = {};
+    Name close = {};
+    ChangeRule changeRule = {};
     // Labels that mark a result and are emptied when a field changes after it.
     std::span<const Name> marksOfResult = {};
     // Whether a field, with the window's fields as they are, holds data of a

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/calculation.h"
+#include "engine/face_protocol.h"
 
 #include <string>
 #include <string_view>
@@ -18,20 +19,9 @@ class Face {
   public:
     virtual ~Face() = default;
 
-    virtual void setFieldText(std::string_view field, std::string_view text) = 0;
-    virtual void setLabelText(std::string_view label, std::string_view text) = 0;
-    // A label, or a group of rows (Row::group) with all its controls.
-    virtual void setLabelVisible(std::string_view label, bool visible) = 0;
-    virtual void setCommandEnabled(std::string_view command, bool enabled) = 0;
-    // A modal notice. A face that can wait returns once the user has
-    // dismissed it; one that cannot shows it, and what follows, in order.
-    virtual void showNotice(std::string_view text) = 0;
-    // The circuit picture of the given shape: plain (null), or carrying the
-    // numbers of a calculation.
-    virtual void showCircuit(CircuitShape shape, const Circuit* numbers) = 0;
-    // The plot of the last calculation, or none (null) when there is none or
-    // the data changed since.
-    virtual void showPlot(const plot::Plot* plot) = 0;
+    // One member for each operation of face_protocol.h, which says what each
+    // shows.
+    CALVENTO_FACE_OPERATIONS(CALVENTO_FACE_MEMBER)
 
     // The user's decimal separator, used only when showing derived numbers.
     virtual std::string decimalSeparator() const { return "."; }

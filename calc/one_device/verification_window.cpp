@@ -58,6 +58,7 @@ const Blueprint kVerification = {
     .caption = N_("Verifica con dissipatore di resistenza termica nota"),
     .question = N_(
         "Con un dissipatore di resistenza termica Rsa nota, a quali temperature si portano il contenitore (Tc) e la giunzione (Tj)?"),
+    .introduction = c::kIntroduction,
     .background = common_rows::kYellow,
     .text = common_rows::kBlack,
     .placement = {149, 174, 779, 502},
@@ -66,16 +67,10 @@ const Blueprint kVerification = {
     .inputs = kInputs,
     .results = kResults,
     .commandGrounds = common_rows::kCalculateOnGreen,
-    .labelLetters = {},
-    .bold = {},
-    .keepingPlace = {},
-    .hiddenAtStart = {},
-    .disabledAtStart = {},
     .examples = {{c::kExample2N3055, k2N3055}, {c::kExampleTBA800, kTBA800}},
     .clear = {c::kClear, kClearedFields, kClearedDisplays},
     .actions = kActions,
     .close = c::kClose,
-    .changeRule = {},
 };
 
 } // namespace calc

@@ -5,101 +5,18 @@
 // Names of controls are the desktop's object names; a name or text the core
 // has none of is the empty string, never missing.
 
-/**
- * A colour as CSS writes it: '#RRGGBB'.
- * @typedef {string} Colour
- */
-
-/**
- * The fixed text of a control: an option, a command, a heading or a hint.
- * @typedef {object} Caption
- * @property {string} control
- * @property {string} text
- */
-
-/**
- * A control drawn in a colour of its own: a command's ground or a label's
- * letters.
- * @typedef {object} Tint
- * @property {string} control
- * @property {Colour} colour
- */
-
-/**
- * One row of a calculator: a field or a display with its symbol, unit and
- * description, each a label of its own name.
- * @typedef {object} Row
- * @property {'field' | 'display' | 'toggle' | 'lines' | 'choice'} kind a toggle is a check
- *     box, '1' when on; lines a field of several lines; a choice holds the key
- *     of one of its items
- * @property {string} control
- * @property {string} symbol
- * @property {string} unit
- * @property {string} description
- * @property {string} symbolLabel
- * @property {string} unitLabel
- * @property {string} descriptionLabel
- * @property {string} heading a heading that opens a group of rows here, or ''
- * @property {string} group the group whose line the row stands on, or ''
- * @property {{key: string, text: string}[]} [items] a choice's entries
- */
-
-/**
- * On the sizing calculators: the command a change of the data disarms, and
- * the label that explains it; both '' where there is no such rule.
- * @typedef {object} ChangeRule
- * @property {string} command
- * @property {string} hint
- */
-
-/**
- * Everything a calculator's view is built from.
- * @typedef {object} Blueprint
- * @property {string} form
- * @property {string} caption
- * @property {string} question what the calculator answers, for its record
- * @property {Colour} background
- * @property {Colour} text the letters on the background
- * @property {string} picture the control that holds the circuit
- * @property {CircuitShape} pictureShape the shape of every picture it shows
- * @property {Caption[]} captions
- * @property {Row[]} inputs in reading order; the keyboard starts in the first
- * @property {Row[]} results in reading order
- * @property {Tint[]} commandGrounds
- * @property {Tint[]} labelLetters
- * @property {string[]} bold labels in bold
- * @property {string[]} keepingPlace labels that keep their place when hidden
- * @property {[string, string]} examples the two options that fill in a device
- * @property {string} clear the option that empties the fields
- * @property {string[]} actions every command, in order
- * @property {string[]} rowCommands the commands that change the rows rather than calculate
- * @property {string} close
- * @property {ChangeRule} changeRule
- */
-
-/**
- * An option of the main view and the colours of the calculator it opens.
- * @typedef {object} Choice
- * @property {string} option
- * @property {Colour} background
- * @property {Colour} text
- * @property {string} opens the form of the calculator it opens
- */
-
-/**
- * The main view: the program's name, the data sheet's explanations and a
- * choice for each calculator, in the order of `captions`.
- * @typedef {object} MainBlueprint
- * @property {string} form
- * @property {string} caption
- * @property {Colour} background
- * @property {Colour} text
- * @property {string} header the control that holds the program's name
- * @property {Caption[]} captions
- * @property {Choice[]} choices in the order of the calculators
- * @property {string} close
- * @property {Drawing} drawing the plain circuit
- */
+// The views' blueprints and the window operations are described once, in
+// the core (protocol_types.js is written from it); here under their names.
+/** @typedef {import('./protocol_types.js').Colour} Colour */
+/** @typedef {import('./protocol_types.js').Caption} Caption */
+/** @typedef {import('./protocol_types.js').Tint} Tint */
+/** @typedef {import('./protocol_types.js').Row} Row */
+/** @typedef {import('./protocol_types.js').ChangeRule} ChangeRule */
+/** @typedef {import('./protocol_types.js').Blueprint} Blueprint */
+/** @typedef {import('./protocol_types.js').Choice} Choice */
+/** @typedef {import('./protocol_types.js').MainBlueprint} MainBlueprint */
+/** @typedef {import('./protocol_types.js').CircuitShape} CircuitShape */
+/** @typedef {import('./protocol_types.js').Operation} Operation */
 
 /**
  * The program's own texts that no blueprint carries.
@@ -281,12 +198,6 @@
  */
 
 /**
- * The picture's shape: one device's chain, or the star of several devices on
- * one sink.
- * @typedef {'chain' | 'star'} CircuitShape
- */
-
-/**
  * The circuit picture as the core shows it: whether it carries the numbers
  * of a calculation, and its drawing.
  * @typedef {object} CircuitPicture
@@ -307,16 +218,6 @@
  * @typedef {object} Plot
  * @property {Drawing} drawing
  * @property {PlotTable[]} tables
- */
-
-/**
- * A window operation of the core, played by the page in order.
- * @typedef {{op: 'field' | 'label', name: string, text: string}
- *     | {op: 'visible', name: string, visible: boolean}
- *     | {op: 'enabled', name: string, enabled: boolean}
- *     | {op: 'notice', text: string}
- *     | ({op: 'circuit'} & CircuitPicture)
- *     | {op: 'plot', plot: Plot | null}} Operation
  */
 
 /**

@@ -240,35 +240,16 @@ class Parts {
 }
 
 /**
- * The captions that other parts of the view show; the rest are explanations
- * under the title.
- * @param {Blueprint} blueprint
- */
-function captionsShownElsewhere(blueprint) {
-    const used = new Set([
-        ...blueprint.examples, blueprint.clear, ...blueprint.actions, blueprint.close,
-        blueprint.changeRule.hint
-    ]);
-    for (const row of [...blueprint.inputs, ...blueprint.results]) {
-        if (row.heading)
-            used.add(row.heading);
-        if (row.group)
-            used.add(row.group);
-    }
-    return used;
-}
-
-/**
- * The title and the explanations under it.
+ * The title and the introduction under it, if the calculator has one.
  * @param {Parts} parts
  */
 function titleAndExplanations(parts) {
     const {blueprint} = parts;
-    const shownElsewhere = captionsShownElsewhere(blueprint);
     const title = [make('h2', {id: parts.id('title'), text: blueprint.caption})];
-    for (const {control, text} of blueprint.captions)
-        if (!shownElsewhere.has(control))
-            title.push(parts.register(control, make('p', {class: 'explanation', text})));
+    const {introduction} = blueprint;
+    if (introduction)
+        title.push(parts.register(
+            introduction, make('p', {class: 'explanation', text: parts.caption(introduction)})));
     return title;
 }
 

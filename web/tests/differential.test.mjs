@@ -2,7 +2,8 @@
 // The browser build of the core against the native one: seeded random user
 // actions are played on both; the native player's recording face and the
 // operations the browser build returns are written in the same words, and
-// their logs must agree line by line.
+// their logs must agree line by line. Every operation and blueprint the
+// browser build returns is checked against the one description of them.
 // CALVENTO_MODULE: the built calvento.mjs; CALVENTO_REPLAY: the native player.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -11,6 +12,7 @@ import {test} from 'node:test';
 
 import {coreCalls} from '../site/core_calls.js';
 
+import {wrongObject, wrongOperation} from './protocol.mjs';
 import {randomScript} from './scripts.mjs';
 
 const modulePath = process.env.CALVENTO_MODULE;
@@ -24,9 +26,11 @@ const core = coreCalls(await createCalvento({
     textWidth: (text, size) => 0.6 * size * text.length,
 }));
 
-// The operations the core returned, in the native recording face's words.
+// The operations the core returned, in the native recording face's words,
+// each as the description has it.
 function logged(operations) {
     return operations.map((o) => {
+        assert.deepEqual(wrongOperation(o), []);
         switch (o.op) {
         case 'field': // a field of several lines on one, as the native player prints it
             return `field ${o.name}=${o.text.replaceAll('\n', '\\n')}`;
@@ -46,11 +50,15 @@ function logged(operations) {
                                 o.plot.drawing.primitives.length} primitives)`
                           : 'plot none';
         }
-        throw new Error(`unknown operation ${o.op}`);
+        // Any other, as the native player's recording face words it: its
+        // keys in order.
+        const {op, ...keys} = o;
+        return [op, ...Object.entries(keys).map(([key, value]) => `${key}=${value}`)].join(' ');
     });
 }
 
 const mainBlueprint = core.mainBlueprint();
+assert.deepEqual(wrongObject(mainBlueprint, 'MainBlueprint'), []);
 
 function playInBrowserBuild(script) {
     const log = [];
@@ -64,6 +72,7 @@ function playInBrowserBuild(script) {
                 core.close(handle);
             const choices = mainBlueprint.choices;
             const chosen = core.choose(choices[Number(rest) % choices.length].option, '.');
+            assert.deepEqual(wrongObject(chosen.opened.blueprint, 'Blueprint'), []);
             log.push(line);
             handle = chosen.opened.handle;
             log.push(...logged(chosen.opened.operations));
@@ -98,6 +107,34 @@ function playNatively(script) {
 }
 
 const blueprintOf = (calculator) => core.blueprint(calculator);
+
+test('every blueprint is as the description has it, and the check sees what is not', () => {
+    for (let calculator = 0; calculator < mainBlueprint.choices.length; ++calculator)
+        assert.deepEqual(
+            wrongObject(blueprintOf(calculator), 'Blueprint'), [], `calculator ${calculator}`);
+    const {inputs: [row, ...rows], ...rest} = blueprintOf(0);
+    const wrong = (blueprint) => wrongObject(blueprint, 'Blueprint');
+    assert.deepEqual(
+        wrong({...rest, inputs: [{...row, extra: ''}, ...rows]}),
+        ['Blueprint.inputs[0]: extra is not in the description']);
+    const {unit, ...withoutUnit} = row;
+    assert.deepEqual(
+        wrong({...rest, inputs: [withoutUnit, ...rows]}), ['Blueprint.inputs[0]: no unit']);
+    assert.deepEqual(wrong({...rest, inputs: [{...row, kind: 'slider'}, ...rows]}), [
+        'Blueprint.inputs[0].kind: "slider" is not \'field\' | \'display\' | \'toggle\' | \'lines\' | \'choice\''
+    ]);
+    assert.deepEqual(
+        wrong({...rest, inputs: [row, ...rows], background: 'yellow'}),
+        ['Blueprint.background: not a colour']);
+    assert.deepEqual(
+        wrongOperation({op: 'visible', name: 'Label1', visible: 'yes'}),
+        ['operation visible.visible: not a boolean']);
+    assert.deepEqual(
+        wrongOperation({op: 'plot', plot: 3}),
+        ['operation plot.plot: not a Plot', 'operation plot.plot: not null']);
+    assert.deepEqual(
+        wrongOperation({op: 'move', name: 'Label1'}), ['operation: "move" is no operation']);
+});
 
 test(
     'every calculator of the list, each example with each command, gives the same operations in both builds',
