@@ -250,9 +250,24 @@ async function openDesign(read, link) {
         showInAddress(shownLink);
         await showNotice(opened.notice);
     } else if (!('question' in opened)) {
-        showInAddress(link);
         show(opened, null);
+        showInAddress(inLanguageShown(link));
     }
+}
+
+/**
+ * A link opened, as the address shows it: with the word the core writes
+ * before the design in the language shown, so that a link made in another
+ * language (the page's own, before a switch) reads in this one. The rest
+ * stays as it came, so that Back and Forward find it.
+ * @param {string} link
+ */
+function inLanguageShown(link) {
+    if (!link || !open)
+        return link;
+    const written = core.link(open.calculator.handle, '');
+    const key = written.slice(0, written.indexOf('=') + 1);
+    return link.startsWith(key) ? link : key + link.slice(link.indexOf('=') + 1);
 }
 
 /** @type {{read: DesignReader, link: string} | null} */
