@@ -401,6 +401,40 @@ class TestDesignFile : public QObject {
                  QString::fromStdString(notice));
     }
 
+    // The address reads in the language shown, and a link written in either
+    // language opens in the other as in its own.
+    void linkKeyFollowsTheLanguage_data() {
+        QTest::addColumn<std::string>("written");
+        QTest::addColumn<std::string>("opened");
+        QTest::addColumn<std::string>("key");
+        QTest::newRow("Italian, opened in Italian")
+            << std::string("it") << std::string("it") << std::string("#progetto=");
+        QTest::newRow("Italian, opened in English")
+            << std::string("it") << std::string("en") << std::string("#progetto=");
+        QTest::newRow("English, opened in English")
+            << std::string("en") << std::string("en") << std::string("#design=");
+        QTest::newRow("English, opened in Italian")
+            << std::string("en") << std::string("it") << std::string("#design=");
+    }
+    void linkKeyFollowsTheLanguage() {
+        QFETCH(std::string, written);
+        QFETCH(std::string, opened);
+        QFETCH(std::string, key);
+        struct Restore {
+            ~Restore() { calc::language::useCompiled(calc::language::kItalian); }
+        } restore;
+        const calc::FieldTexts fields = {{"Text1", "2"}, {"Text2", "3,5"}};
+        calc::language::useCompiled(written);
+        const std::string link = byLink(calc::kVerification, fields);
+        const std::string fragment = link.substr(link.find('#'));
+        QVERIFY2(fragment.starts_with(key), fragment.c_str());
+        calc::language::useCompiled(opened);
+        const auto read = calc::design::readLink(fragment);
+        QCOMPARE(read.notice, std::string());
+        QCOMPARE(read.calculator, &calc::kVerification);
+        QCOMPARE(read.fields, fields);
+    }
+
     // Copied text links to its design only when the page has an address.
     void copiedTextEndsWithTheLink() {
         const calc::FieldTexts fields = {{"Text1", "2"}};

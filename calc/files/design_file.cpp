@@ -273,11 +273,18 @@ Opened read(std::string_view text) {
                      : fieldsByPlace(*calculator, *fields->object());
 }
 
+std::string_view linkKey() {
+    for (const auto& other : kOtherLinkKeys)
+        if (other.language == language::inUse())
+            return other.key;
+    return kLinkKey;
+}
+
 std::string link(std::string_view page, const Blueprint& calculator, const FieldTexts& fields) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out(page.substr(0, page.find('#')));
     out += '#';
-    out += kLinkKey;
+    out += linkKey();
     for (const char c : file(calculator, fields, true)) {
         if (keptInLink(c)) {
             out += c;
@@ -307,9 +314,13 @@ std::string withLink(std::string copied, std::string_view page, const Blueprint&
 Opened readLink(std::string_view fragment) {
     if (fragment.starts_with('#'))
         fragment.remove_prefix(1);
-    if (!fragment.starts_with(kLinkKey) || fragment.size() > 3 * kMostBytes)
+    size_t keySize = fragment.starts_with(kLinkKey) ? kLinkKey.size() : 0;
+    for (const auto& other : kOtherLinkKeys)
+        if (fragment.starts_with(other.key))
+            keySize = other.key.size();
+    if (keySize == 0 || fragment.size() > 3 * kMostBytes)
         return refused(t::kBadLink);
-    fragment.remove_prefix(kLinkKey.size());
+    fragment.remove_prefix(keySize);
     std::string file;
     for (size_t at = 0; at < fragment.size(); ++at) {
         if (fragment[at] != '%') {

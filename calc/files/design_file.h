@@ -29,8 +29,16 @@ inline constexpr std::string_view kExtension = ".calvento";
 inline constexpr std::string_view kMimeType = "application/x-calvento-design";
 // A design is a few kilobytes; anything far larger is not one.
 inline constexpr size_t kMostBytes = 1 << 20;
-// What comes after "#" in the page's address of a design.
+// What comes after "#" in the page's address of a design: the program's own
+// word, or that of the language in use, so that the address reads in the
+// language shown. Not from the catalogue: a link in any of them opens in
+// every language, whichever catalogue is loaded.
 inline constexpr std::string_view kLinkKey = "progetto=";
+struct LinkKey {
+    std::string_view language, key;
+};
+inline constexpr LinkKey kOtherLinkKeys[] = {{"en", "design="}, {"pseudo", "design="}};
+std::string_view linkKey();
 
 // The field as the window names it to the user: its symbol, or its control
 // when it shows none.
@@ -66,8 +74,8 @@ struct Opened {
 
 Opened read(std::string_view file);
 
-// The page's address of a design: `page` followed by "#progetto=" and the
-// design's file, compact and percent-encoded.
+// The page's address of a design: `page` followed by "#", the link key of
+// the language in use and the design's file, compact and percent-encoded.
 std::string link(std::string_view page, const Blueprint& calculator, const FieldTexts& fields);
 // Reads what follows "#" in such an address; anything else is a bad link.
 Opened readLink(std::string_view fragment);

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/json_reader.h"
+#include "numbers/number_rules.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-
-#include <fast_float/fast_float.h>
 
 namespace calc::json {
 namespace {
@@ -128,13 +127,10 @@ class Reader {
             if (!digits())
                 return std::nullopt;
         }
-        double read = 0;
-        // fast_float: the browser's C++ library reads no floating point.
-        const auto [end, error] =
-            fast_float::from_chars(text_.data() + start, text_.data() + at_, read);
-        if (error != std::errc() || end != text_.data() + at_ || !std::isfinite(read))
+        const std::optional<double> read = decimalValue(text_.substr(start, at_ - start));
+        if (!read || !std::isfinite(*read))
             return std::nullopt;
-        return Value{read};
+        return Value{*read};
     }
 
     bool digits() {

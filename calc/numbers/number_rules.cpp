@@ -3,7 +3,9 @@
 
 #include "numbers/fmt_headers.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fast_float/fast_float.h>
+#endif
 
 #include <cmath>
 #include <limits>
@@ -94,22 +96,43 @@ Figures significantFigures(double value, int figures) {
 
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+// The browser reads numbers as correctly as fast_float, and with nothing to
+// download: fast_float's table of the powers of five would cost the page
+// 10 KB gzipped, the C library's reader 4 KB of long-double arithmetic. The
+// page's module gives it (web/decimal_reading.cpp).
+extern "C" double calvento_decimal_value(const char* number, size_t length);
+#endif
+
+std::optional<double> decimalValue(std::string_view number) {
+#ifdef __EMSCRIPTEN__
+    // A text of the grammar's is always a number to the browser too.
+    const double value = calvento_decimal_value(number.data(), number.size());
+    if (std::isnan(value))
+        return std::nullopt;
+#else
+    // Not the C library's: it reads by the process locale, which may write
+    // "," as its decimal point.
+    double value = 0.0;
+    const char* last = number.data() + number.size();
+    const auto [ptr, ec] =
+        fast_float::from_chars(number.data(), last, value, fast_float::chars_format::general);
+    if (ec != std::errc{} || ptr != last)
+        return std::nullopt;
+#endif
+    return value;
+}
+
 std::optional<double> textToNumber(std::string_view text) {
     const auto [anyDigit, mantissaStart, end] = findNumber(text);
     if (!anyDigit)
         return 0.0;
     const bool negative = mantissaStart > 0 && text[0] == '-';
 
-    // Correctly rounded, with "." whatever the locale; the same code in the
-    // desktop program and in the browser. It takes no leading '+'. A number
-    // too large for a double comes back infinite, one too small as zero.
-    double value = 0.0;
-    const char* first = text.data() + mantissaStart;
-    const char* last = text.data() + end;
-    const auto [ptr, ec] =
-        fast_float::from_chars(first, last, value, fast_float::chars_format::general);
-    if (ec != std::errc{} || ptr != last)
-        value = 0.0; // cannot happen for the span selected above
+    // A number too large for a double comes back infinite, one too small as
+    // zero. It takes no leading '+'.
+    const double value =
+        decimalValue(text.substr(mantissaStart, end - mantissaStart)).value_or(0.0);
     if (!std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;

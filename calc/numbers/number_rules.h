@@ -20,6 +20,12 @@ std::optional<double> textToNumber(std::string_view text);
 // a number too large for a double; one too small for one reads as 0.
 std::optional<double> wholeTextToNumber(std::string_view text);
 
+// The value of a decimal number already checked by its reader's grammar (an
+// optional "-", digits with at most one point, an optional exponent), read
+// whole and correctly rounded, "." whatever the locale: infinite when too
+// large for a double. Nothing when some of the text is not the number's.
+std::optional<double> decimalValue(std::string_view number);
+
 // A temperature as a whole number: ties go to the even neighbour. Returns
 // nothing when the value is not finite or does not fit -32768..32767.
 std::optional<std::string> wholeNumberText(double value);

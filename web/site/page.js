@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // @ts-check
 // The page: loads the core, builds the main view, opens one calculator at a
-// time (opening one discards the others' data, as on the desktop) and
-// forwards the user's actions to the core.
+// time (opening one discards the others' data, as on the desktop), forwards
+// the user's actions to the core and keeps what is on screen in the address.
 import {loadCore} from './core.js';
 import {writtenMainView} from './first_view.js';
 import {askQuestion, noticeOpen, setNoticeCaption, showNotice} from './notice.js';
@@ -132,9 +132,9 @@ function choose(option, opener) {
         return;
     }
     const chosen = core.choose(option, separator());
-    if ('opened' in chosen)
-        showInAddress('');
     show(chosen, opener);
+    if ('opened' in chosen)
+        showTyped();
 }
 
 /**
@@ -159,21 +159,24 @@ function show(chosen, opener) {
     const {handle, option, blueprint, operations} = chosen.opened;
     const view = calculatorView(blueprint, texts, {
         typed: (field, text) => {
-            showInAddress('');
             calculator.play(core.typed(handle, field, text));
+            showTyped();
         },
         option: (name) => {
-            showInAddress('');
             calculator.play(core.option(handle, name));
+            showTyped();
         },
-        command: (name) => calculator.play(core.command(handle, name)),
+        command: (name) => {
+            calculator.play(core.command(handle, name));
+            showTyped();
+        },
         copy: () => copyRecord(),
         save: () => saveRecord(),
         saveDesign: () => saveDesign(),
         openDesign: () => chooseDesignFile(),
         linesFile: (field, name, bytes) => {
-            showInAddress('');
             calculator.play(core.linesFile(handle, field, name, bytes));
+            showTyped();
         },
         copyLink: () => copyLink(),
         close,
@@ -250,9 +253,24 @@ async function openDesign(read, link) {
         showInAddress(shownLink);
         await showNotice(opened.notice);
     } else if (!('question' in opened)) {
-        showInAddress(link);
         show(opened, null);
+        showInAddress(inLanguageShown(link));
     }
+}
+
+/**
+ * A link opened, as the address shows it: with the word the core writes
+ * before the design in the language shown, so that a link made in another
+ * language (the page's own, before a switch) reads in this one. The rest
+ * stays as it came, so that Back and Forward find it.
+ * @param {string} link
+ */
+function inLanguageShown(link) {
+    if (!link || !open)
+        return link;
+    const written = core.link(open.calculator.handle, '');
+    const key = written.slice(0, written.indexOf('=') + 1);
+    return link.startsWith(key) ? link : key + link.slice(link.indexOf('=') + 1);
 }
 
 /** @type {{read: DesignReader, link: string} | null} */
@@ -326,18 +344,65 @@ async function copyLink() {
     open.calculator.view.tell(texts.linkCopied);
 }
 
-// The link of the design on screen, as opened or copied, "#" included; empty
-// once the user has changed it, or when none is on screen. The address holds
-// it, so that it never names a design that is not on screen, and a reload
-// shows what is on screen; Back and Forward move between the designs the
-// user opened by their links.
+// The link of the design on screen, "#" included, as opened, copied or typed;
+// empty when none is on screen. The address holds it, so that it never names
+// a design that is not on screen, and a reload, Back or a tab reopened shows
+// what is on screen; Back and Forward move between the designs the user
+// opened by their links. The tab's session keeps it too, for an address too
+// long for the browser. Neither leaves the browser: what follows "#" is
+// never sent.
 let shownLink = '';
+const sessionKey = 'calvento-on-screen';
+// Beyond a megabyte an address is more than some browsers keep (Chromium
+// keeps two).
+const addressMost = 1024 * 1024;
 
 /** @param {string} link */
 function showInAddress(link) {
     shownLink = link;
-    if (location.hash !== link)
-        history.replaceState(null, '', location.href.split('#')[0] + link);
+    try {
+        if (link)
+            sessionStorage.setItem(sessionKey, link);
+        else
+            sessionStorage.removeItem(sessionKey);
+    } catch {
+        // storage refused or full: the address alone keeps it
+    }
+    if (location.hash === link)
+        return;
+    const page = location.href.split('#')[0];
+    // Longer than browsers keep an address: it names nothing, and the
+    // session brings the design back.
+    const kept = page.length + link.length <= addressMost ? link : '';
+    try {
+        history.replaceState(null, '', page + kept);
+    } catch {
+        history.replaceState(null, '', page);
+    }
+}
+
+// After each edit, the address names what is on screen, as after opening a
+// design.
+function showTyped() {
+    if (!open)
+        return;
+    const page = location.href.split('#')[0];
+    showInAddress(core.link(open.calculator.handle, page).slice(page.length));
+}
+
+// What the tab's session kept, when the page comes back by a reload, Back or
+// Forward, or a tab reopened, with an address that names nothing; empty
+// when it is opened afresh.
+function keptForSession() {
+    const [navigation] = performance.getEntriesByType('navigation');
+    if (!(navigation instanceof PerformanceNavigationTiming) ||
+        !['reload', 'back_forward'].includes(navigation.type))
+        return '';
+    try {
+        return sessionStorage.getItem(sessionKey) ?? '';
+    } catch {
+        return '';
+    }
 }
 
 // The record of the last calculation, or null once the core's notice that
@@ -466,12 +531,13 @@ views.removeAttribute('aria-busy');
 if (!written)
     performance.mark('calvento:usable');
 performance.mark('calvento:live');
-// Opened by a link: the design after "#"; else an option pressed before the
-// core had loaded.
+// Opened by a link: the design after "#", or what the session kept; else an
+// option pressed before the core had loaded.
 const opener = /** @type {HTMLElement | null} */ (
     pressed && main.element.querySelector(`[data-control="${pressed}"]`));
-if (location.hash.length > 1) {
-    openDesignLink(location.hash);
+const startLink = location.hash.length > 1 ? location.hash : keptForSession();
+if (startLink) {
+    openDesignLink(startLink);
 } else if (pressed && opener) {
     choose(pressed, opener);
 }

@@ -53,6 +53,13 @@ async function firstVisit(language) {
     const listed = files.map((file) => `${file.url} ${file.bytes}`).join('\n');
     assert.ok(files.some((file) => file.url.endsWith('.wasm')), listed);
     assert.ok(total <= budget, `${(total / 1024).toFixed(1)} KB:\n${listed}`);
-    console.log(`first visit in ${language}: ${(total / 1024).toFixed(1)} KB`);
+    // What it is made of, largest first: where the next kilobytes can come
+    // from.
+    const parts =
+        files.toSorted((a, b) => b.bytes - a.bytes)
+            .map(
+                (file) => `${file.url.split('/').at(-1) || '/'} ${(file.bytes / 1024).toFixed(1)}`);
+    console.log(
+        `first visit in ${language}: ${(total / 1024).toFixed(1)} KB (${parts.join(', ')})`);
     await context.close();
 }

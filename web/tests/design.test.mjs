@@ -442,8 +442,10 @@ test('a design that would replace typing asks first, by file or by link', async 
                 assert.equal(await page.inputValue(inView('Text1')), '4');
             } else {
                 assert.equal(await page.inputValue(inView('Text2')), '33');
-                // The address names no design that is not on screen.
-                await page.waitForFunction(() => location.hash === '');
+                // The address names the design on screen, the typing kept.
+                await page.waitForFunction(
+                    () => location.hash.startsWith('#progetto=') &&
+                          location.hash.includes('%2233%22'));
             }
             // Only the question's answers were ever there: the notice's own
             // button is back, once the closed question has put it back.
@@ -481,14 +483,17 @@ test('the address names the design on screen; Back and Forward move between desi
     await page.waitForSelector('.calculator[data-form=Form2]');
     assert.equal(await page.inputValue(inView('Text1')), '4');
 
-    // Typing changes the design: the address no longer names one, and
-    // a reload shows no other design than what is on screen.
+    // Typing changes the design: the address names it as typed, and a
+    // reload shows it as it was.
     await page.fill(inView('Text1'), '6');
     await settle(page);
-    assert.equal(await page.evaluate(() => location.hash), '');
+    const typed = await page.evaluate(() => location.hash);
+    assert.ok(typed.startsWith('#progetto=') && typed.includes('%226%22'), typed);
     await page.reload();
-    await page.waitForSelector('.main-view');
-    assert.equal(await page.locator('.calculator').count(), 0);
+    await page.waitForSelector('.calculator[data-form=Form2]');
+    await settle(page);
+    assert.equal(await page.inputValue(inView('Text1')), '6');
+    assert.equal(await page.evaluate(() => location.hash), typed);
     // Opened over the typing, then its calculator closed: the same.
     await page.goBack();
     await page.waitForSelector('.calculator[data-form=Form4]');

@@ -120,6 +120,10 @@ test('the switch changes the language, keeps what is typed and is remembered', a
     assert.equal(await page.inputValue('.calculator [data-control="Text1"]'), '3.3');
     const heading = await page.textContent('.calculator h2');
     assert.equal(heading, english.get('Verifica con dissipatore di resistenza termica nota'));
+    // The address names what is typed in the language shown, as a link
+    // copied in it would.
+    const hash = await page.evaluate(() => location.hash);
+    assert.match(hash, /^#design=.*%22Rsa%22%3A%223\.3%22/, hash);
     // Opened again, the page keeps the language chosen over the browser's.
     await page.goto(run.url);
     await page.waitForFunction(() => performance.getEntriesByName('calvento:live').length > 0);
@@ -220,13 +224,15 @@ test('a link made in English opens the same design in Italian', async () => {
     await page.click('.calculator .record-action >> nth=4');
     await settle(page);
     const address = await page.evaluate(() => navigator.clipboard.readText());
-    assert.ok(address.includes('#'), address);
+    assert.ok(address.includes('#design='), address);
     const italian = await openPage(run, {language: 'it'});
     await italian.goto(address);
     await italian.waitForSelector('.calculator');
     await settle(italian);
     assert.equal(await italian.getAttribute('html', 'lang'), 'it');
     assert.equal(await italian.inputValue('.calculator [data-control="Text1"]'), '4.2');
+    const hash = await italian.evaluate(() => location.hash);
+    assert.equal(hash, `#progetto=${address.split('#design=')[1]}`);
 });
 
 for (const width of [320, 1280])

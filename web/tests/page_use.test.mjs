@@ -251,10 +251,17 @@ test(
         // Once loaded: the icon and the manifest too, which the browser may
         // still be fetching when the page's own view is in place.
         await page.waitForLoadState('networkidle');
+        // The browser asks for the page's icon again whenever the address
+        // changes, as it does at each edit; offline, before the service
+        // worker keeps the page, that fails and nothing else does.
+        const failed = [];
+        page.on('requestfailed', (r) => failed.push(r.url().split('/').at(-1)));
         await page.context().setOffline(true);
         await example2N3055(page);
         assert.equal(await text(page, 'Label19'), '12.5');
-        assert.deepEqual(page.problems, []);
+        assert.ok(failed.every((name) => name === 'calvento.svg'), failed.join(', '));
+        const offline = 'console: Failed to load resource: net::ERR_INTERNET_DISCONNECTED';
+        assert.deepEqual(page.problems, failed.map(() => offline));
         const refused = await page.evaluate(
             () => new Promise((resolve) => {
                 document.addEventListener(
