@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board_copper_calculator.h"
+#include "losses_calculator.h"
 #include "one_device_calculators.h"
 #include "pulsed_load_calculator.h"
 #include "shared_sink_calculator.h"
