@@ -2,8 +2,9 @@
 // A device's losses and the working temperature: the worked case of the
 // exponential Rds(on) law, the linear law against its closed form, AN869's
 // runaway limit, each loss by hand, the sink for the worst losses, the
-// runaway and its largest Rsa, each refusal, and random cases against a
-// separate solver in long double.
+// runaway and its largest Rsa, each refusal, random cases against a
+// separate solver in long double, and the losses carried on to other
+// calculators.
 #include "calculators.h"
 #include "catalogue.h"
 #include "controls.h"
@@ -12,6 +13,7 @@
 #include "loss_laws.h"
 #include "losses_calculator.h"
 #include "losses_controls.h"
+#include "losses_handoff.h"
 #include "losses_reading.h"
 #include "losses_texts.h"
 #include "number_rules.h"
@@ -108,6 +110,8 @@ class TestLosses : public QObject {
     void refusalsSayWhyAndKeepTheTyping_data();
     void refusalsSayWhyAndKeepTheTyping();
     void randomCasesAreNeverOnTheUnsafeSide();
+    void theLossesAreCarriedOn_data();
+    void theLossesAreCarriedOn();
 };
 
 void TestLosses::theWorkedCaseSettlesWhereItShould() {
@@ -567,6 +571,61 @@ void TestLosses::randomCasesAreNeverOnTheUnsafeSide() {
     }
     // Both sides of the edge were tried.
     QVERIFY(runaways > 5 && settled > 5);
+}
+
+void TestLosses::theLossesAreCarriedOn_data() {
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("pdField");
+    QTest::addColumn<QString>("rjcField");
+    QTest::newRow("verification") << int(calc::losses::Target::Verification) << QString("Text2")
+                                  << QString("Text5");
+    QTest::newRow("sizing from resistances")
+        << int(calc::losses::Target::ResistanceSizing) << QString("Text2") << QString("Text5");
+    QTest::newRow("several devices") << int(calc::losses::Target::SeveralDevices)
+                                     << QString("Device1Pd") << QString("Device1Rjc");
+    QTest::newRow("board copper") << int(calc::losses::Target::BoardCopper) << QString("PdField")
+                                  << QString("RjcField");
+}
+
+void TestLosses::theLossesAreCarriedOn() {
+    QFETCH(int, target);
+    QFETCH(QString, pdField);
+    QFETCH(QString, rjcField);
+    calc::FieldTexts fields;
+    for (const auto& [field, value] : workedCase("15"))
+        fields[field] = value;
+    fields[std::string(c::kRja)] = "";
+    fields[std::string(c::kRjc)] = "1";
+    fields[std::string(c::kRcs)] = "0.5";
+    fields[std::string(c::kRsa)] = "2.5";
+    const auto carried = calc::losses::handOff(calc::losses::Target(target), fields, false, ".");
+    QVERIFY(carried && carried->opens);
+    QVERIFY(!carried->opens->question.empty());
+    // The worked case on 1 + 0.5 + 2.5 °C/W: 21.8 W at 137.1 °C.
+    QCOMPARE(carried->fields.at(pdField.toStdString()), "21.8");
+    QCOMPARE(carried->fields.at(rjcField.toStdString()), "1");
+    QVERIFY(carried->source.find("21.8") != std::string::npos);
+    QVERIFY(carried->source.find("137.1") != std::string::npos);
+    // Every field it fills is one of the target's.
+    for (const auto& [field, value] : carried->fields) {
+        bool found = false;
+        for (const calc::Row& row : carried->opens->inputs)
+            found = found || row.control == field;
+        QVERIFY2(found, field.c_str());
+    }
+    // After a sizing, the losses at Tj max: 11.25 × 1.75^(150/95) = 27.22 W
+    // at Tj max 175 °C, rounded up.
+    const auto sized = calc::losses::handOff(calc::losses::Target(target), fields, true, ".");
+    QVERIFY(sized);
+    QCOMPARE(sized->fields.at(pdField.toStdString()), "27.3");
+    // The verification opened with them finds the same Tj.
+    if (carried->opens == &calc::kVerification) {
+        FakeFace face(calc::kVerification);
+        for (const auto& [field, value] : carried->fields)
+            face.type(field, value);
+        face.calculator.commandPressed(calc::controls::verification::kCalculate);
+        QVERIFY(!label(face, calc::controls::verification::kTj).empty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLosses)
