@@ -311,14 +311,14 @@ inline constexpr Text kSizedSettles = N_(
     "Con Rsa max le perdite a Tj max non superano quelle più alte: la linea del percorso passa sopra la curva delle perdite a Tj max, e la giunzione, salendo da fredda, la incontra prima, dove la incrocia dal basso: entro Tj max e stabile");
 
 // The plot.
-inline constexpr Text kPlotName = N_("Perdite e percorso termico contro Tj");
+inline constexpr Text kPlotName = N_("Grafico delle perdite e del percorso termico contro Tj");
 // %1 Ta, %2 Rth, %3 the operating point's words.
 inline constexpr Text kPlotDescription = N_(
     "Le perdite P(Tj) e la linea del percorso (Tj − Ta) / Rth, da Ta = %1 °C con Rth = %2 °C/W: la giunzione si ferma dove si incontrano, salendo da fredda. %3");
 // %1 Tj, %2 Pd.
-inline constexpr Text kPlotMeet = N_("Si incontrano a %1 °C e %2 W.");
+inline constexpr Text kPlotMeet = N_("Punto di lavoro: Tj %1 °C, P %2 W, dove si incontrano.");
 inline constexpr Text kPlotApart =
-    N_("Non si incontrano: le perdite restano sopra la linea del percorso, fuga termica.");
+    N_("Nessun punto di lavoro: le perdite restano sopra la linea del percorso, fuga termica.");
 inline constexpr Text kLossesCurve = N_("Perdite P(Tj)");
 inline constexpr Text kPathLine = N_("Percorso (Tj − Ta) / Rth");
 // %1 Tj, %2 Pd.
