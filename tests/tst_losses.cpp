@@ -107,6 +107,7 @@ class TestLosses : public QObject {
     void theSinkForTheWorstLossesKeepsTjWithin();
     void aRunawaySaysSoWithItsLargestRsa();
     void aCurveIsCarriedOnPastItsLastPoint();
+    void whatTheDataLeaveOpenIsTakenHot();
     void refusalsSayWhyAndKeepTheTyping_data();
     void refusalsSayWhyAndKeepTheTyping();
     void randomCasesAreNeverOnTheUnsafeSide();
@@ -412,6 +413,43 @@ void TestLosses::aCurveIsCarriedOnPastItsLastPoint() {
     QCOMPARE(label(face, c::kTj), "133.4");
     QCOMPARE(face.notices(),
              std::vector<std::string>{calc::fillFormula(text::kBeyondCurve, {"75"})});
+}
+
+// A diode whose blocking share is not given blocks all the time; a sink
+// sized on losses taken past the curve's last point says so.
+void TestLosses::whatTheDataLeaveOpenIsTakenHot() {
+    FakeFace diode(calc::kLosses);
+    typeInto(diode, {{std::string(c::kDevice), "diode"},
+                     {std::string(c::kMeanCurrent), "2"},
+                     {std::string(c::kThreshold), "0.3"},
+                     {std::string(c::kSlope), "0"},
+                     {std::string(c::kReverseVoltage), "10"},
+                     {std::string(c::kLeakage), "100"},
+                     {std::string(c::kLeakageTj), "25"},
+                     {std::string(c::kLeakageDoubling), "1E9"},
+                     {std::string(c::kTa), "25"},
+                     {std::string(c::kTjMax), "150"},
+                     {std::string(c::kRja), "10"}});
+    diode.calculator.commandPressed(c::kWorkingTj);
+    QCOMPARE(diode.notices(),
+             std::vector<std::string>{calc::language::shown(text::kBlockingAssumed)});
+    // 10 V × 100 mA × 1, the current all but level: 1 W and a hair, up.
+    QCOMPARE(label(diode, c::kReverse), "1.01");
+    FakeFace sized(calc::kLosses);
+    typeInto(sized, {{std::string(c::kDevice), "mosfet_conducting"},
+                     {std::string(c::kCurrentRms), "10"},
+                     {std::string(c::kRds25), "10"},
+                     {std::string(c::kRdsCurve), "25;1\n100;1.5\n"},
+                     {std::string(c::kTa), "25"},
+                     {std::string(c::kTjMax), "150"},
+                     {std::string(c::kRjc), "1"},
+                     {std::string(c::kRcs), "0.5"}});
+    sized.calculator.commandPressed(c::kSize);
+    // At 150 °C, on the last slope: 1 W × (1.5 + 50 × 0.5 / 75) = 1.8333 W;
+    // (150 − 25) / 1.8333 − 1.5 = 66.68, shown 66.6.
+    QCOMPARE(label(sized, c::kRsaMax), "66.6");
+    QCOMPARE(sized.notices(),
+             std::vector<std::string>{calc::fillFormula(text::kBeyondCurve, {"100"})});
 }
 
 void TestLosses::refusalsSayWhyAndKeepTheTyping_data() {

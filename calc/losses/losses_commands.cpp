@@ -184,11 +184,13 @@ void show(Window& window, const Device& d, const Shown& s, double tj, double rth
     done.plot = std::make_shared<plot::Plot>(loopPlot(d, {.tj = tj, .pd = s.pd}, sep));
 }
 
-// The notices of what was taken the hot way, and of a Tj past Tj max.
-void warn(Window& window, const Device& d, const Shown& s) {
+// The notices of what was taken the hot way, of a curve read past its last
+// point (up to `reached`, where the losses were taken), and of a Tj past
+// Tj max.
+void warn(Window& window, const Device& d, const Shown& s, double reached) {
     for (const std::string& notice : d.assumed)
         window.showNotice(notice);
-    if (d.curveEnd && s.tj > *d.curveEnd)
+    if (d.curveEnd && std::max(s.tj, reached) > *d.curveEnd)
         window.showNotice(fillFormula(text::kBeyondCurve,
                                       {derivedNumber(*d.curveEnd, window.decimalSeparator())}));
     if (s.margin < 0)
@@ -255,7 +257,7 @@ void workingTj(Window& window) {
     Calculation done;
     describeLosses(done, *d, *settled.tj, window.decimalSeparator());
     show(window, *d, *s, *settled.tj, d->rth, done);
-    warn(window, *d, *s);
+    warn(window, *d, *s, *settled.tj);
     window.recordCalculation(done);
 }
 
@@ -300,7 +302,7 @@ void sizeSink(Window& window) {
                                        derivedNumber(sized.rth, sep)}));
     window.setLabelText(c::kRsaMax, *rsaText);
     show(window, sized, *s, *settled.tj, sized.rth, done);
-    warn(window, sized, *s);
+    warn(window, sized, *s, tjMax);
     window.recordCalculation(done);
 }
 

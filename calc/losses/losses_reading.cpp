@@ -356,6 +356,7 @@ bool readReverse(Reader& r, Device& d, std::optional<double> conducting) {
         blockingText = r.n(blocking);
     } else {
         d.assumed.push_back(std::string(language::shown(text::kBlockingAssumed)));
+        d.lines.push_back(d.assumed.back());
     }
     const auto leakage = r.positive(c::kLeakage, text::kLeakage);
     const auto at = leakage ? r.number(c::kLeakageTj, text::kLeakageTj) : std::nullopt;
