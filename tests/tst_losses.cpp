@@ -108,6 +108,8 @@ class TestLosses : public QObject {
     void aRunawaySaysSoWithItsLargestRsa();
     void aCurveIsCarriedOnPastItsLastPoint();
     void whatTheDataLeaveOpenIsTakenHot();
+    void aHotJunctionIsNoRunaway_data();
+    void aHotJunctionIsNoRunaway();
     void refusalsSayWhyAndKeepTheTyping_data();
     void refusalsSayWhyAndKeepTheTyping();
     void randomCasesAreNeverOnTheUnsafeSide();
@@ -450,6 +452,45 @@ void TestLosses::whatTheDataLeaveOpenIsTakenHot() {
     QCOMPARE(label(sized, c::kRsaMax), "66.6");
     QCOMPARE(sized.notices(),
              std::vector<std::string>{calc::fillFormula(text::kBeyondCurve, {"100"})});
+}
+
+// Losses that grow by straight lines close the loop however far past the
+// data it lies: a junction far too hot, said so, not a runaway.
+void TestLosses::aHotJunctionIsNoRunaway_data() {
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QString>("tj");
+    // (12 − 2) × 10 A = 100 W on 50 °C/W from 25 °C: 5025 °C.
+    QTest::newRow("linear regulator")
+        << Typed{{std::string(c::kDevice), "linear"}, {std::string(c::kVin), "12"},
+                 {std::string(c::kVout), "2"},        {std::string(c::kLoad), "10"},
+                 {std::string(c::kTa), "25"},         {std::string(c::kTjMax), "150"},
+                 {std::string(c::kRja), "50"}}
+        << "5025.0";
+    // 10 W × (1 + 0.004 × (Tj − 25)) past the curve's last point at 100 °C,
+    // on 20 °C/W: Tj = (25 + 20 × 10 × 0.9) / (1 − 20 × 10 × 0.004) = 1025.
+    QTest::newRow("MOSFET on its curve's last slope")
+        << Typed{{std::string(c::kDevice), "mosfet_conducting"},
+                 {std::string(c::kCurrentRms), "10"},
+                 {std::string(c::kRds25), "100"},
+                 {std::string(c::kRdsCurve), "25;1\n100;1.3\n"},
+                 {std::string(c::kTa), "25"},
+                 {std::string(c::kTjMax), "150"},
+                 {std::string(c::kRja), "20"}}
+        << "1025.0";
+}
+
+void TestLosses::aHotJunctionIsNoRunaway() {
+    QFETCH(Typed, typed);
+    QFETCH(QString, tj);
+    FakeFace face(calc::kLosses);
+    typeInto(face, typed);
+    face.calculator.commandPressed(c::kWorkingTj);
+    QCOMPARE(QString::fromStdString(label(face, c::kTj)), tj);
+    QCOMPARE(label(face, c::kRthLimit), "");
+    const std::vector<std::string> notices = face.notices();
+    QVERIFY(!notices.empty());
+    QCOMPARE(notices.back(),
+             calc::fillFormula(text::kTjAboveMax, {label(face, c::kMargin).substr(1)}));
 }
 
 void TestLosses::refusalsSayWhyAndKeepTheTyping_data() {

@@ -144,6 +144,20 @@ Settling settle(const LossLaw& law, double ta, double rth, double reach) {
         }
         before2 = before, fBefore2 = fBefore, before = tj, fBefore = now;
     }
+    // Losses that grow by straight lines only go on past `reach` as one line,
+    // and the loop then closes where that line meets the path's, if they
+    // meet: a hot junction, not a runaway.
+    const bool straight =
+        (law.blocking == 0 || law.leakage.rate() == 0) &&
+        (law.conducting == 0 || law.resistance.isCurve() || law.resistance.rate() == 0);
+    if (straight) {
+        const double slope = law.slope(reach), gain = rth * slope;
+        if (gain < 1) {
+            const double tj = (ta + rth * (law.power(reach) - slope * reach)) / (1 - gain);
+            if (std::isfinite(tj))
+                found.tj = std::max(tj, reach);
+        }
+    }
     return found;
 }
 

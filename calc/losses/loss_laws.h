@@ -63,8 +63,9 @@ struct LossLaw {
 
 // Where the loop Ta + Rth·P(Tj) = Tj settles, looked for from Ta up to
 // `reach`: the lowest such Tj, never below the true one (a bracket's hot
-// end); none when the losses outrun the path up to `reach`, or turned
-// infinite or not a number on the way (`overflowed`).
+// end); past `reach` only for losses that grow by straight lines, where the
+// last one meets the path's. None when the losses outrun the path, or
+// turned infinite or not a number on the way (`overflowed`).
 struct Settling {
     std::optional<double> tj;
     bool overflowed = false;
