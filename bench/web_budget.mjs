@@ -128,6 +128,20 @@ for (let i = 0; i < loads; ++i) {
                     ['ToAmbientToggle', ''], ['RcsField', '0.5'], ['RsaField', '2'],
                     ['CsaField', '']
                 ]);
+            // The losses calculator's loop on a normalised curve of 20 points,
+            // with its plot: a new current each time.
+            await loaded.page.click('.calculator button.close');
+            const curve = Array
+                              .from(
+                                  {length: 20},
+                                  (_, i) => {
+                                      const tj = -55 + 230 * i / 19;
+                                      return `${tj};${Math.exp(0.0059 * (tj - 25))}`;
+                                  })
+                              .join('\n');
+            results.losses = await calculationTime(
+                loaded.page, 'Option7', 'ExampleBuck', 'WorkingTj', 'CurrentOnField', 8,
+                [['RdsCurveField', curve]]);
         }
         await loaded.context.close();
     }
@@ -157,5 +171,7 @@ row('one pulsed-load calculation, 8 pairs on a sink, both plots (median / worst 
     `${ms(results.pulsed.median)} / ${ms(results.pulsed.worst)}`, '', 'under 5 ms');
 row('the same with Csa unknown, its hottest Csa searched (median / worst of 300)',
     `${ms(results.pulsedNoCsa.median)} / ${ms(results.pulsedNoCsa.worst)}`, '', 'under 5 ms');
+row('one working Tj of the losses, 20-point curve, its plot (median / worst of 300)',
+    `${ms(results.losses.median)} / ${ms(results.losses.worst)}`, '', 'under 2 ms');
 await run.stop();
 plain.close();

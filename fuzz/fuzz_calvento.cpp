@@ -517,7 +517,11 @@ void fuzzDesign(bool isLink, std::string_view data) {
     for (const auto& [name, text] : opened.fields)
         require(face.fields[name] == text, "each field of a design is shown as saved", name);
     // Each command, with the checks of its window's own target.
-    const bool oneDevice = &blueprint != &calc::kSharedSink && &blueprint != &calc::kPulsedLoad;
+    // The later calculators show tenths and words, not the one-device
+    // windows' whole numbers.
+    const bool oneDevice = &blueprint == &calc::kVerification ||
+                           &blueprint == &calc::kResistanceSizing ||
+                           &blueprint == &calc::kPowerSizing;
     for (const calc::Action& action : blueprint.actions) {
         face.log.clear();
         face.calculator.commandPressed(action.command);

@@ -73,7 +73,7 @@ class TestBlueprintCaptions : public QObject {
             if (!choice.opens->introduction.empty())
                 introduced << QString::fromUtf8(choice.opens->form.data(),
                                                 qsizetype(choice.opens->form.size()));
-        QCOMPARE(introduced, (QStringList{"Form4", "Form5", "Form6", "Form7"}));
+        QCOMPARE(introduced, (QStringList{"Form4", "Form5", "Form6", "Form7", "Form8"}));
     }
 };
 

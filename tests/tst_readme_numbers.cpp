@@ -28,6 +28,8 @@ const calc::Blueprint* blueprintNamed(const QString& name) {
         return &calc::kPulsedLoad;
     if (name == "Form7")
         return &calc::kBoardCopper;
+    if (name == "Form8")
+        return &calc::kLosses;
     return nullptr;
 }
 
@@ -125,6 +127,38 @@ void TestReadmeNumbers::shownAsPublished_data() {
                                          << "158.2" << fddLine;
     QTest::newRow("FDD2572 in DPAK, margin") << "Form7" << fdd << "MarginDisplay"
                                              << "14.6" << fddLine;
+    const Steps buck = {"ExampleBuck", "WorkingTj"};
+    const char* buckLine = "| Tj 82.4 °C, Pcond 0.757 W, Psw 1.14 W, Pd 1.91 W, gain 0.06 |";
+    QTest::newRow("IRFZ44N in a buck, Tj") << "Form8" << buck << "TjDisplay"
+                                           << "82.4" << buckLine;
+    QTest::newRow("IRFZ44N in a buck, Pcond") << "Form8" << buck << "ConductionDisplay"
+                                              << "0.757" << buckLine;
+    QTest::newRow("IRFZ44N in a buck, Pd") << "Form8" << buck << "PdDisplay"
+                                           << "1.91" << buckLine;
+    const Steps worked = {"DeviceChoice=mosfet_conducting",
+                          "CurrentRmsField=15",
+                          "Rds25Field=50",
+                          "HotTjField=120",
+                          "RdsHotField=87.5",
+                          "TaField=50",
+                          "TjMaxField=175",
+                          "RjaField=4",
+                          "WorkingTj"};
+    const char* workedLine = "| Tj 137.1 °C, Pd 21.8 W; it runs away from 13.48 W |";
+    QTest::newRow("worked case, Tj") << "Form8" << worked << "TjDisplay"
+                                     << "137.1" << workedLine;
+    QTest::newRow("worked case, Pd") << "Form8" << worked << "PdDisplay"
+                                     << "21.8" << workedLine;
+    const Steps schottky = {"ExampleSchottky", "WorkingTj"};
+    const char* schottkyLine =
+        "| Tj 100.6 °C, Prev 0.311 W, Pd 3.27 W; runaway from Rsa 14, Rsa limit 13.9 |";
+    QTest::newRow("STPS10L40C, Tj") << "Form8" << schottky << "TjDisplay"
+                                    << "100.6" << schottkyLine;
+    QTest::newRow("STPS10L40C, Pd") << "Form8" << schottky << "PdDisplay"
+                                    << "3.27" << schottkyLine;
+    QTest::newRow("STPS10L40C, Rsa limit")
+        << "Form8" << Steps{"ExampleSchottky", "RsaField=14", "WorkingTj"} << "RthLimitDisplay"
+        << "13.9" << schottkyLine;
 }
 
 void TestReadmeNumbers::shownAsPublished() {
@@ -146,7 +180,8 @@ void TestReadmeNumbers::shownAsPublished() {
         if (typed != std::string::npos)
             face.type(step.substr(0, typed), step.substr(typed + 1));
         else if (step.rfind("Command", 0) == 0 || step == "PeakTemperature" ||
-                 step == "PeakPowerMax" || step == "SizeSink" || step == "TjOnCopper")
+                 step == "PeakPowerMax" || step == "SizeSink" || step == "TjOnCopper" ||
+                 step == "WorkingTj")
             face.calculator.commandPressed(step);
         else
             face.calculator.optionActivated(step);

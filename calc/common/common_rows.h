@@ -23,6 +23,9 @@ inline constexpr Colour kTeal{0x40, 0xC8, 0xC0};
 // A device on the board's copper: a rose of its own, under black letters
 // (contrast about 10:1).
 inline constexpr Colour kRose{0xF4, 0xA6, 0xB8};
+// A device's losses and its working temperature: a sand of its own, under
+// black letters (contrast about 14:1).
+inline constexpr Colour kSand{0xE8, 0xD0, 0x90};
 inline constexpr std::string_view kDegrees = N_("[°C]");
 inline constexpr std::string_view kDegreesPerWatt = N_("[°C / W]");
 inline constexpr std::string_view kWatts = N_("[W]");

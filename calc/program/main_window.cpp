@@ -27,6 +27,8 @@ constexpr Caption kCaptions[] = {
      N_("Carico impulsivo: temperatura di picco della giunzione per impulsi singoli o ripetuti")},
     {c::kBoardCopperOption,
      N_("Dispositivo SMD sul rame del circuito stampato: temperatura della giunzione, area di rame minima e potenza massima, dalle curve pubblicate dai costruttori")},
+    {c::kLossesOption,
+     N_("Perdite e temperatura di lavoro: la Pd di un MOSFET, di un diodo o di un regolatore alla temperatura a cui lavora, e la fuga termica")},
     {c::kAnalogy,
      N_("Analogia elettrica della resistenza termica: Pd viene intesa come una corrente, le differenze di temperatura come tensioni, le resistenze termiche come resistenze elettriche.\n"
         "j = junction (giunzione) ; c = case (contenitore); s = sink (dissipatore) ; a = air (ambiente)\n"
@@ -45,6 +47,7 @@ constexpr Choice kChoices[] = {
     {c::kSharedSinkOption, kViolet, kBlack, &kSharedSink, true},
     {c::kPulsedOption, kTeal, kBlack, &kPulsedLoad, true},
     {c::kBoardCopperOption, kRose, kBlack, &kBoardCopper, true},
+    {c::kLossesOption, kSand, kBlack, &kLosses, true},
 };
 
 } // namespace

@@ -18,6 +18,7 @@ inline constexpr Name kVerificationOption = "Option3";
 inline constexpr Name kSharedSinkOption = "Option4";
 inline constexpr Name kPulsedOption = "Option5";
 inline constexpr Name kBoardCopperOption = "Option6";
+inline constexpr Name kLossesOption = "Option7";
 inline constexpr Name kAnalogy = "Label3";
 inline constexpr Name kPdMeaning = "Label4";
 inline constexpr Name kClose = "Command1";

@@ -206,8 +206,8 @@ const badFiles = [
     ],
     [
         'an unknown calculator',
-        '{"format": "calvento-design", "version": 1, "calculator": "Form8", "fields": {}}',
-        /il calcolo «Form8» non esiste/
+        '{"format": "calvento-design", "version": 1, "calculator": "Form99", "fields": {}}',
+        /il calcolo «Form99» non esiste/
     ],
     [
         'no calculator', '{"format": "calvento-design", "version": 2, "fields": {}}',
