@@ -14,6 +14,7 @@ for folder in docs docs/en; do
     pdftoppm -png -r 60 -singlefile $folder/report-form2.pdf $folder/report-form2
     pdftoppm -png -r 60 -f 2 -l 2 -singlefile $folder/report-form2.pdf $folder/report-form2-plot
     pdftoppm -png -r 60 -singlefile $folder/report-form7.pdf $folder/report-form7
+    pdftoppm -png -r 60 -singlefile $folder/report-form8.pdf $folder/report-form8
     rm $folder/report-form*.pdf
 done
 # Each calculator window on a 1366×768 screen after its example, framed and

@@ -114,5 +114,6 @@ int main(int argc, char* argv[]) {
     static_cast<view::CalculatorWindow*>(forms[3])->saveRecordTo(dir + "/report-form5.pdf");
     static_cast<view::CalculatorWindow*>(forms[4])->saveRecordTo(dir + "/report-form6.pdf");
     static_cast<view::CalculatorWindow*>(forms[5])->saveRecordTo(dir + "/report-form7.pdf");
+    static_cast<view::CalculatorWindow*>(forms[6])->saveRecordTo(dir + "/report-form8.pdf");
     return 0;
 }
