@@ -635,6 +635,10 @@ function windowOperations(view, parts, picture, plot) {
         },
         writeLabel(label, text) {
             const e = control(label);
+            if (e instanceof HTMLFieldSetElement) { // a group of rows: its caption
+                /** @type {HTMLElement} */ (e.firstElementChild).textContent = text;
+                return;
+            }
             e.textContent = text;
             e.title = text;
         },
