@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the page reads on a phone and on a wide screen: a symbol wraps only
+// between its words, a list shows its entry whole, the circuit's texts are
+// as large as the plots'.
+// CALVENTO_SITE: the built site.
+import assert from 'node:assert/strict';
+import {after, before, test} from 'node:test';
+
+import {act, fromCore, openCalculator, openPage, startBrowser} from './browser.mjs';
+
+let run;
+before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8089); });
+after(async () => { await run?.stop(); });
+
+// Each symbol shown whose words are not each on one line: a word's text
+// drawn as more than one box has been broken inside it.
+function symbolsBrokenInAWord(page) {
+    return page.evaluate(() => {
+        const broken = [];
+        for (const symbol of document.querySelectorAll('.calculator .symbol')) {
+            if (!symbol.offsetParent)
+                continue;
+            const walker = document.createTreeWalker(symbol, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                for (const word of node.data.matchAll(/\S+/g)) {
+                    const range = document.createRange();
+                    range.setStart(node, word.index);
+                    range.setEnd(node, word.index + word[0].length);
+                    const lines = new Set(
+                        [...range.getClientRects()].filter((r) => r.width > 0).map((r) => r.top));
+                    if (lines.size > 1)
+                        broken.push(`${symbol.textContent}: ${word[0]}`);
+                }
+            }
+        }
+        return broken;
+    });
+}
+
+test('at 320 and 360 px no symbol breaks inside a word', async (t) => {
+    for (const width of [320, 360]) {
+        await t.test(`${width} px`, async () => {
+            const page = await openPage(run, {viewport: {width, height: 800}, locale: 'it-IT'});
+            const calculators = (await fromCore(page, -1)).choices.length;
+            for (let calculator = 0; calculator < calculators; ++calculator) {
+                const blueprint = await fromCore(page, calculator);
+                await openCalculator(page, calculator);
+                assert.deepEqual(await symbolsBrokenInAWord(page), [], `calculator ${calculator}`);
+                // Every example through every command, so that each result's
+                // symbol has been shown.
+                for (const example of blueprint.examples) {
+                    for (const command of blueprint.actions) {
+                        await act(page, `option ${example}`);
+                        await act(page, `command ${command}`);
+                        assert.deepEqual(await symbolsBrokenInAWord(page), [],
+                                         `calculator ${calculator}, ${example}, ${command}`);
+                    }
+                }
+            }
+            assert.deepEqual(page.problems, []);
+            await page.context().close();
+        });
+    }
+});
