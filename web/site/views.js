@@ -296,7 +296,9 @@ function rowControl(parts, row, {symbol, unit, description}) {
         return toggle;
     }
     if (row.kind === 'choice') {
-        const choice = make('select', named);
+        // Where the browser lays a list out as the page's own content, its
+        // entry wraps whole in this button rather than being cut.
+        const choice = make('select', named, make('button', {}, make('selectedcontent')));
         for (const item of row.items ?? [])
             choice.append(make('option', {value: item.key, text: item.text}));
         choice.addEventListener('change', () => parts.events.typed(row.control, choice.value));

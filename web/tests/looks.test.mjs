@@ -62,3 +62,52 @@ test('at 320 and 360 px no symbol breaks inside a word', async (t) => {
         });
     }
 });
+
+// Where the entry of the list `control` is drawn, and the list's own box.
+function entryShown(page, control) {
+    return page.evaluate((control) => {
+        const list = document.querySelector(`.calculator select[data-control="${control}"]`);
+        const shown = list.querySelector('selectedcontent');
+        const range = document.createRange();
+        range.selectNodeContents(shown);
+        const box = list.getBoundingClientRect();
+        const outside = [...range.getClientRects()].filter(
+            (r) => r.width > 0 && (r.left < box.left - 0.5 || r.right > box.right + 0.5 ||
+                                   r.top < box.top - 0.5 || r.bottom > box.bottom + 0.5));
+        const clipped = shown.scrollWidth > shown.clientWidth + 0.5 ||
+                        shown.scrollHeight > shown.clientHeight + 0.5;
+        return {text: shown.textContent, entry: list.selectedOptions[0].textContent,
+                outside: outside.length, clipped};
+    }, control);
+}
+
+test('a list shows its entry whole at 320, 360 and 1280 px', async (t) => {
+    for (const width of [320, 360, 1280]) {
+        await t.test(`${width} px`, async () => {
+            const page = await openPage(run, {viewport: {width, height: 800}, locale: 'it-IT'});
+            const calculators = (await fromCore(page, -1)).choices.length;
+            let lists = 0;
+            for (let calculator = 0; calculator < calculators; ++calculator) {
+                const blueprint = await fromCore(page, calculator);
+                const choices = blueprint.inputs.filter((row) => row.kind === 'choice');
+                if (!choices.length)
+                    continue;
+                await openCalculator(page, calculator);
+                for (const row of choices) {
+                    for (const item of row.items) {
+                        ++lists;
+                        await page.selectOption(
+                            `.calculator select[data-control="${row.control}"]`, item.key);
+                        const shown = await entryShown(page, row.control);
+                        assert.equal(shown.text, shown.entry, item.key);
+                        assert.equal(shown.outside, 0, `${item.key} runs out of its list`);
+                        assert.ok(!shown.clipped, `${item.key} is cut`);
+                    }
+                }
+            }
+            assert.ok(lists > 0);
+            assert.deepEqual(page.problems, []);
+            await page.context().close();
+        });
+    }
+});
