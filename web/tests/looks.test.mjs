@@ -52,8 +52,9 @@ test('at 320 and 360 px no symbol breaks inside a word', async (t) => {
                     for (const command of blueprint.actions) {
                         await act(page, `option ${example}`);
                         await act(page, `command ${command}`);
-                        assert.deepEqual(await symbolsBrokenInAWord(page), [],
-                                         `calculator ${calculator}, ${example}, ${command}`);
+                        assert.deepEqual(
+                            await symbolsBrokenInAWord(page), [],
+                            `calculator ${calculator}, ${example}, ${command}`);
                     }
                 }
             }
@@ -76,8 +77,12 @@ function entryShown(page, control) {
                                    r.top < box.top - 0.5 || r.bottom > box.bottom + 0.5));
         const clipped = shown.scrollWidth > shown.clientWidth + 0.5 ||
                         shown.scrollHeight > shown.clientHeight + 0.5;
-        return {text: shown.textContent, entry: list.selectedOptions[0].textContent,
-                outside: outside.length, clipped};
+        return {
+            text: shown.textContent,
+            entry: list.selectedOptions[0].textContent,
+            outside: outside.length,
+            clipped
+        };
     }, control);
 }
 
@@ -106,6 +111,56 @@ test('a list shows its entry whole at 320, 360 and 1280 px', async (t) => {
                 }
             }
             assert.ok(lists > 0);
+            assert.deepEqual(page.problems, []);
+            await page.context().close();
+        });
+    }
+});
+
+// The circuit's texts drawn smaller than `least` CSS pixels, in every circuit
+// shown.
+function smallCircuitTexts(page, least) {
+    return page.evaluate((least) => {
+        const small = [];
+        for (const svg of document.querySelectorAll('svg.circuit')) {
+            const width = svg.getBoundingClientRect().width;
+            if (width === 0)
+                continue;
+            const scale = width / svg.viewBox.baseVal.width;
+            for (const text of svg.querySelectorAll('text')) {
+                const pixels = Number(text.getAttribute('font-size')) * scale;
+                if (pixels < least)
+                    small.push(`${text.textContent} at ${pixels.toFixed(2)} px`);
+            }
+        }
+        return small;
+    }, least);
+}
+
+test('at 320 and 360 px the circuit\'s texts are 11 px or more, as the plots\'', async (t) => {
+    for (const width of [320, 360]) {
+        await t.test(`${width} px`, async () => {
+            const page = await openPage(run, {viewport: {width, height: 800}, locale: 'it-IT'});
+            assert.deepEqual(await smallCircuitTexts(page, 10.99), [], 'main view');
+            const calculators = (await fromCore(page, -1)).choices.length;
+            for (let calculator = 0; calculator < calculators; ++calculator) {
+                const blueprint = await fromCore(page, calculator);
+                await openCalculator(page, calculator);
+                assert.deepEqual(await smallCircuitTexts(page, 10.99), [], `${calculator}`);
+                for (const example of blueprint.examples) {
+                    for (const command of blueprint.actions) {
+                        await act(page, `option ${example}`);
+                        await act(page, `command ${command}`);
+                        assert.deepEqual(
+                            await smallCircuitTexts(page, 10.99), [],
+                            `calculator ${calculator}, ${example}, ${command}`);
+                    }
+                }
+            }
+            // Nothing of the page goes past the screen for it.
+            assert.ok(await page.evaluate(
+                () =>
+                    document.documentElement.scrollWidth <= document.documentElement.clientWidth));
             assert.deepEqual(page.problems, []);
             await page.context().close();
         });
