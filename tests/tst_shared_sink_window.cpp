@@ -604,6 +604,18 @@ void TestSharedSinkWindow::resultsAreHeadedByTheNamesTyped() {
     face.type(c::kTa, "x");
     face.calculator.commandPressed(command);
     QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString("Dispositivo 1"));
+    // Results taken away by Clear, or by a design opened, take the name too.
+    face.type(c::kTa, "25");
+    face.calculator.commandPressed(command);
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString::fromUtf8("Dispositivo 1 — Q1"));
+    face.calculator.optionActivated(c::kClear);
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString("Dispositivo 1"));
+    face.calculator.optionActivated(c::kExamplePair);
+    face.type(c::kRsa, "1");
+    face.calculator.commandPressed(command);
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString::fromUtf8("Dispositivo 1 — 2N3055"));
+    QVERIFY(face.calculator.openDesign(face.calculator.design()));
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString("Dispositivo 1"));
 }
 
 // Only the rows that counted are data: not a row holding only a name, nor

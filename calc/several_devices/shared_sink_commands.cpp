@@ -338,8 +338,13 @@ void keepDeviceRows(Window& window, int rows) {
     keepRows(window, kDeviceRows, rows);
 }
 
+void keepDesignRows(Window& window, int rows) {
+    keepDeviceRows(window, rows);
+    headResults(window, nullptr);
+}
+
 void restoreStartRows(Window& window) {
-    keepDeviceRows(window, c::kDevicesAtStart);
+    keepDesignRows(window, c::kDevicesAtStart);
     for (int i = 0; i < c::kDevicesAtStart; ++i)
         window.setFieldText(c::kDevices[i].rcs, "1");
 }

@@ -240,7 +240,7 @@ const Blueprint kSharedSink = {
     .close = c::kClose,
     .marksOfResult = shared_sink::kMarks,
     .holdsData = shared_sink::holdsData,
-    .numberedRows = {"Device", c::kMostDevices, c::kDevicesAtStart, shared_sink::keepDeviceRows,
+    .numberedRows = {"Device", c::kMostDevices, c::kDevicesAtStart, shared_sink::keepDesignRows,
                      text::design::kTooManyDevices, "devices"},
 };
 
