@@ -211,6 +211,15 @@ void checkPlot(const std::optional<calc::plot::Plot>& plot) {
 // Several devices on one sink: Rsa max never above its value, temperatures
 // in tenths, each margin the Tj max less the Tj shown, no notice with "?"
 // or a negative excess.
+// A device's results are captioned with its name once it has one.
+bool isResultsGroup(std::string_view label) {
+    for (const calc::controls::shared_sink::DeviceControls& device :
+         calc::controls::shared_sink::kDevices)
+        if (label == device.resultsGroup)
+            return true;
+    return false;
+}
+
 void checkSharedSink(ShownState& sink) {
     namespace s = calc::controls::shared_sink;
     for (const std::string& entry : sink.log)
@@ -228,6 +237,8 @@ void checkSharedSink(ShownState& sink) {
                     "Rsa max display", text);
         else if (label.ends_with("Limiting"))
             require(text == calc::text::kLimitingMark, "the limiting mark", text);
+        else if (isResultsGroup(label))
+            continue; // a caption with the device's name, not a number
         else
             require(tenthsOf(text, sink.separator).has_value(), "temperature display", text);
     }

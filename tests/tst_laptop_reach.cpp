@@ -5,10 +5,10 @@
 // (a description wraps to as many lines as it needs), and a list shows each
 // entry whole, not only in a tooltip, in each language the program has. Run
 // on the 1366 × 768 screen of tests/screens, at scale 1 and 2.
-#include "program/calculators.h"
-#include "language/compiled_catalogues.h"
 #include "display_label.h"
 #include "gui_fixture.h"
+#include "language/compiled_catalogues.h"
+#include "program/calculators.h"
 #include "windows.h"
 
 #include <QComboBox>

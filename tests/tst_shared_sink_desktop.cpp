@@ -25,6 +25,7 @@ class TestSharedSinkDesktop : public QObject {
     void cleanup() { GUI_TEST_CLEANUP(watchdog); }
     void openingItClosesTheOtherCalculators();
     void exampleAndBothCommands();
+    void resultsAreHeadedByTheNamesTyped();
     void rowsAreAddedAndTakenAway();
     void keyboardAlone();
     void fieldsAreNamedWithTheirDevice();
@@ -66,6 +67,21 @@ void TestSharedSinkDesktop::exampleAndBothCommands() {
     QCOMPARE(textOf(window, c::kDevices[2].margin), QString("21.0"));
     QCOMPARE(textOf(window, c::kRsaMax), QString());
     QCOMPARE(textOf(window, c::kDevices[2].limiting), QString());
+    QCOMPARE(watchdog.takeTexts(), QStringList{});
+    closeAllWindows();
+}
+
+// The core captions each device's results; the window's group shows it.
+void TestSharedSinkDesktop::resultsAreHeadedByTheNamesTyped() {
+    QWidget* window = createCalculator("Form5");
+    window->show();
+    releaseOn(control(window, c::kExampleAmplifier));
+    auto* results = control<QGroupBox>(window, c::kDevices[2].resultsGroup);
+    QCOMPARE(results->title(), QString("Dispositivo 3"));
+    clickOn(control(window, c::kSize));
+    QCOMPARE(results->title(), QString::fromUtf8("Dispositivo 3 — LM317T"));
+    // Its fields keep their plain heading.
+    QCOMPARE(control<QGroupBox>(window, c::kDevices[2].group)->title(), QString("Dispositivo 3"));
     QCOMPARE(watchdog.takeTexts(), QStringList{});
     closeAllWindows();
 }

@@ -76,6 +76,8 @@ class TestSharedSinkWindow : public QObject {
     void rowOrderAndOverflow();
     void aChangedFieldClearsTheMarks();
     void theRecordNamesEachDevice();
+    void resultsAreHeadedByTheNamesTyped_data();
+    void resultsAreHeadedByTheNamesTyped();
     void theRecordListsTheRowsThatCounted();
     void theFormulasReadTrue();
 };
@@ -573,6 +575,47 @@ void TestSharedSinkWindow::theRecordNamesEachDevice() {
     QVERIFY(text.contains(QString::fromUtf8("\nTj1 136.2 [°C]\nMargine1 13.8 [°C]\n")));
     QCOMPARE(record->calculation.circuit.branches.size(), size_t(3));
     QCOMPARE(record->calculation.circuit.branches[2].device, std::string("3 (LM317T)"));
+}
+
+void TestSharedSinkWindow::resultsAreHeadedByTheNamesTyped_data() {
+    QTest::addColumn<std::string>("command");
+    QTest::newRow("sizing") << std::string(c::kSize);
+    QTest::newRow("verification") << std::string(c::kCheck);
+}
+
+// A device's results carry the name typed for it, on screen and in the
+// record; a row without a name keeps its number, and results cleared go back
+// to the numbers.
+void TestSharedSinkWindow::resultsAreHeadedByTheNamesTyped() {
+    QFETCH(std::string, command);
+    FakeFace face(calc::kSharedSink);
+    face.calculator.optionActivated(c::kExamplePair);
+    face.type(c::kRsa, "1");
+    face.type(c::kDevices[0].name, "Q1");
+    face.type(c::kDevices[1].name, "");
+    face.calculator.commandPressed(command);
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString::fromUtf8("Dispositivo 1 — Q1"));
+    QCOMPARE(label(face, c::kDevices[1].resultsGroup), QString("Dispositivo 2"));
+    const auto record = face.calculator.recordOrNotice();
+    QVERIFY(record);
+    const QString text = QString::fromStdString(calc::copiedText(*record));
+    QVERIFY2(text.contains(QString::fromUtf8("\nDispositivo 1 — Q1\nTc1 ")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("\nDispositivo 2\nTc2 ")), qPrintable(text));
+    face.type(c::kTa, "x");
+    face.calculator.commandPressed(command);
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString("Dispositivo 1"));
+    // Results taken away by Clear, or by a design opened, take the name too.
+    face.type(c::kTa, "25");
+    face.calculator.commandPressed(command);
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString::fromUtf8("Dispositivo 1 — Q1"));
+    face.calculator.optionActivated(c::kClear);
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString("Dispositivo 1"));
+    face.calculator.optionActivated(c::kExamplePair);
+    face.type(c::kRsa, "1");
+    face.calculator.commandPressed(command);
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString::fromUtf8("Dispositivo 1 — 2N3055"));
+    QVERIFY(face.calculator.openDesign(face.calculator.design()));
+    QCOMPARE(label(face, c::kDevices[0].resultsGroup), QString("Dispositivo 1"));
 }
 
 // Only the rows that counted are data: not a row holding only a name, nor

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -242,6 +243,10 @@ void CalculatorWindow::setFieldText(std::string_view field, std::string_view tex
 }
 
 void CalculatorWindow::setLabelText(std::string_view label, std::string_view text) {
+    if (auto* group = findChild<QGroupBox*>(qt(label))) { // a group of rows: its caption
+        group->setTitle(qt(text));
+        return;
+    }
     QLabel* target = control<QLabel>(label);
     if (auto* display = qobject_cast<DisplayLabel*>(target))
         display->setValue(qt(text));

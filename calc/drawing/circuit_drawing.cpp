@@ -187,18 +187,21 @@ void branch(Layout& l, int y, const std::string& n, const Branch* numbers) {
     l.resistor(152, y);
     l.node(24, y);
     l.node(130, y);
+    // Rooms wide enough for "Tj1 136,2 °C" and "1,92 °C/W" at the largest
+    // size, so that a phone showing the picture at its screen's width keeps
+    // them as large as the plots' texts.
     l.text(numbers ? numbers->pd : N_("Pd") + n, 24, y - 10, 0, 60);
     l.text(N_("Rjc") + n, 82, y - 10, 60, 104);
     l.text(N_("Rcs") + n, 172, y - 10, 142, 205);
     if (!numbers) {
         l.text(N_("Tj") + n, 24, y + 17, 0, 60);
-        l.text(N_("Tc") + n, 130, y + 17, 80, 180);
+        l.text(N_("Tc") + n, 130, y + 17, 86, 180);
         return;
     }
-    l.text(numbers->rjc, 82, y + 20, 44, 112);
-    l.text(numbers->rcs, 172, y + 20, 142, 215);
-    l.text(N_("Tj") + n + " " + numbers->tj, 24, y + 34, 0, 80);
-    l.text(N_("Tc") + n + " " + numbers->tc, 130, y + 34, 80, 190);
+    l.text(numbers->rjc, 82, y + 20, 36, 128);
+    l.text(numbers->rcs, 172, y + 20, 128, 218);
+    l.text(N_("Tj") + n + " " + numbers->tj, 24, y + 34, 0, 86);
+    l.text(N_("Tc") + n + " " + numbers->tc, 130, y + 34, 86, 218);
 }
 
 Drawing star(const Circuit* numbers) {
@@ -226,8 +229,8 @@ Drawing star(const Circuit* numbers) {
     l.node(kBus, sink);
     l.node(340, sink);
     l.text(N_("Rsa"), 270, sink - 10, 240, 296);
-    l.text(numbers ? N_("Ts ") + numbers->ts : N_("Ts"), 262, sink + 34, 224, 300);
-    l.text(numbers ? N_("Ta ") + numbers->ta : N_("Ta"), 340, sink + 34, 300, W);
+    l.text(numbers ? N_("Ts ") + numbers->ts : N_("Ts"), 258, sink + 34, 220, 302);
+    l.text(numbers ? N_("Ta ") + numbers->ta : N_("Ta"), 336, sink + 34, 302, W);
     if (numbers)
         l.text(numbers->rsa, 270, sink + 20, 226, 300);
     l.text(numbers ? "P " + numbers->pd : "P", 325, sink - 10, 296, W);

@@ -251,6 +251,7 @@ void Calculator::commandPressed(Name command) {
                 appendRecordLines(record.inputs, recordRow(row, it->second));
         }
     });
+    std::string_view headed; // a group the core captioned heads its results, as on screen
     for (const Row& row : blueprint_.results) {
         if (std::find(used.begin(), used.end(), row.control) != used.end())
             continue;
@@ -260,8 +261,12 @@ void Calculator::commandPressed(Name command) {
             continue;
         const std::string value = row.kind != Row::Kind::Display ? heldText(fields_, row.control)
                                                                  : heldText(labels_, row.control);
-        if (!value.empty()) // nothing was shown there
-            appendRecordLines(record.results, recordRow(row, value));
+        if (value.empty()) // nothing was shown there
+            continue;
+        if (row.group != headed && labels_.contains(row.group))
+            record.results.push_back({.symbol = heldText(labels_, row.group)});
+        headed = row.group;
+        appendRecordLines(record.results, recordRow(row, value));
     }
     // Every field as the run leaves it; a field the user changed while a
     // notice was open already differs from what the command read.

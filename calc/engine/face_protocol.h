@@ -53,6 +53,7 @@ static_assert(std::size(kRowKinds) == size_t(Row::Kind::Choice) + 1);
 // the calculator as an event.
 #define CALVENTO_FACE_OPERATIONS(X)                                                                \
     X(field, setFieldText, (std::string_view field, std::string_view text), CALVENTO_FIELD_KEYS)   \
+    /* A label's text, or the caption of a group of rows (Row::group). */                          \
     X(label, setLabelText, (std::string_view label, std::string_view text), CALVENTO_LABEL_KEYS)   \
     /* A label, or a group of rows (Row::group) with all its controls. */                          \
     X(visible, setLabelVisible, (std::string_view label, bool visible), CALVENTO_VISIBLE_KEYS)     \

@@ -11,8 +11,10 @@ namespace {
 void addLines(std::string& text, std::string_view heading, const std::vector<RecordLine>& lines) {
     text.append(heading).append(":\n");
     for (const RecordLine& line : lines) {
-        if (!line.symbol.empty()) // a further line of a list has none
-            text.append(line.symbol).append(" ");
+        // A further line of a list has no symbol, a heading no value.
+        text.append(line.symbol);
+        if (!line.symbol.empty() && !line.value.empty())
+            text.append(" ");
         text.append(line.value);
         if (!line.unit.empty()) // a name or a mark has none
             text.append(" ").append(line.unit);

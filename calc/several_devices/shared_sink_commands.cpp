@@ -10,6 +10,7 @@
 #include "engine/numbered_rows.h"
 #include "engine/texts.h"
 #include "engine/window.h"
+#include "language/catalogue.h"
 #include "language/text_mark.h"
 #include "numbers/number_rules.h"
 #include "several_devices/shared_sink.h"
@@ -54,7 +55,21 @@ std::string deviceName(const Typed& typed, int row) {
     return name.empty() ? number : fillFormula(text::kNamedDevice, {number, name});
 }
 
+// Each device's results headed by its number and, when one is typed, its
+// name; with no results, by the number alone.
+void headResults(Window& window, const std::vector<std::string>* names) {
+    for (int i = 0; i < c::kMostDevices; ++i) {
+        const std::string name = names ? (*names)[size_t(i)] : std::string();
+        window.setLabelText(
+            c::kDevices[i].resultsGroup,
+            name.empty() ? std::string(language::numberedRowText(text::kDeviceHeading, i + 1))
+                         : fillFormula(language::translated(text::kNamedDeviceResults),
+                                       {std::to_string(i + 1), name}));
+    }
+}
+
 void clearResults(Window& window) {
+    headResults(window, nullptr);
     window.setLabelText(c::kRsaMax, "");
     window.setLabelText(c::kTs, "");
     for (const c::DeviceControls& device : c::kDevices)
@@ -239,6 +254,7 @@ void sizeSink(Window& window) {
     window.setLabelText(c::kRsaMax, *rsaText);
     window.setLabelText(c::kTs, shown->ts);
     writeDevices(window, *data, *shown);
+    headResults(window, &typed.names);
     window.setLabelText(c::kDevices[limitingRow - 1].limiting, text::kLimitingMark);
 
     Calculation done = calculation(typed, *data, *shown, t, *rsaText, separator);
@@ -298,6 +314,7 @@ void verifySink(Window& window) {
     clearResults(window);
     window.setLabelText(c::kTs, shown->ts);
     writeDevices(window, *data, *shown);
+    headResults(window, &typed.names);
     const std::string rsaText = typedInText(typed.rsa, separator);
     Calculation done = calculation(typed, *data, *shown, t, rsaText, separator);
     sinkFormulas(done, typed, *data, t, rsaText, separator);
@@ -321,8 +338,13 @@ void keepDeviceRows(Window& window, int rows) {
     keepRows(window, kDeviceRows, rows);
 }
 
+void keepDesignRows(Window& window, int rows) {
+    keepDeviceRows(window, rows);
+    headResults(window, nullptr);
+}
+
 void restoreStartRows(Window& window) {
-    keepDeviceRows(window, c::kDevicesAtStart);
+    keepDesignRows(window, c::kDevicesAtStart);
     for (int i = 0; i < c::kDevicesAtStart; ++i)
         window.setFieldText(c::kDevices[i].rcs, "1");
 }

@@ -28,6 +28,8 @@ void removeDevice(Window& window);
 // Shows the first `rows` device rows and hides the others, emptied with
 // their results; the row commands follow the rows shown.
 void keepDeviceRows(Window& window, int rows);
+// The rows of a design opened, its results to come headed by number alone.
+void keepDesignRows(Window& window, int rows);
 // The rows as the window opens: three, each with Rcs 1.
 void restoreStartRows(Window& window);
 

@@ -76,6 +76,11 @@ inline constexpr Pattern kTjOfDevice = N_("Tj%1 = Tc%1 + Rjc%1 × Pd%1 = %2 + %3
 
 namespace calc::text {
 
+// The heading of a device's rows, numbered; its results' heading adds the
+// name typed for it, so that they read as the designer calls the part.
+inline constexpr std::string_view kDeviceHeading = N_("Dispositivo %1");
+inline constexpr std::string_view kNamedDeviceResults = N_("Dispositivo %1 — %2");
+
 namespace plot {
 // Each junction of several devices against the Rsa of their sink.
 inline constexpr std::string_view kSharedName = N_("Grafico delle temperature delle giunzioni");

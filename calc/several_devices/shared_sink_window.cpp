@@ -44,7 +44,7 @@ const std::array<DeviceTexts, kDevices> kDeviceTexts = [] {
     for (int i = 0; i < kDevices; ++i) {
         const int n = i + 1;
         texts[size_t(i)] = {
-            language::numberedRowText(N_("Dispositivo %1"), n),
+            language::numberedRowText(text::kDeviceHeading, n),
             language::numberedRowText(N_("Nome o sigla del dispositivo %1 (facoltativo)"), n),
             language::numberedRowText(
                 N_("Potenza dissipata dal dispositivo %1 nelle effettive condizioni di lavoro"), n),
@@ -240,7 +240,7 @@ const Blueprint kSharedSink = {
     .close = c::kClose,
     .marksOfResult = shared_sink::kMarks,
     .holdsData = shared_sink::holdsData,
-    .numberedRows = {"Device", c::kMostDevices, c::kDevicesAtStart, shared_sink::keepDeviceRows,
+    .numberedRows = {"Device", c::kMostDevices, c::kDevicesAtStart, shared_sink::keepDesignRows,
                      text::design::kTooManyDevices, "devices"},
 };
 

@@ -296,7 +296,9 @@ function rowControl(parts, row, {symbol, unit, description}) {
         return toggle;
     }
     if (row.kind === 'choice') {
-        const choice = make('select', named);
+        // Where the browser lays a list out as the page's own content, its
+        // entry wraps whole in this button rather than being cut.
+        const choice = make('select', named, make('button', {}, make('selectedcontent')));
         for (const item of row.items ?? [])
             choice.append(make('option', {value: item.key, text: item.text}));
         choice.addEventListener('change', () => parts.events.typed(row.control, choice.value));
@@ -635,6 +637,10 @@ function windowOperations(view, parts, picture, plot) {
         },
         writeLabel(label, text) {
             const e = control(label);
+            if (e instanceof HTMLFieldSetElement) { // a group of rows: its caption
+                /** @type {HTMLElement} */ (e.firstElementChild).textContent = text;
+                return;
+            }
             e.textContent = text;
             e.title = text;
         },

@@ -97,6 +97,8 @@ export function snapshot(page) {
                 shown[`field ${name}`] = e.value;
             else if (e instanceof HTMLOutputElement)
                 shown[`label ${name}`] = e.textContent;
+            else if (e instanceof HTMLFieldSetElement) // a group of rows: its caption
+                shown[`label ${name}`] = e.querySelector('legend')?.textContent;
             if (e instanceof HTMLButtonElement)
                 shown[`enabled ${name}`] = !e.disabled;
             else
