@@ -196,3 +196,5 @@ export function coreCalls(module) {
         useLanguage: (code, catalogue) => json('calvento_use_language', code, catalogue),
     };
 }
+
+/** @typedef {ReturnType<typeof coreCalls>} Core */
