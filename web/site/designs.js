@@ -137,7 +137,12 @@ export function designActions(page, language, address, show) {
         save() {
             if (!page.open || page.open.calculator.busy)
                 return;
-            const {file, name} = core.design(page.open.calculator.handle);
+            const design = core.design(page.open.calculator.handle);
+            if ('notice' in design) {
+                showNotice(design.notice);
+                return;
+            }
+            const {file, name} = design;
             const url = URL.createObjectURL(new Blob([file], {type: page.texts.designType}));
             const link = Object.assign(document.createElement('a'), {href: url, download: name});
             link.hidden = true;
@@ -153,7 +158,12 @@ export function designActions(page, language, address, show) {
             if (!open || open.calculator.busy)
                 return;
             const whole = pageAddress();
-            const link = core.link(open.calculator.handle, whole);
+            const copied = core.copiedLink(open.calculator.handle, whole);
+            if ('notice' in copied) {
+                await showNotice(copied.notice);
+                return;
+            }
+            const {link} = copied;
             address.show(link.slice(whole.length));
             await navigator.clipboard.writeText(link);
             open.calculator.view.tell(page.texts.linkCopied);
