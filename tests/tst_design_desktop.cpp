@@ -290,6 +290,44 @@ class TestDesignDesktop : public QObject {
         QCOMPARE(points->toPlainText(), QStringLiteral("0,001;0,5\n0,01;1,25\n0,1;2\n"));
     }
 
+    // A design whose file opening would refuse is not saved: the notice says
+    // why and what to do, no file is left, and the typing still counts as
+    // not saved. One far under the bound saves and opens again.
+    void designTooLargeIsNotSaved_data() {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("saved");
+        // "1e-3;0.5" and its line end: 10 bytes a point in the file.
+        QTest::newRow("10,000 points") << 10000 << true;
+        QTest::newRow("300,000 points") << 300000 << false;
+    }
+    void designTooLargeIsNotSaved() {
+        QFETCH(int, points);
+        QFETCH(bool, saved);
+        namespace pulsed = calc::controls::pulsed;
+        view::CalculatorWindow* window = openThrough(choiceOf(calc::kPulsedLoad));
+        std::string curve;
+        for (int n = 0; n < points; ++n)
+            curve += "1e-3;0.5\n";
+        auto* field = window->findChild<QPlainTextEdit*>(QString::fromUtf8(pulsed::kCurvePoints));
+        QVERIFY(field);
+        field->setPlainText(QString::fromStdString(curve));
+        QVERIFY(window->holdsUnsavedTyping());
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath("progetto.calvento");
+        QCOMPARE(window->saveDesignTo(path), saved);
+        QCOMPARE(QFile::exists(path), saved);
+        QCOMPARE(window->holdsUnsavedTyping(), !saved);
+        QCOMPARE(watchdog.takeTexts(),
+                 saved ? QStringList()
+                       : QStringList{QString::fromUtf8(calc::text::design::kTooLargeToSave)});
+        if (saved) {
+            const QByteArray file = readAll(path).toUtf8();
+            const auto opened = calc::design::read(std::string_view(file.data(), file.size()));
+            QCOMPARE(opened.notice, std::string());
+            QCOMPARE(opened.fields.at(std::string(pulsed::kCurvePoints)), curve);
+        }
+    }
+
     // A folder nobody may write in (as root, whom no permission stops,
     // /proc): the notice names the file and says why, and no file is left.
     void failedSaveIsSaid() {

@@ -438,13 +438,73 @@ class TestDesignFile : public QObject {
     // Copied text links to its design only when the page has an address.
     void copiedTextEndsWithTheLink() {
         const calc::FieldTexts fields = {{"Text1", "2"}};
-        QCOMPARE(calc::design::withLink("Dati\n", "", calc::kVerification, fields),
-                 std::string("Dati\n"));
-        const std::string linked = calc::design::withLink("Dati", "https://example.org/calvento/",
-                                                          calc::kVerification, fields);
+        const auto unlinked = calc::design::withLink("Dati\n", "", calc::kVerification, fields);
+        QCOMPARE(unlinked.text, std::string("Dati\n"));
+        QCOMPARE(unlinked.notice, std::string());
+        const auto linked = calc::design::withLink("Dati", "https://example.org/calvento/",
+                                                   calc::kVerification, fields);
         const std::string link = byLink(calc::kVerification, fields);
-        QCOMPARE(linked, "Dati\n" + notice(t::kLinkLine, {link}) + "\n");
+        QCOMPARE(linked.text, "Dati\n" + notice(t::kLinkLine, {link}) + "\n");
+        QCOMPARE(linked.notice, std::string());
         QCOMPARE(calc::design::readLink(link.substr(link.find('#'))).fields, fields);
+    }
+
+    // A design saved opens again: the save refuses, with its own notice, the
+    // files that opening refuses, and no other. The field's text is letters
+    // alone, one byte each in the file, so that the file is as long as asked.
+    void savedFileOpensAgain_data() {
+        QTest::addColumn<size_t>("size");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a few bytes") << size_t(300) << true;
+        QTest::newRow("one mebibyte exactly") << size_t(1048576) << true;
+        QTest::newRow("one byte more") << size_t(1048577) << false;
+        QTest::newRow("three mebibytes") << size_t(3 << 20) << false;
+    }
+    void savedFileOpensAgain() {
+        QFETCH(size_t, size);
+        QFETCH(bool, saved);
+        const size_t empty = calc::design::write(calc::kVerification, {{"Text1", ""}}).size();
+        QVERIFY(size > empty);
+        const calc::FieldTexts fields = {{"Text1", std::string(size - empty, 'x')}};
+        const std::string file = calc::design::write(calc::kVerification, fields);
+        QCOMPARE(file.size(), size);
+        const auto opened = calc::design::read(file);
+        QCOMPARE(calc::design::whyNotReopened(file),
+                 saved ? std::string() : std::string(t::kTooLargeToSave));
+        QCOMPARE(opened.notice, saved ? std::string() : std::string(t::kTooLarge));
+        if (saved)
+            QCOMPARE(opened.fields, fields);
+    }
+
+    // A link is copied only as long as browsers and mail keep one whole, and
+    // one so long still opens; a calculation's copied text then goes without
+    // it, and says why. Letters go into a link as they are, one character
+    // each.
+    void longLinkIsRefused_data() {
+        QTest::addColumn<size_t>("size");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("a few characters") << size_t(400) << true;
+        QTest::newRow("8000 exactly") << size_t(8000) << true;
+        QTest::newRow("8001") << size_t(8001) << false;
+        QTest::newRow("a megabyte") << size_t(1 << 20) << false;
+    }
+    void longLinkIsRefused() {
+        QFETCH(size_t, size);
+        QFETCH(bool, copied);
+        const size_t empty = byLink(calc::kVerification, {{"Text1", ""}}).size();
+        QVERIFY(size > empty);
+        const calc::FieldTexts fields = {{"Text1", std::string(size - empty, 'x')}};
+        const std::string link = byLink(calc::kVerification, fields);
+        QCOMPARE(link.size(), size);
+        QCOMPARE(calc::design::whyLinkNotReopened(link),
+                 copied ? std::string() : notice(t::kLinkTooLong, {"8000"}));
+        if (copied)
+            QCOMPARE(calc::design::readLink(link.substr(link.find('#'))).fields, fields);
+        const auto record = calc::design::withLink("Dati\n", "https://example.org/calvento/",
+                                                   calc::kVerification, fields);
+        QCOMPARE(record.text,
+                 copied ? "Dati\n" + notice(t::kLinkLine, {link}) + "\n" : std::string("Dati\n"));
+        QCOMPARE(record.notice, copied ? std::string() : notice(t::kCopiedWithoutLink, {"8000"}));
     }
 
     // The format the documentation shows, as a person reads it: the

@@ -347,9 +347,17 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalculatorWindow::copyRecord() {
-    if (const auto record = calculator_.recordOrNotice())
-        QApplication::clipboard()->setText(
-            copiedWithLink(calc::copiedText(*record), blueprint(), calculator_.design()));
+    const auto record = calculator_.recordOrNotice();
+    if (!record)
+        return;
+    // The text goes to the clipboard before a notice of a link left out
+    // holds the window.
+    std::string leftOut;
+    QApplication::clipboard()->setText(
+        copiedWithLink(calc::copiedText(*record), blueprint(), calculator_.design(),
+                       [&leftOut](std::string_view notice) { leftOut = notice; }));
+    if (!leftOut.empty())
+        showNotice(leftOut);
 }
 
 void CalculatorWindow::saveRecord() {
@@ -384,6 +392,11 @@ bool CalculatorWindow::saveRecordTo(const QString& path) {
 void CalculatorWindow::saveDesign() {
     if (calculator_.busy())
         return;
+    // Refused before a file is asked for: no name chosen would help.
+    if (const auto why = whyDesignNotSaved(blueprint(), calculator_.design())) {
+        showNotice(*why);
+        return;
+    }
     const DialogOpen open(dialogsOpen_);
     if (const auto path = fileChosen(this, {.title = qt(calc::text::design::kSaveDialogTitle),
                                             .filter = qt(calc::text::design::kDialogFilter),
@@ -394,6 +407,10 @@ void CalculatorWindow::saveDesign() {
 }
 
 bool CalculatorWindow::saveDesignTo(const QString& path) {
+    if (const auto why = whyDesignNotSaved(blueprint(), calculator_.design())) {
+        showNotice(*why);
+        return false;
+    }
     if (const auto failure = writeDesignFile(blueprint(), calculator_.design(), path)) {
         showNotice(calc::fillFormula(
             calc::text::design::kSaveFailed,

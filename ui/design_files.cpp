@@ -104,6 +104,12 @@ bool openDesignFile(const QString& path, const DesignDialogs& dialogs) {
     return window && window->showDesign(opened.fields);
 }
 
+std::optional<std::string> whyDesignNotSaved(const calc::Blueprint& calculator,
+                                             const calc::FieldTexts& fields) {
+    std::string why = calc::design::whyNotReopened(calc::design::write(calculator, fields));
+    return why.empty() ? std::nullopt : std::optional(std::move(why));
+}
+
 std::optional<QString> writeDesignFile(const calc::Blueprint& calculator,
                                        const calc::FieldTexts& fields, const QString& path) {
     const std::string text = calc::design::write(calculator, fields);
@@ -121,9 +127,12 @@ QString designFileName(const calc::Blueprint& calculator) {
 }
 
 QString copiedWithLink(std::string copied, const calc::Blueprint& calculator,
-                       const calc::FieldTexts& fields) {
-    return qt(
-        calc::design::withLink(std::move(copied), calc::design::pageAddress(), calculator, fields));
+                       const calc::FieldTexts& fields, const ShowNotice& notice) {
+    const calc::design::Copied linked =
+        calc::design::withLink(std::move(copied), calc::design::pageAddress(), calculator, fields);
+    if (!linked.notice.empty())
+        notice(linked.notice);
+    return qt(linked.text);
 }
 
 } // namespace view

@@ -45,6 +45,11 @@ QString documentsFolder();
 // the user cancels it.
 std::optional<QString> askDesignToOpen(QWidget* parent);
 
+// The core's notice when the design, saved, could not be opened again;
+// nothing when it can.
+std::optional<std::string> whyDesignNotSaved(const calc::Blueprint& calculator,
+                                             const calc::FieldTexts& fields);
+
 // Writes a design's file to `path`, whole or not at all; returns the reason,
 // in Italian, when it could not.
 std::optional<QString> writeDesignFile(const calc::Blueprint& calculator,
@@ -54,8 +59,9 @@ std::optional<QString> writeDesignFile(const calc::Blueprint& calculator,
 QString designFileName(const calc::Blueprint& calculator);
 
 // The text Ctrl+C copies: the calculation's, with the link to its design when
-// the program was built with the page's public address.
+// the program was built with the page's public address; `notice` says when
+// the link was too long to be copied with it.
 QString copiedWithLink(std::string copied, const calc::Blueprint& calculator,
-                       const calc::FieldTexts& fields);
+                       const calc::FieldTexts& fields, const ShowNotice& notice);
 
 } // namespace view

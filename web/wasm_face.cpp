@@ -263,17 +263,22 @@ const char* calvento_printed(int handle, int year, int month, int day, int hour,
 }
 
 // The design in an open calculator, to save: {"file": its design file,
-// "name": the name to save it under}; {} for none. From then on it counts as
-// saved.
+// "name": the name to save it under}, from then on counted as saved; or
+// {"notice": why not} when the file could not be opened again; {} for none.
 const char* calvento_design(int handle) {
     web::JsonWriter json;
     json.beginObject();
     if (calc::Calculator* calculator = calculatorOf(handle)) {
-        calculator->designSaved();
         const calc::Blueprint& blueprint = calculator->blueprint();
-        json.key("file").string(calc::design::write(blueprint, calculator->design()));
-        json.key("name").string(calc::fillFormula(calc::text::design::kFileName,
-                                                  {calc::language::shown(blueprint.caption)}));
+        const std::string file = calc::design::write(blueprint, calculator->design());
+        if (const std::string why = calc::design::whyNotReopened(file); !why.empty()) {
+            json.key("notice").string(why);
+        } else {
+            calculator->designSaved();
+            json.key("file").string(file);
+            json.key("name").string(calc::fillFormula(calc::text::design::kFileName,
+                                                      {calc::language::shown(blueprint.caption)}));
+        }
     }
     return answer(json.endObject().text());
 }
@@ -286,6 +291,23 @@ const char* calvento_link(int handle, const char* page) {
         calculator
             ? calc::design::link(page ? page : "", calculator->blueprint(), calculator->design())
             : ""));
+}
+
+// The link of `page` to the calculator's design, to copy: {"link": it}, or
+// {"notice": why not} when it is longer than reaches whoever opens it whole;
+// {} for none.
+const char* calvento_copied_link(int handle, const char* page) {
+    web::JsonWriter json;
+    json.beginObject();
+    if (const calc::Calculator* calculator = calculatorOf(handle)) {
+        const std::string link =
+            calc::design::link(page ? page : "", calculator->blueprint(), calculator->design());
+        if (const std::string why = calc::design::whyLinkNotReopened(link); !why.empty())
+            json.key("notice").string(why);
+        else
+            json.key("link").string(link);
+    }
+    return answer(json.endObject().text());
 }
 
 // Opens a design file's text (`isLink` 0), or what follows "#" in a link

@@ -184,6 +184,15 @@ inline constexpr std::string_view kReplaceKeep = N_("Tieni i dati scritti");
 
 inline constexpr std::string_view kTooLarge = N_(
     "Impossibile aprire il progetto: il file è più grande di 1 MB, e un progetto di Calvento occupa pochi kilobyte.");
+// Said when saving a design whose file opening would refuse.
+inline constexpr std::string_view kTooLargeToSave = N_(
+    "Impossibile salvare il progetto: il file sarebbe più grande di 1 MB, il limite dei progetti che Calvento apre, e non si potrebbe riaprire. Accorcia i dati più lunghi (per esempio i punti della curva) e salva di nuovo.");
+// %1 the most characters a link is copied with.
+inline constexpr std::string_view kLinkTooLong = N_(
+    "Impossibile copiare il collegamento: sarebbe lungo più di %1 caratteri, oltre quanto browser e programmi di posta conservano interi, e chi lo apre potrebbe ricevere un progetto tagliato. Salva invece il progetto come file («Salva progetto…») e invia il file.");
+// %1 as for kLinkTooLong; the calculation's text is copied all the same.
+inline constexpr std::string_view kCopiedWithoutLink = N_(
+    "Il calcolo è stato copiato senza il collegamento al progetto: sarebbe lungo più di %1 caratteri, oltre quanto browser e programmi di posta conservano interi. Per condividere i dati salva il progetto come file («Salva progetto…»).");
 inline constexpr std::string_view kNotUtf8 = N_(
     "Impossibile aprire il progetto: il testo del file non è in UTF-8 (forse è salvato in UTF-16 o in un'altra codifica). Salvalo come UTF-8 e riprova.");
 inline constexpr std::string_view kNotJson = N_(

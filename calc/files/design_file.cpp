@@ -273,6 +273,17 @@ Opened read(std::string_view text) {
                      : fieldsByPlace(*calculator, *fields->object());
 }
 
+std::string whyNotReopened(std::string_view file) {
+    // read() refuses past the bound: saving refuses the same files.
+    return file.size() > kMostBytes ? std::string(t::kTooLargeToSave) : std::string();
+}
+
+std::string whyLinkNotReopened(std::string_view link) {
+    return link.size() > kMostLinkBytes
+               ? fillFormula(t::kLinkTooLong, {std::to_string(kMostLinkBytes)})
+               : std::string();
+}
+
 std::string_view linkKey() {
     for (const auto& other : kOtherLinkKeys)
         if (other.language == language::inUse())
@@ -302,13 +313,17 @@ std::string_view pageAddress() {
     return CALVENTO_PAGE_ADDRESS;
 }
 
-std::string withLink(std::string copied, std::string_view page, const Blueprint& calculator,
-                     const FieldTexts& fields) {
+Copied withLink(std::string copied, std::string_view page, const Blueprint& calculator,
+                const FieldTexts& fields) {
     if (page.empty())
-        return copied;
+        return {std::move(copied), {}};
+    const std::string linked = link(page, calculator, fields);
+    if (linked.size() > kMostLinkBytes)
+        return {std::move(copied),
+                fillFormula(t::kCopiedWithoutLink, {std::to_string(kMostLinkBytes)})};
     if (!copied.empty() && !copied.ends_with('\n'))
         copied += '\n';
-    return copied + fillFormula(t::kLinkLine, {link(page, calculator, fields)}) + '\n';
+    return {copied + fillFormula(t::kLinkLine, {linked}) + '\n', {}};
 }
 
 Opened readLink(std::string_view fragment) {

@@ -27,8 +27,16 @@ inline constexpr std::string_view kFormat = "calvento-design";
 inline constexpr int kVersion = 2;
 inline constexpr std::string_view kExtension = ".calvento";
 inline constexpr std::string_view kMimeType = "application/x-calvento-design";
-// A design is a few kilobytes; anything far larger is not one.
+// A design is a few kilobytes; anything far larger is not one. Saving
+// refuses a file past it too, so that every design saved opens again.
 inline constexpr size_t kMostBytes = 1 << 20;
+// The longest link to a design that is copied, the page's address included.
+// RFC 9110 (section 4.1) asks every sender and recipient of an address to
+// take 8000 octets at least, and that is all anyone promises: Chromium keeps
+// 2 MB, but Internet Explorer kept 2083 characters, and mail and chat
+// programs that wrap or shorten long lines cut far less. Past it the person
+// who receives the link may open a design cut short, or nothing.
+inline constexpr size_t kMostLinkBytes = 8000;
 // What comes after "#" in the page's address of a design: the program's own
 // word, or that of the language in use, so that the address reads in the
 // language shown. Not from the catalogue: a link in any of them opens in
@@ -64,6 +72,13 @@ std::string schema();
 // in its order.
 std::string write(const Blueprint& calculator, const FieldTexts& fields);
 
+// Why the design file `file`, about to be saved, could not be opened again;
+// empty when it can.
+std::string whyNotReopened(std::string_view file);
+// Why the link `link`, about to be copied, might not reach whoever opens it
+// whole; empty when it does. The notice offers the design's file instead.
+std::string whyLinkNotReopened(std::string_view link);
+
 // What opening a file or a link found: a calculator with its fields, or the
 // notice that says why it cannot be opened.
 struct Opened {
@@ -83,8 +98,13 @@ Opened readLink(std::string_view fragment);
 // The page's public address, as the program was built; empty when none.
 std::string_view pageAddress();
 // A copied calculation's text, ending with a line that links to its design
-// when `page` is an address.
-std::string withLink(std::string copied, std::string_view page, const Blueprint& calculator,
-                     const FieldTexts& fields);
+// when `page` is an address; without it when the link could not be opened
+// again, with the notice that says so and offers the file instead.
+struct Copied {
+    std::string text;
+    std::string notice; // empty when nothing was left out
+};
+Copied withLink(std::string copied, std::string_view page, const Blueprint& calculator,
+                const FieldTexts& fields);
 
 } // namespace calc::design

@@ -7,6 +7,7 @@
 
 /** @typedef {import('./core_types.js').AskedRecord} AskedRecord */
 /** @typedef {import('./core_types.js').Chosen} Chosen */
+/** @typedef {import('./core_types.js').CopiedLink} CopiedLink */
 /** @typedef {import('./core_types.js').DesignFile} DesignFile */
 /** @typedef {import('./core_types.js').DesignRecord} DesignRecord */
 /** @typedef {import('./core_types.js').OpenedDesign} OpenedDesign */
@@ -137,7 +138,7 @@ export function coreCalls(module) {
             'calvento_printed', handle, when.getFullYear(), when.getMonth() + 1, when.getDate(),
             when.getHours(), when.getMinutes()),
         /**
-         * The design in the calculator, to save.
+         * The design in the calculator, to save, or why it is not saved.
          * @param {number} handle
          * @returns {DesignFile}
          */
@@ -149,6 +150,13 @@ export function coreCalls(module) {
          * @returns {string}
          */
         link: (handle, page) => json('calvento_link', handle, page),
+        /**
+         * The same address, to copy, or why it is not copied.
+         * @param {number} handle
+         * @param {string} page
+         * @returns {CopiedLink}
+         */
+        copiedLink: (handle, page) => json('calvento_copied_link', handle, page),
         /**
          * Opens a design file's text, or what follows "#" in a link; until
          * `asked`, a design that would replace typing not saved returns the
@@ -196,3 +204,5 @@ export function coreCalls(module) {
         useLanguage: (code, catalogue) => json('calvento_use_language', code, catalogue),
     };
 }
+
+/** @typedef {ReturnType<typeof coreCalls>} Core */

@@ -240,8 +240,15 @@
 
 /**
  * A calculator's design, to save: the file's text and the name it is offered
- * under.
- * @typedef {{file: string, name: string}} DesignFile
+ * under; or the notice that says why it is not saved, when the file could not
+ * be opened again.
+ * @typedef {{file: string, name: string} | {notice: string}} DesignFile
+ */
+
+/**
+ * A calculator's link, to copy; or the notice that says why not, when it is
+ * too long to reach whoever opens it whole.
+ * @typedef {{link: string} | {notice: string}} CopiedLink
  */
 
 /**

@@ -171,6 +171,45 @@ test('a shared link opens the same calculator, filled in, in another browser', a
     await context.close();
 });
 
+test('a design too large to open again is neither saved nor linked', async () => {
+    const page = await openPage(run);
+    const downloads = [];
+    page.on('download', (download) => downloads.push(download.suggestedFilename()));
+    const [, pulsed] = calculators.find(([form]) => form === 'Form6');
+    await openCalculator(page, pulsed);
+    // 300,000 points of 10 bytes: 3 MB of curve, where opening takes 1 MB.
+    // Pasted at once, as the browser's paste gives it: typing it would take
+    // minutes.
+    await page.evaluate(([selector, text]) => {
+        const field = document.querySelector(selector);
+        field.value = text;
+        field.dispatchEvent(new Event('input', {bubbles: true}));
+    }, [inView('CurvePointsField'), '1e-3;0.5\n'.repeat(300000)]);
+    await settle(page);
+    await page.keyboard.press('Control+Shift+S');
+    const [saveNotice] = await settle(page);
+    assert.match(
+        saveNotice,
+        /^Impossibile salvare il progetto: il file sarebbe più grande di 1 MB.*Accorcia/);
+    await page.evaluate(() => navigator.clipboard.writeText('prima'));
+    await page.click('.calculator .record-action:text-is("Copia collegamento")');
+    const [linkNotice] = await settle(page);
+    assert.match(
+        linkNotice,
+        /^Impossibile copiare il collegamento: sarebbe lungo più di 8000 caratteri.*come file/);
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'prima');
+    assert.deepEqual(downloads, []);
+    // A design of a few points saves and copies its link as before.
+    await page.fill(inView('CurvePointsField'), '1e-3;0.5\n1e-2;1\n');
+    await settle(page);
+    assert.match(await savedOnPage(page), /\.calvento$/);
+    await page.click('.calculator .record-action:text-is("Copia collegamento")');
+    assert.deepEqual(await settle(page), []);
+    assert.ok((await page.evaluate(() => navigator.clipboard.readText())).startsWith(run.url));
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
 test('"Apri progetto…" asks the browser for a file', async () => {
     const page = await openPage(run);
     await openCalculator(page, 2);
