@@ -298,7 +298,9 @@ function rowControl(parts, row, {symbol, unit, description}) {
     if (row.kind === 'choice') {
         // Where the browser lays a list out as the page's own content, its
         // entry wraps whole in this button rather than being cut.
-        const choice = make('select', named, make('button', {}, make('selectedcontent')));
+        // (An element the type notes do not know yet, so made by its name.)
+        const entry = document.createElement('selectedcontent');
+        const choice = make('select', named, make('button', {}, entry));
         for (const item of row.items ?? [])
             choice.append(make('option', {value: item.key, text: item.text}));
         choice.addEventListener('change', () => parts.events.typed(row.control, choice.value));
