@@ -335,8 +335,9 @@ Opened readLink(std::string_view fragment) {
         at += 2;
     }
     Opened opened = read(file);
-    if (!opened.calculator && opened.notice == t::kNotJson)
-        opened.notice = t::kBadLink; // a cut link is seldom valid JSON
+    // A cut link is seldom valid JSON. The notice is in the language in use.
+    if (!opened.calculator && opened.notice == fillFormula(t::kNotJson, {}))
+        opened.notice = fillFormula(t::kBadLink, {});
     return opened;
 }
 
