@@ -43,9 +43,9 @@ let open = null;
 const core = await loadCore();
 
 // The language: the one the user chose here before, else the first of the
-// browser's that Calvento has. Italian, the program's own, needs nothing
-// more; another language's texts of the main view are fetched first, and its
-// whole catalogue when a calculator or a design opens (wholeLanguage).
+// browser's that Calvento has. Its texts of the main view are fetched first,
+// and its whole catalogue when a calculator or a design opens
+// (wholeLanguage): Italian's too, as the core has ids in place of its texts.
 const languageKey = 'calvento-language';
 /** @returns {string} */
 function startLanguage() {
@@ -55,18 +55,19 @@ function startLanguage() {
     } catch {
         // storage refused: the browser's languages decide
     }
-    // The tests' pseudo-language, made by the core from the English texts,
+    // The tests' pseudo-language, made by the core from the Italian texts,
     // is never offered.
     if (remembered === 'pseudo' || (remembered && core.chosenLanguage([remembered]) === remembered))
         return remembered;
     return core.chosenLanguage(navigator.languages);
 }
 const language = startLanguage();
-const catalogueCode = language === 'pseudo' ? 'en' : language;
+const catalogueCode = language === 'pseudo' ? 'it' : language;
 
 /**
  * The catalogue `name` of the language, put to use; false when it cannot be
- * had (offline before it was kept): the program's own language then shows.
+ * had (offline before it was kept): the core's texts then stay ids, which is
+ * why the service worker keeps each catalogue the page has fetched.
  * @param {string} name
  */
 async function useCatalogue(name) {
@@ -79,13 +80,12 @@ async function useCatalogue(name) {
     }
     return false;
 }
-if (language !== 'it')
-    await useCatalogue(`${catalogueCode}.main.json`);
+await useCatalogue(`${catalogueCode}.main.json`);
 let texts = core.texts();
 
 /** @type {Promise<void> | null} */
-let whole = language === 'it' ? Promise.resolve() : null;
-let wholeKnown = language === 'it';
+let whole = null;
+let wholeKnown = false;
 // The whole catalogue, once: the texts a calculator shows.
 function wholeLanguage() {
     whole ??= useCatalogue(`${catalogueCode}.json`).then(() => {
