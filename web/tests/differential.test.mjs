@@ -245,3 +245,31 @@ test('seeded random action sequences give the same operations in both builds', (
     console.log(`differential run: ${runs} sequences, ${actions} actions, ${
         lines} operations, 0 differences`);
 });
+
+// The browser build has ids in place of its texts (calc/language/text_mark.h):
+// in every language, pictures and plots included, each text it gives is the
+// text, never its id.
+test('in each language every calculator gives its texts, never their ids', () => {
+    const catalogue = (code) => readFileSync(join(process.env.CALVENTO_SITE, `${code}.json`), 'utf8');
+    const id = /\x7f\d+/u;
+    try {
+        for (const [language, from] of [['it', 'it'], ['en', 'en'], ['pseudo', 'it']]) {
+            assert.equal(core.useLanguage(language, catalogue(from)).language, language);
+            assert.doesNotMatch(JSON.stringify([core.texts(), core.mainBlueprint()]), id, language);
+            for (const [n, {option}] of mainBlueprint.choices.entries()) {
+                const {examples, actions} = core.blueprint(n);
+                const {opened} = core.choose(option, '.');
+                const given = [opened];
+                for (const example of examples.slice(0, 1))
+                    given.push(core.option(opened.handle, example));
+                for (const action of actions)
+                    given.push(core.command(opened.handle, action));
+                given.push(core.record(opened.handle));
+                core.close(opened.handle);
+                assert.doesNotMatch(JSON.stringify(given), id, `${language}, calculator ${n}`);
+            }
+        }
+    } finally {
+        core.useLanguage('it', italian);
+    }
+});
