@@ -8,13 +8,24 @@
                                               the texts of the page's main view
                                               alone, fetched first
 
+  compile_catalogue.py --ids po/calvento.pot docs/design.schema.json \
+      [--main] po/LANG.po out.json
+                                              the page's, whose core has ids
+                                              in place of its texts
+                                              (scripts/text_ids.py); the
+                                              template itself gives Italian
+
 Each entry is the Italian text and its translation; an entry left
-untranslated is left out, so the Italian shows.
+untranslated is left out, so the Italian shows. With ids, a text's id and
+its translation, or its Italian where it has none (the page's core has no
+Italian of its own); a text kept written stays keyed by its Italian.
 """
 import json
 import pathlib
 import re
 import sys
+
+import text_ids
 
 ESCAPES = {'n': '\n', 't': '\t', '"': '"', '\\': '\\'}
 
@@ -31,17 +42,19 @@ MAIN_VIEW_TEXTS = {'texts:kNoticeCaption', 'texts:kOpenCalculatorHowTo', 'texts:
                    'texts:kUpdateReady', 'texts:kCircuitName', 'texts:kCircuitDescription'}
 
 
-def entries(po_text, main_only=False):
+def entries(po_text, main_only=False, italian=False):
     """(context, source, translation) of each entry with a translation; with
-    `main_only`, of those the main view shows."""
+    `main_only`, of those the main view shows; with `italian`, of every entry,
+    its own text its translation, or, where it has none, the Italian."""
     found, entry, field = [], {}, None
     places = []
 
     def close():
         main = (any(place.startswith(MAIN_VIEW) for place in places) or
                 entry.get('msgctxt') in MAIN_VIEW_TEXTS)
-        if entry.get('msgid') and entry.get('msgstr') and (main or not main_only):
-            found.append((entry.get('msgctxt', ''), entry['msgid'], entry['msgstr']))
+        translation = entry.get('msgid') if italian else entry.get('msgstr')
+        if entry.get('msgid') and translation and (main or not main_only):
+            found.append((entry.get('msgctxt', ''), entry['msgid'], translation))
         entry.clear()
         places.clear()
 
@@ -65,6 +78,23 @@ def entries(po_text, main_only=False):
     return found
 
 
+def keyed_by_id(everything, ids, code, translated):
+    """The entries of a catalogue of the page's: each text with an id keyed
+    by it, its Italian where it has no translation; a text kept written only
+    where translated, or in the Italian, whose texts the tests' pseudo-language
+    is made from."""
+    translations = {source: translation for _, source, translation in translated}
+    keyed = {}
+    for source, italian in everything.items():
+        if source not in ids:
+            sys.exit(f'"{source}": not in po/calvento.pot; run scripts/extract_texts.py')
+        if ids[source] is not None:
+            keyed[ids[source]] = translations.get(source, italian)
+        elif code == 'it' or source in translations:
+            keyed[source] = translations.get(source, italian)
+    return keyed
+
+
 def c_string(text):
     return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n') \
         .replace('\t', '\\t') + '"'
@@ -72,12 +102,20 @@ def c_string(text):
 
 def main():
     arguments = [a for a in sys.argv[1:] if a != '--main']
+    ids = None
+    if arguments[0] == '--ids':
+        ids = text_ids.ids_of_files(arguments[1], arguments[2])
+        arguments = arguments[3:]
     po, out = pathlib.Path(arguments[0]), pathlib.Path(arguments[1])
-    code = po.stem
+    # The template is the Italian: its texts are their own translations.
+    code = 'it' if po.suffix == '.pot' else po.stem
+    main_only = '--main' in sys.argv
     pairs = {}
-    for _, source, translation in entries(po.read_text(encoding='utf-8'), '--main' in sys.argv):
+    for _, source, translation in entries(po.read_text(encoding='utf-8'), main_only, ids is not None):
         pairs[source] = translation
-    # Sorted by the Italian texts' UTF-8 bytes, as the program looks them up.
+    if ids is not None:
+        pairs = keyed_by_id(pairs, ids, code, entries(po.read_text(encoding='utf-8'), main_only))
+    # Sorted by their keys' UTF-8 bytes, as the program looks them up.
     pairs = dict(sorted(pairs.items(), key=lambda pair: pair[0].encode('utf-8')))
     if out.suffix == '.json':
         out.write_text(json.dumps({'language': code, 'entries': list(pairs.items())},

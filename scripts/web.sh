@@ -30,12 +30,15 @@ node web/write_first_lines.mjs "$site" "$sources/first_lines.min.js" >/dev/null
 # The page's icon is the program's own drawing, the file the desktop uses.
 cp packaging/it.calvento.Calvento.svg "$site/calvento.svg"
 cp web/site/*.webmanifest web/site/service_worker.js "$site/"
-# Each translation as the page fetches it, only when it shows that language:
-# the main view's texts first, the whole when a calculator opens.
-for po in po/*.po; do
+# Each language as the page fetches it, only when it shows that language:
+# the main view's texts first, the whole when a calculator opens. Italian too:
+# the page's core has ids in place of its texts (scripts/text_ids.py).
+ids=(--ids po/calvento.pot docs/design.schema.json)
+for po in po/calvento.pot po/*.po; do
     code="$(basename "$po" .po)"
-    python3 scripts/compile_catalogue.py --main "$po" "$site/$code.main.json"
-    python3 scripts/compile_catalogue.py "$po" "$site/$code.json"
+    [[ $po == *.pot ]] && code=it
+    python3 scripts/compile_catalogue.py "${ids[@]}" --main "$po" "$site/$code.main.json"
+    python3 scripts/compile_catalogue.py "${ids[@]}" "$po" "$site/$code.json"
 done
 # The schema of the design files, for whoever writes one by hand or by a
 # script.

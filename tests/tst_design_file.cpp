@@ -401,6 +401,34 @@ class TestDesignFile : public QObject {
                  QString::fromStdString(notice));
     }
 
+    // A link cut short says so in the language in use, not that its file is
+    // no JSON.
+    void cutLinkInTheLanguageInUse_data() {
+        QTest::addColumn<std::string>("language");
+        QTest::addColumn<std::string>("notice");
+        QTest::newRow("Italian") << std::string("it")
+                                 << std::string("Impossibile aprire il progetto del collegamento: "
+                                                "l'indirizzo è incompleto o alterato.");
+        QTest::newRow("English") << std::string("en")
+                                 << std::string("Cannot open the design from the link: the "
+                                                "address is incomplete or corrupted.");
+    }
+    void cutLinkInTheLanguageInUse() {
+        QFETCH(std::string, language);
+        QFETCH(std::string, notice);
+        struct Restore {
+            ~Restore() { calc::language::useCompiled(calc::language::kItalian); }
+        } restore;
+        calc::language::useCompiled(language);
+        const std::string link = byLink(calc::kVerification, {{"Text1", "2"}});
+        // Cut before an escape, so that what it holds is whole but no JSON.
+        const size_t start = link.find('#');
+        const size_t cut = link.find('%', start + 40);
+        const auto opened = calc::design::readLink(link.substr(start, cut - start));
+        QCOMPARE(QString::fromStdString(opened.notice), QString::fromStdString(notice));
+        QVERIFY(!opened.calculator);
+    }
+
     // The address reads in the language shown, and a link written in either
     // language opens in the other as in its own.
     void linkKeyFollowsTheLanguage_data() {

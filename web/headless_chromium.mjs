@@ -62,11 +62,20 @@ export async function newPageWithProblems(context) {
 // What the core gives the page, from the site's own build of it: a
 // calculator's blueprint (-1: the main view's), or with `texts` the
 // program's texts. Only the blueprint is read here, not how its picture's
-// texts fit, so the core measures none.
+// texts fit, so the core measures none. In Italian, which the core fetches
+// as the page does: it has ids in place of its texts.
 export function fromCore(page, calculator, texts = false) {
     return page.evaluate(async ([calculator, texts]) => {
         const {default: create} = await import('./calvento.mjs');
         const core = await create({textWidth: () => 0});
+        const argument = (text) => {
+            const size = core.lengthBytesUTF8(text) + 1;
+            const at = core._malloc(size);
+            core.stringToUTF8(text, at, size);
+            return at;
+        };
+        const italian = await (await fetch('it.json')).text();
+        core._calvento_use_language(argument('it'), argument(italian));
         return JSON.parse(core.UTF8ToString(
             texts ? core._calvento_texts() : core._calvento_blueprint(calculator)));
     }, [calculator, texts]);

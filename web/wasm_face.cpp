@@ -345,9 +345,11 @@ const char* calvento_plot_width(int handle, double width) {
 }
 
 // The language of the texts from now on: `code` and its catalogue as the
-// site's build writes it ({"entries": [[Italian, translation], ...]}); Italian,
-// the program's own, needs none. {"language": the code in use}: the one
-// asked for, or Italian for a catalogue that cannot be read.
+// site's build writes it ({"entries": [[key, text], ...]}), Italian's too, as
+// this core has ids in place of its texts (calc/language/text_mark.h); the
+// tests' pseudo-language is made from the Italian catalogue's texts.
+// {"language": the code in use}: the one asked for, or Italian for a
+// catalogue that cannot be read.
 const char* calvento_use_language(const char* code, const char* catalogue) {
     // Kept for as long as the language is in use: the entries point into it.
     static std::vector<std::pair<std::string, std::string>> texts;
@@ -360,16 +362,15 @@ const char* calvento_use_language(const char* code, const char* catalogue) {
     const auto found = object ? object->find("entries") : calc::json::Object::const_iterator{};
     const calc::json::Array* pairs =
         object && found != object->end() ? found->second.array() : nullptr;
-    if (asked == calc::language::kItalian || !pairs) {
+    if (!pairs) {
         calc::language::use(calc::language::kItalian, {});
     } else {
-        // The tests' pseudo-language is made from any catalogue's texts.
         const bool pseudo = asked == calc::language::kPseudo;
         for (const calc::json::Value& pair : *pairs) {
             const calc::json::Array* both = pair.array();
             if (both && both->size() == 2 && (*both)[0].string() && (*both)[1].string())
                 texts.emplace_back(*(*both)[0].string(),
-                                   pseudo ? calc::language::pseudo(*(*both)[0].string())
+                                   pseudo ? calc::language::pseudo(*(*both)[1].string())
                                           : *(*both)[1].string());
         }
         for (const auto& [source, translation] : texts)

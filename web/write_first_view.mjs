@@ -18,11 +18,13 @@ import {fromCore, openPage, startBrowser} from './headless_chromium.mjs';
 const site = process.argv[2];
 const emptyViews = '<main id="views" aria-busy="true"></main>';
 const firstLines = '<script>';
-// Italian, the program's own, and each language the site has a catalogue of.
+// Italian, the program's own, and each language the site has a catalogue of
+// (Italian too has one: the core has ids in place of its texts).
 const languages = [
     'it', ...readdirSync(site)
               .filter((name) => name.endsWith('.main.json'))
               .map((name) => name.split('.')[0])
+              .filter((code) => code !== 'it')
 ];
 
 // The main view as the page builds it in `language`, without its style

@@ -4,6 +4,7 @@
 
 #include "drawing/plot_words.h"
 #include "engine/calculation.h"
+#include "language/catalogue.h"
 #include "language/text_mark.h"
 #include "numbers/number_rules.h"
 
@@ -16,9 +17,11 @@ namespace {
 namespace text = board_copper_text;
 using drawing::Ink;
 
-// The package alone, as the curve's name starts: "SOT-223".
+// The package alone, as the curve's name starts: "SOT-223"; from the name in
+// the language in use, as the page's core has no other.
 std::string package(const PublishedCurve& curve) {
-    return std::string(curve.name.substr(0, curve.name.find(" — ")));
+    const std::string_view name = language::translated(curve.name);
+    return std::string(name.substr(0, name.find(" — ")));
 }
 
 std::string rjaText(double value, const std::string& sep) {

@@ -275,7 +275,8 @@ Opened read(std::string_view text) {
 
 std::string whyNotReopened(std::string_view file) {
     // read() refuses past the bound: saving refuses the same files.
-    return file.size() > kMostBytes ? std::string(t::kTooLargeToSave) : std::string();
+    return file.size() > kMostBytes ? std::string(language::translated(t::kTooLargeToSave))
+                                    : std::string();
 }
 
 std::string whyLinkNotReopened(std::string_view link) {
@@ -350,8 +351,9 @@ Opened readLink(std::string_view fragment) {
         at += 2;
     }
     Opened opened = read(file);
-    if (!opened.calculator && opened.notice == t::kNotJson)
-        opened.notice = t::kBadLink; // a cut link is seldom valid JSON
+    // A cut link is seldom valid JSON. The notice is in the language in use.
+    if (!opened.calculator && opened.notice == fillFormula(t::kNotJson, {}))
+        opened.notice = fillFormula(t::kBadLink, {});
     return opened;
 }
 

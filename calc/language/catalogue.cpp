@@ -81,9 +81,12 @@ std::string shown(std::string_view text) {
 }
 
 std::string_view numberedRowText(std::string_view pattern, int number) {
-    return numberedRows()
-        .try_emplace(numberedText(pattern, number), Numbered{pattern, number})
-        .first->first;
+    // A pattern the page's core has as an id has no %1 to number: its rows
+    // are told apart by the number after it.
+    std::string text = pattern.starts_with(kIdMark)
+                           ? std::string(pattern) + ' ' + std::to_string(number)
+                           : numberedText(pattern, number);
+    return numberedRows().try_emplace(std::move(text), Numbered{pattern, number}).first->first;
 }
 
 std::string pseudo(std::string_view source) {

@@ -17,6 +17,10 @@ struct Entry {
     std::string_view source, translation;
 };
 
+// What starts a text's id, in the page's core, built with ids in place of
+// its texts (text_mark.h).
+inline constexpr char kIdMark = '\x7f';
+
 inline constexpr std::string_view kItalian = "it";
 inline constexpr std::string_view kEnglish = "en";
 // Every text 40 % longer and with accents, for the tests that prove each
@@ -26,9 +30,11 @@ inline constexpr std::string_view kPseudo = "pseudo";
 // The languages a user may choose, the program's own first.
 inline constexpr std::string_view kLanguages[] = {kItalian, kEnglish};
 
-// The language in use: its code and its entries, sorted by their Italian
-// texts' bytes, as the build writes every catalogue; an Italian catalogue has
-// none. The entries are looked up where they are: they must outlive their
+// The language in use: its code and its entries, sorted by their keys'
+// bytes, as the build writes every catalogue. A key is the Italian text; an
+// Italian catalogue has none, but in the page's core, whose texts are ids
+// (text_mark.h): there a key is a text's id, or a short text kept as
+// written. The entries are looked up where they are: they must outlive their
 // use.
 void use(std::string_view code, std::span<const Entry> entries);
 std::string_view inUse();

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // @ts-check
 // The language: the one the user chose here before, else the first of the
-// browser's that Calvento has. Italian, the program's own, needs nothing
-// more; another language's texts of the main view are fetched first, and its
-// whole catalogue when a calculator or a design opens.
+// browser's that Calvento has. Its texts of the main view are fetched first,
+// and its whole catalogue when a calculator or a design opens: Italian's too,
+// as the page's core has ids in place of its texts.
 
 /** @typedef {import('./core_calls.js').Core} Core */
 /** @typedef {import('./page_state.js').PageState} PageState */
@@ -21,7 +21,7 @@ function startLanguage(core) {
     } catch {
         // storage refused: the browser's languages decide
     }
-    // The tests' pseudo-language, made by the core from the English texts,
+    // The tests' pseudo-language, made by the core from the Italian texts,
     // is never offered.
     if (remembered === 'pseudo' || (remembered && core.chosenLanguage([remembered]) === remembered))
         return remembered;
@@ -35,12 +35,12 @@ function startLanguage(core) {
  */
 export async function pageLanguage(core) {
     const code = startLanguage(core);
-    const catalogueCode = code === 'pseudo' ? 'en' : code;
+    const catalogueCode = code === 'pseudo' ? 'it' : code;
 
     /**
      * The catalogue `name` of the language, put to use; false when it cannot
-     * be had (offline before it was kept): the program's own language then
-     * shows.
+     * be had (offline before it was kept): the core's texts then stay ids,
+     * which is why the service worker keeps each catalogue the page fetched.
      * @param {string} name
      */
     async function useCatalogue(name) {
@@ -53,12 +53,11 @@ export async function pageLanguage(core) {
         }
         return false;
     }
-    if (code !== 'it')
-        await useCatalogue(`${catalogueCode}.main.json`);
+    await useCatalogue(`${catalogueCode}.main.json`);
 
     /** @type {Promise<void> | null} */
-    let whole = code === 'it' ? Promise.resolve() : null;
-    let wholeKnown = code === 'it';
+    let whole = null;
+    let wholeKnown = false;
     // The decimal separator of the browser's language, for the derived
     // numbers; found when first needed, since the browser's first number
     // format takes as long as painting the first view, which would wait for

@@ -34,6 +34,18 @@ test('each language\'s main view written into the page adds 2 KB at most, gzippe
     console.log(`the main view in ${count} more languages: ${added} bytes`);
 });
 
+// The core's texts are fetched in the language shown, Italian too: the core
+// carries ids in their place, and none of the texts themselves.
+test('the core holds none of the Italian texts the page fetches', () => {
+    const site = process.env.CALVENTO_SITE;
+    const core = readFileSync(join(site, 'calvento.wasm'));
+    const fetched = JSON.parse(readFileSync(join(site, 'it.json'), 'utf8'))
+                        .entries.filter(([key]) => key.startsWith('\x7f'));
+    assert.ok(fetched.length > 0, 'no text fetched by its id');
+    const held = fetched.filter(([, text]) => core.includes(Buffer.from(text, 'utf8')));
+    assert.deepEqual(held.map(([, text]) => text), []);
+});
+
 async function firstVisit(language) {
     const context = await languageContext(run, language);
     const page = await context.newPage();

@@ -33,6 +33,8 @@ const core = coreCalls(await createCalvento({
     // Node has no canvas: a text is as wide as its characters at 0.6 of its size.
     textWidth: (text, size) => 0.6 * size * text.length,
 }));
+// Its texts in Italian, which the core fetches as the page does.
+core.useLanguage('it', readFileSync(join(site, 'it.json'), 'utf8'));
 const calculators = core.mainBlueprint().choices.map((_, n) => {
     const {form, examples, actions} = core.blueprint(n);
     return [form, n, examples[1], actions[0]];

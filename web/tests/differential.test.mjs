@@ -4,10 +4,13 @@
 // operations the browser build returns are written in the same words, and
 // their logs must agree line by line. Every operation and blueprint the
 // browser build returns is checked against the one description of them.
-// CALVENTO_MODULE: the built calvento.mjs; CALVENTO_REPLAY: the native player.
+// CALVENTO_MODULE: the built calvento.mjs; CALVENTO_SITE: the built site, for
+// the Italian texts the browser build fetches; CALVENTO_REPLAY: the native
+// player.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {test} from 'node:test';
 
 import {coreCalls} from '../site/core_calls.js';
@@ -25,6 +28,10 @@ const core = coreCalls(await createCalvento({
     // Node has no canvas: a text is as wide as its characters at 0.6 of its size.
     textWidth: (text, size) => 0.6 * size * text.length,
 }));
+// In Italian, as the native player plays: the browser build has ids in place
+// of its texts, and their Italian is fetched as the page fetches it.
+const italian = readFileSync(join(process.env.CALVENTO_SITE, 'it.json'), 'utf8');
+assert.equal(core.useLanguage('it', italian).language, 'it');
 
 // The operations the core returned, in the native recording face's words,
 // each as the description has it.
@@ -237,4 +244,32 @@ test('seeded random action sequences give the same operations in both builds', (
     }
     console.log(`differential run: ${runs} sequences, ${actions} actions, ${
         lines} operations, 0 differences`);
+});
+
+// The browser build has ids in place of its texts (calc/language/text_mark.h):
+// in every language, pictures and plots included, each text it gives is the
+// text, never its id.
+test('in each language every calculator gives its texts, never their ids', () => {
+    const catalogue = (code) => readFileSync(join(process.env.CALVENTO_SITE, `${code}.json`), 'utf8');
+    const id = /\x7f\d+/u;
+    try {
+        for (const [language, from] of [['it', 'it'], ['en', 'en'], ['pseudo', 'it']]) {
+            assert.equal(core.useLanguage(language, catalogue(from)).language, language);
+            assert.doesNotMatch(JSON.stringify([core.texts(), core.mainBlueprint()]), id, language);
+            for (const [n, {option}] of mainBlueprint.choices.entries()) {
+                const {examples, actions} = core.blueprint(n);
+                const {opened} = core.choose(option, '.');
+                const given = [opened];
+                for (const example of examples.slice(0, 1))
+                    given.push(core.option(opened.handle, example));
+                for (const action of actions)
+                    given.push(core.command(opened.handle, action));
+                given.push(core.record(opened.handle));
+                core.close(opened.handle);
+                assert.doesNotMatch(JSON.stringify(given), id, `${language}, calculator ${n}`);
+            }
+        }
+    } finally {
+        core.useLanguage('it', italian);
+    }
 });

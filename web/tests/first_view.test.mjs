@@ -20,14 +20,14 @@ import {
     settle,
     startBrowser
 } from './browser.mjs';
+import {italianAnd} from './catalogues.mjs';
 
 let run;
 /** @type {Map<string, string>} Italian to English, as the site publishes it */
 let english;
 before(async () => {
     run = await startBrowser(process.env.CALVENTO_SITE, 0);
-    const catalogue = JSON.parse(readFileSync(join(process.env.CALVENTO_SITE, 'en.json'), 'utf8'));
-    english = new Map(catalogue.entries);
+    english = new Map(italianAnd(process.env.CALVENTO_SITE, 'en'));
 });
 after(async () => { await run?.stop(); });
 

@@ -15,6 +15,7 @@ import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {act, fromCore, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
+import {italianAnd} from './catalogues.mjs';
 
 let run;
 /** @type {Map<string, string>} Italian to English, as the site publishes it */
@@ -23,9 +24,9 @@ let english;
 let italianIn;
 before(async () => {
     run = await startBrowser(process.env.CALVENTO_SITE, 8099);
-    const catalogue = JSON.parse(readFileSync(join(process.env.CALVENTO_SITE, 'en.json'), 'utf8'));
-    english = new Map(catalogue.entries);
-    italianIn = italianFinder(catalogue.entries);
+    const entries = italianAnd(process.env.CALVENTO_SITE, 'en');
+    english = new Map(entries);
+    italianIn = italianFinder(entries);
 });
 after(async () => { await run?.stop(); });
 
@@ -97,7 +98,7 @@ test('the browser\'s languages choose the page\'s, Italian or else English', asy
 });
 
 test('only the main view\'s texts of the language shown are fetched at first', async () => {
-    for (const [locale, expected] of [['it-IT', []], ['en-US', ['en.main.json']]]) {
+    for (const [locale, expected] of [['it-IT', ['it.main.json']], ['en-US', ['en.main.json']]]) {
         const context = await run.browser.newContext({locale});
         const page = await context.newPage();
         const asked = fetchedCatalogues(page);

@@ -249,7 +249,10 @@ test(
     async () => {
         const page = await openPage(run);
         // Once loaded: the icon and the manifest too, which the browser may
-        // still be fetching when the page's own view is in place.
+        // still be fetching when the page's own view is in place; and the
+        // texts of the calculators, which the page fetches as the user
+        // reaches for an option.
+        await page.hover('.main-view .option.choice');
         await page.waitForLoadState('networkidle');
         // The browser asks for the page's icon again whenever the address
         // changes, as it does at each edit; offline, before the service
