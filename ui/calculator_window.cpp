@@ -43,6 +43,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace view {
@@ -457,8 +458,17 @@ bool CalculatorWindow::openDesignFrom(const QString& path) {
                                  ask});
 }
 
-bool CalculatorWindow::showDesign(const calc::FieldTexts& fields) {
-    return calculator_.openDesign(fields);
+bool CalculatorWindow::showDesign(const calc::FieldTexts& fields,
+                                  const std::optional<calc::FieldOrigin>& origin) {
+    return calculator_.openDesign(fields, origin);
+}
+
+// Once the command that asked has ended: opening the design closes this
+// window, which its command must not see.
+void CalculatorWindow::openDesignText(std::string_view design) {
+    QTimer::singleShot(0, qApp, [text = std::string(design), dialogs = dialogsOver(this)] {
+        view::openDesignText(text, dialogs);
+    });
 }
 
 } // namespace view

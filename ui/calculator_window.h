@@ -50,7 +50,8 @@ class CalculatorWindow : public QWidget, public calc::Face {
     // The same, from `path`; false when a notice said why not.
     bool openDesignFrom(const QString& path);
     // Fills the window with a design read from a file, as if typed.
-    bool showDesign(const calc::FieldTexts& fields);
+    bool showDesign(const calc::FieldTexts& fields,
+                    const std::optional<calc::FieldOrigin>& origin = std::nullopt);
     // The button beside a field of several lines: its lines from a table in
     // a file the user chooses, or from `path` without asking.
     void openLinesFile(std::string_view field);

@@ -36,6 +36,8 @@ DesignDialogs dialogsOver(QWidget* parent);
 // notice says why and no window changes; when it would replace typing not
 // saved, the user is asked first. Returns whether it opened.
 bool openDesignFile(const QString& path, const DesignDialogs& dialogs);
+// The same from a design's file as text, as another calculator hands it on.
+bool openDesignText(std::string_view text, const DesignDialogs& dialogs);
 
 // Where the save and open dialogs start: the documents folder, or the home
 // folder where there is none.

@@ -115,7 +115,8 @@ template <class Act> const char* act(int handle, Act act) {
 
 // What the navigation rule did on a choice, as calvento_choose returns it;
 // with `design`, the calculator shown opens it, and its operations follow.
-std::string chosen(std::string_view option, const char* separator, const calc::FieldTexts* design) {
+std::string chosen(std::string_view option, const char* separator,
+                   const calc::design::Opened* design) {
     PageDesktop desktop(separator ? separator : ".");
     web::JsonWriter json;
     json.beginObject();
@@ -127,7 +128,7 @@ std::string chosen(std::string_view option, const char* separator, const calc::F
     json.endArray();
     const int shown = desktop.opened >= 0 ? desktop.opened : desktop.raised;
     if (design)
-        openCalculators[size_t(shown)].calculator->openDesign(*design);
+        openCalculators[size_t(shown)].calculator->openDesign(design->fields, design->origin);
     if (desktop.opened >= 0) {
         const calc::Calculator& opened = *openCalculators[size_t(desktop.opened)].calculator;
         json.key("opened").beginObject();
@@ -154,8 +155,8 @@ const char* openedAnswer(const calc::design::Opened& opened, const char* separat
             asked ? std::string() : calc::questionBeforeDesign(PageDesktop("."), calc::kMainWindow);
         !question.empty())
         return answer(json.beginObject().key("question").string(question).endObject().text());
-    return answer(chosen(calc::optionOpening(calc::kMainWindow, *opened.calculator), separator,
-                         &opened.fields));
+    return answer(
+        chosen(calc::optionOpening(calc::kMainWindow, *opened.calculator), separator, &opened));
 }
 
 // A file's bytes, sent by the page as two hexadecimal digits each so that
