@@ -181,8 +181,9 @@ function show(chosen, opener) {
         copyLink: () => copyLink(),
         close,
     });
-    const calculator = new PageWindow(handle, view, (design) =>
-        openDesign((asked) => core.openDesign(design, false, separator(), asked), ''));
+    const calculator = new PageWindow(
+        handle, view,
+        (design) => openDesign((asked) => core.openDesign(design, false, separator(), asked), ''));
     calculatorSlot.replaceChildren(view.element);
     layPlotsFor(calculator);
     const chooser = opener ?? main.element.querySelector(`[data-control="${CSS.escape(option)}"]`);

@@ -535,8 +535,8 @@ test('the losses\' command opens the verification with their Pd, asking first', 
     assert.deepEqual(await pressCommand(page, 'WorkingTj'), []);
     await page.click(inView('ToVerification'));
     await page.waitForSelector('#notice[open]');
-    assert.equal(await page.textContent('#notice-text'),
-                 question('Perdite e temperatura di lavoro'));
+    assert.equal(
+        await page.textContent('#notice-text'), question('Perdite e temperatura di lavoro'));
     await page.click('#notice button:text-is("Apri il progetto")');
     await page.waitForSelector('.calculator[data-form=Form4]');
     assert.deepEqual(await settle(page), []);
