@@ -6,6 +6,7 @@
 #include "common/controls.h"
 #include "design_files.h"
 #include "engine/texts.h"
+#include "files/design_file.h"
 #include "gui_fixture.h"
 #include "losses/losses_controls.h"
 #include "losses/losses_texts.h"
@@ -14,8 +15,10 @@
 #include "windows.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(const calc::Blueprint*)
 
@@ -45,6 +48,11 @@ view::CalculatorWindow* lossesAtWorkingTj() {
     releaseOn(control(losses, c::kExampleBuck));
     clickOn(control(losses, c::kWorkingTj));
     return losses;
+}
+
+QString readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
@@ -106,6 +114,18 @@ class TestLossesHandOffDesktop : public QObject {
         QVERIFY2(copied.contains("Pd dalle perdite e temperatura di lavoro: 1.91 W") &&
                      copied.contains("alla Tj di lavoro di 82.4 °C"),
                  qPrintable(copied));
+        // Saved, the design still says so, until Pd is edited.
+        QTemporaryDir folder;
+        const QString path = folder.filePath("verifica.calvento");
+        QVERIFY(target->saveDesignTo(path));
+        const auto saved = calc::design::read(readAll(path).toStdString());
+        QVERIFY(saved.origin);
+        QCOMPARE(saved.origin->sentence, target->origin()->sentence);
+        auto* pd = control<QLineEdit>(target, calc::controls::verification::kPd);
+        pd->clear();
+        typeInto(pd, "2");
+        QVERIFY(target->saveDesignTo(path));
+        QVERIFY(!readAll(path).contains("pdOrigin"));
     }
 
     // Typing not kept in the losses window is asked about; kept, nothing

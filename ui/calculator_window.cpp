@@ -390,7 +390,10 @@ void CalculatorWindow::saveDesign() {
 }
 
 bool CalculatorWindow::saveDesignTo(const QString& path) {
-    if (const auto failure = writeDesignFile(blueprint(), calculator_.design(), path)) {
+    // Saved, Pd handed on from another calculator still says where it came from.
+    const auto& origin = calculator_.origin();
+    if (const auto failure = writeDesignFile(blueprint(), calculator_.design(), path,
+                                             origin ? origin->sentence : std::string())) {
         showNotice(calc::fillFormula(
             calc::text::design::kSaveFailed,
             {QDir::toNativeSeparators(path).toStdString(), failure->toStdString()}));

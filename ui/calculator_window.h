@@ -57,6 +57,7 @@ class CalculatorWindow : public QWidget, public calc::Face {
     void openLinesFile(std::string_view field);
     void openLinesFileFrom(std::string_view field, const QString& path);
     bool holdsUnsavedTyping() const { return calculator_.holdsUnsavedTyping(); }
+    const std::optional<calc::FieldOrigin>& origin() const { return calculator_.origin(); }
     calc::Calculator::Typing typing() const { return calculator_.typing(); }
     void resume(const calc::Calculator::Typing& left) { calculator_.resume(left); }
     // `again`, a new window of the same calculator, as this one is, in the

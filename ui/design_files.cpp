@@ -108,8 +108,9 @@ bool openDesignText(std::string_view text, const DesignDialogs& dialogs) {
 }
 
 std::optional<QString> writeDesignFile(const calc::Blueprint& calculator,
-                                       const calc::FieldTexts& fields, const QString& path) {
-    const std::string text = calc::design::write(calculator, fields);
+                                       const calc::FieldTexts& fields, const QString& path,
+                                       std::string_view pdOrigin) {
+    const std::string text = calc::design::write(calculator, fields, pdOrigin);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return whyNotSaved(path, file.error());

@@ -49,8 +49,10 @@ std::optional<QString> askDesignToOpen(QWidget* parent);
 
 // Writes a design's file to `path`, whole or not at all; returns the reason,
 // in Italian, when it could not.
+// `pdOrigin`, when given, says where its Pd came from.
 std::optional<QString> writeDesignFile(const calc::Blueprint& calculator,
-                                       const calc::FieldTexts& fields, const QString& path);
+                                       const calc::FieldTexts& fields, const QString& path,
+                                       std::string_view pdOrigin = {});
 
 // The name the save dialog offers: "<caption>.calvento".
 QString designFileName(const calc::Blueprint& calculator);

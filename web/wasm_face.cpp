@@ -272,7 +272,9 @@ const char* calvento_design(int handle) {
     if (calc::Calculator* calculator = calculatorOf(handle)) {
         calculator->designSaved();
         const calc::Blueprint& blueprint = calculator->blueprint();
-        json.key("file").string(calc::design::write(blueprint, calculator->design()));
+        const auto& origin = calculator->origin(); // Pd handed on still says where it came from
+        json.key("file").string(calc::design::write(blueprint, calculator->design(),
+                                                    origin ? origin->sentence : std::string()));
         json.key("name").string(calc::fillFormula(calc::text::design::kFileName,
                                                   {calc::language::shown(blueprint.caption)}));
     }
