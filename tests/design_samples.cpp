@@ -6,6 +6,7 @@
 //   design_samples FOLDER
 #include "fake_face.h"
 #include "files/design_file.h"
+#include "losses/losses_controls.h"
 #include "program/calculators.h"
 
 #include <cstdio>
@@ -19,6 +20,19 @@ bool save(const std::string& path, const std::string& text) {
     out << text;
     return bool(out);
 }
+
+// The losses calculator after its first example and its working Tj.
+struct FaceForLosses : FakeFace {
+    FaceForLosses() : FakeFace(calc::kLosses) {}
+    void openDesignText(std::string_view design) override { handed = design; }
+    std::string handedOn() {
+        calculator.optionActivated(calc::kLosses.examples[0].option);
+        calculator.commandPressed(calc::kLosses.actions[0].command);
+        calculator.commandPressed(calc::controls::losses::kToVerification);
+        return handed;
+    }
+    std::string handed;
+};
 
 } // namespace
 
@@ -49,5 +63,8 @@ int main(int argc, char* argv[]) {
         saved = saved && save(folder + "/" + name + "-every-field.calvento",
                               calc::design::write(calculator, every));
     }
+    // A design another calculator handed on, saying where its Pd came from.
+    FaceForLosses losses;
+    saved = saved && save(folder + "/verification-handed-on.calvento", losses.handedOn());
     return saved ? 0 : 1;
 }

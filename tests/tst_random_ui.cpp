@@ -371,6 +371,15 @@ QString TestRandomUi::playOneAction(const calc::Choice& choice) {
         auto* button = control<QAbstractButton>(window, action.command);
         calculated = action.calculates && button->isEnabled() && button->isVisible();
         clickOn(button);
+        // A command that hands its result on opens another calculator once
+        // it has ended, and this window closes: as after "Esci", the next
+        // step opens it again.
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!window || !window->isVisible()) {
+            closedByUser = true;
+            return "click " + QString::fromUtf8(action.command) + ", handed on";
+        }
         return "click " + QString::fromUtf8(action.command);
     }
     if (pick < 97) {

@@ -31,5 +31,9 @@ class FakeWindow : public calc::Window, public ShownState {
     void setCommandEnabled(std::string_view name, bool on) override { enable(name, on); }
     void showNotice(std::string_view text) override { notice(text); }
     std::string decimalSeparator() const override { return separator; }
+    std::string_view resultShownOf() const override { return resultShown; }
+    void openDesignText(std::string_view design) override { designs.emplace_back(design); }
+    std::string resultShown;          // what resultShownOf answers
+    std::vector<std::string> designs; // every design asked to open
     void recordCalculation(const calc::Calculation& done) override { calculations.push_back(done); }
 };

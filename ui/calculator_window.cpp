@@ -44,6 +44,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace view {
@@ -411,7 +412,10 @@ bool CalculatorWindow::saveDesignTo(const QString& path) {
         showNotice(*why);
         return false;
     }
-    if (const auto failure = writeDesignFile(blueprint(), calculator_.design(), path)) {
+    // Saved, Pd handed on from another calculator still says where it came from.
+    const auto& origin = calculator_.origin();
+    if (const auto failure = writeDesignFile(blueprint(), calculator_.design(), path,
+                                             origin ? origin->sentence : std::string())) {
         showNotice(calc::fillFormula(
             calc::text::design::kSaveFailed,
             {QDir::toNativeSeparators(path).toStdString(), failure->toStdString()}));
@@ -479,8 +483,17 @@ bool CalculatorWindow::openDesignFrom(const QString& path) {
                                  ask});
 }
 
-bool CalculatorWindow::showDesign(const calc::FieldTexts& fields) {
-    return calculator_.openDesign(fields);
+bool CalculatorWindow::showDesign(const calc::FieldTexts& fields,
+                                  const std::optional<calc::FieldOrigin>& origin) {
+    return calculator_.openDesign(fields, origin);
+}
+
+// Once the command that asked has ended: opening the design closes this
+// window, which its command must not see.
+void CalculatorWindow::openDesignText(std::string_view design) {
+    QTimer::singleShot(0, qApp, [text = std::string(design), dialogs = dialogsOver(this)] {
+        view::openDesignText(text, dialogs);
+    });
 }
 
 } // namespace view

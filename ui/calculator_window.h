@@ -50,12 +50,14 @@ class CalculatorWindow : public QWidget, public calc::Face {
     // The same, from `path`; false when a notice said why not.
     bool openDesignFrom(const QString& path);
     // Fills the window with a design read from a file, as if typed.
-    bool showDesign(const calc::FieldTexts& fields);
+    bool showDesign(const calc::FieldTexts& fields,
+                    const std::optional<calc::FieldOrigin>& origin = std::nullopt);
     // The button beside a field of several lines: its lines from a table in
     // a file the user chooses, or from `path` without asking.
     void openLinesFile(std::string_view field);
     void openLinesFileFrom(std::string_view field, const QString& path);
     bool holdsUnsavedTyping() const { return calculator_.holdsUnsavedTyping(); }
+    const std::optional<calc::FieldOrigin>& origin() const { return calculator_.origin(); }
     calc::Calculator::Typing typing() const { return calculator_.typing(); }
     void resume(const calc::Calculator::Typing& left) { calculator_.resume(left); }
     // `again`, a new window of the same calculator, as this one is, in the

@@ -90,10 +90,13 @@ bool openDesignFile(const QString& path, const DesignDialogs& dialogs) {
         notice(calc::fillFormula(t::kReadFailed, {native(path)}));
         return false;
     }
-    const calc::design::Opened opened =
-        calc::design::read(std::string_view(bytes.constData(), size_t(bytes.size())));
+    return openDesignText(std::string_view(bytes.constData(), size_t(bytes.size())), dialogs);
+}
+
+bool openDesignText(std::string_view text, const DesignDialogs& dialogs) {
+    const calc::design::Opened opened = calc::design::read(text);
     if (!opened.calculator) {
-        notice(opened.notice);
+        dialogs.notice(opened.notice);
         return false;
     }
     if (const std::string question = questionBeforeDesign();
@@ -101,7 +104,7 @@ bool openDesignFile(const QString& path, const DesignDialogs& dialogs) {
         return false;
     chooseCalculator(calc::optionOpening(calc::kMainWindow, *opened.calculator));
     CalculatorWindow* window = openCalculator(*opened.calculator);
-    return window && window->showDesign(opened.fields);
+    return window && window->showDesign(opened.fields, opened.origin);
 }
 
 std::optional<std::string> whyDesignNotSaved(const calc::Blueprint& calculator,
@@ -111,8 +114,9 @@ std::optional<std::string> whyDesignNotSaved(const calc::Blueprint& calculator,
 }
 
 std::optional<QString> writeDesignFile(const calc::Blueprint& calculator,
-                                       const calc::FieldTexts& fields, const QString& path) {
-    const std::string text = calc::design::write(calculator, fields);
+                                       const calc::FieldTexts& fields, const QString& path,
+                                       std::string_view pdOrigin) {
+    const std::string text = calc::design::write(calculator, fields, pdOrigin);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return whyNotSaved(path, file.error());

@@ -36,6 +36,8 @@ DesignDialogs dialogsOver(QWidget* parent);
 // notice says why and no window changes; when it would replace typing not
 // saved, the user is asked first. Returns whether it opened.
 bool openDesignFile(const QString& path, const DesignDialogs& dialogs);
+// The same from a design's file as text, as another calculator hands it on.
+bool openDesignText(std::string_view text, const DesignDialogs& dialogs);
 
 // Where the save and open dialogs start: the documents folder, or the home
 // folder where there is none.
@@ -52,8 +54,10 @@ std::optional<std::string> whyDesignNotSaved(const calc::Blueprint& calculator,
 
 // Writes a design's file to `path`, whole or not at all; returns the reason,
 // in Italian, when it could not.
+// `pdOrigin`, when given, says where its Pd came from.
 std::optional<QString> writeDesignFile(const calc::Blueprint& calculator,
-                                       const calc::FieldTexts& fields, const QString& path);
+                                       const calc::FieldTexts& fields, const QString& path,
+                                       std::string_view pdOrigin = {});
 
 // The name the save dialog offers: "<caption>.calvento".
 QString designFileName(const calc::Blueprint& calculator);

@@ -115,7 +115,8 @@ template <class Act> const char* act(int handle, Act act) {
 
 // What the navigation rule did on a choice, as calvento_choose returns it;
 // with `design`, the calculator shown opens it, and its operations follow.
-std::string chosen(std::string_view option, const char* separator, const calc::FieldTexts* design) {
+std::string chosen(std::string_view option, const char* separator,
+                   const calc::design::Opened* design) {
     PageDesktop desktop(separator ? separator : ".");
     web::JsonWriter json;
     json.beginObject();
@@ -127,7 +128,7 @@ std::string chosen(std::string_view option, const char* separator, const calc::F
     json.endArray();
     const int shown = desktop.opened >= 0 ? desktop.opened : desktop.raised;
     if (design)
-        openCalculators[size_t(shown)].calculator->openDesign(*design);
+        openCalculators[size_t(shown)].calculator->openDesign(design->fields, design->origin);
     if (desktop.opened >= 0) {
         const calc::Calculator& opened = *openCalculators[size_t(desktop.opened)].calculator;
         json.key("opened").beginObject();
@@ -154,8 +155,8 @@ const char* openedAnswer(const calc::design::Opened& opened, const char* separat
             asked ? std::string() : calc::questionBeforeDesign(PageDesktop("."), calc::kMainWindow);
         !question.empty())
         return answer(json.beginObject().key("question").string(question).endObject().text());
-    return answer(chosen(calc::optionOpening(calc::kMainWindow, *opened.calculator), separator,
-                         &opened.fields));
+    return answer(
+        chosen(calc::optionOpening(calc::kMainWindow, *opened.calculator), separator, &opened));
 }
 
 // A file's bytes, sent by the page as two hexadecimal digits each so that
@@ -270,7 +271,9 @@ const char* calvento_design(int handle) {
     json.beginObject();
     if (calc::Calculator* calculator = calculatorOf(handle)) {
         const calc::Blueprint& blueprint = calculator->blueprint();
-        const std::string file = calc::design::write(blueprint, calculator->design());
+        const auto& origin = calculator->origin(); // Pd handed on still says where it came from
+        const std::string file = calc::design::write(blueprint, calculator->design(),
+                                                     origin ? origin->sentence : std::string());
         if (const std::string why = calc::design::whyNotReopened(file); !why.empty()) {
             json.key("notice").string(why);
         } else {

@@ -130,7 +130,10 @@ void Calculator::replayInto(Calculator& again) const {
             again.commandPressed(event.name);
             break;
         case Event::Kind::Design:
-            again.openDesign(event.fields);
+            again.openDesign(event.fields,
+                             event.name.empty()
+                                 ? std::nullopt
+                                 : std::optional(FieldOrigin{event.name, event.text}));
             break;
         case Event::Kind::Resume:
             again.resume({event.fields, event.kept});
@@ -159,6 +162,9 @@ void Calculator::fileOpened(Name field, std::string_view fileName, std::string_v
 }
 
 void Calculator::fieldChanged(Name field) {
+    // A number edited is the user's own, wherever it came from.
+    if (origin_ && origin_->field == field)
+        origin_.reset();
     const ChangeRule& rule = blueprint_.changeRule;
     if (!rule.command.empty()) {
         if (contains(rule.disarmedBy, field))
@@ -182,6 +188,7 @@ void Calculator::optionActivated(Name option) {
     if (running_)
         return; // a notice is open: its command's data stay as they are
     journal_.push_back({.kind = Event::Kind::Option, .name = std::string(option)});
+    origin_.reset(); // an example or the clear action is another device
     for (const Example& example : blueprint_.examples)
         if (example.option == option) {
             if (example.arrange)
@@ -276,7 +283,12 @@ void Calculator::commandPressed(Name command) {
         fieldsAtRecord_[std::string(row.control)] =
             read != readInRun_.end() ? read->second : heldText(fields_, row.control);
     });
+    // Where a number handed on from another calculator came from, before
+    // what the command itself said.
+    if (origin_)
+        record.notices.insert(record.notices.begin(), origin_->sentence);
     record_ = std::move(record);
+    recordedBy_ = std::string(command);
     lastRunRefused_ = false;
     drawCircuit(&record_->calculation.circuit);
 }
@@ -290,11 +302,18 @@ FieldTexts Calculator::design() const {
     return design;
 }
 
-bool Calculator::openDesign(const FieldTexts& design) {
+bool Calculator::openDesign(const FieldTexts& design, std::optional<FieldOrigin> origin) {
     if (running_)
         return false;
-    journal_.push_back({.kind = Event::Kind::Design, .fields = design});
+    journal_.push_back({.kind = Event::Kind::Design,
+                        .name = origin ? origin->field : std::string(),
+                        .text = origin ? origin->sentence : std::string(),
+                        .fields = design});
+    origin_.reset();
     fillWithDesign(design);
+    // Only a field the design fills can say where its number came from.
+    if (origin && !heldText(fields_, origin->field).empty())
+        origin_ = std::move(origin);
     return true;
 }
 
@@ -324,6 +343,7 @@ bool Calculator::resume(const Typing& left) {
         return false;
     journal_.push_back({.kind = Event::Kind::Resume, .fields = left.typed, .kept = left.lastKept});
     fillWithDesign(left.typed);
+    origin_.reset();
     // Typing not kept before stays so, and is asked about before a design
     // replaces it.
     designKept_ = left.lastKept;
@@ -463,6 +483,16 @@ void Calculator::recordCalculation(const Calculation& done) {
 
 std::string Calculator::decimalSeparator() const {
     return face_.decimalSeparator();
+}
+
+std::string_view Calculator::resultShownOf() const {
+    return record_ && !changedSinceRecord() ? std::string_view(recordedBy_) : std::string_view();
+}
+
+// Played again in another language, the design was opened already.
+void Calculator::openDesignText(std::string_view design) {
+    if (!replaying_)
+        face_.openDesignText(design);
 }
 
 } // namespace calc

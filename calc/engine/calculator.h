@@ -11,6 +11,14 @@
 
 namespace calc {
 
+// Where a field's number came from when another calculator handed it on: its
+// record says so until the field is edited.
+struct FieldOrigin {
+    std::string field;    // the control
+    std::string sentence; // in the language it was handed on in
+    bool operator==(const FieldOrigin&) const = default;
+};
+
 // The live calculator behind one open window: it holds the window's state
 // (the texts of its fields and labels, what is shown, what is enabled) and
 // every rule of the window (start state, examples, "Azzera", commands, the
@@ -42,8 +50,11 @@ class Calculator final : private Window {
     // Opens a design, as if the user had typed each field: the rows it fills
     // are shown, every other input is emptied, results and the record of the
     // last calculation go; nothing is calculated. Refused (false) while a
-    // command runs.
-    bool openDesign(const FieldTexts& design);
+    // command runs. `origin`, when the design says where a number came from,
+    // goes into every record until that field is edited.
+    bool openDesign(const FieldTexts& design, std::optional<FieldOrigin> origin = std::nullopt);
+    // Where a field's number came from, while its record says so.
+    const std::optional<FieldOrigin>& origin() const { return origin_; }
     // Whether the design differs from the last one kept: the start state, an
     // example or the clear action, a design opened or saved. A design opened
     // over typing not kept is asked about first.
@@ -106,6 +117,8 @@ class Calculator final : private Window {
     void showNotice(std::string_view text) override;
     void recordCalculation(const Calculation& done) override;
     std::string decimalSeparator() const override;
+    std::string_view resultShownOf() const override;
+    void openDesignText(std::string_view design) override;
 
     // A field's text changed, by the user or by a write.
     void fieldChanged(Name field);
@@ -133,6 +146,8 @@ class Calculator final : private Window {
 
     // The last calculation, and every field as the run left it.
     std::optional<Record> record_;
+    std::string recordedBy_; // the command whose calculation record_ holds
+    std::optional<FieldOrigin> origin_;
     FieldTexts fieldsAtRecord_;
     FieldTexts designKept_;
     bool lastRunRefused_ = false;

@@ -67,7 +67,10 @@ static_assert(std::size(kRowKinds) == size_t(Row::Kind::Choice) + 1);
       CALVENTO_CIRCUIT_KEYS)                                                                       \
     /* The plot of the last calculation, or none (null) when there is none or the */               \
     /* data changed since. */                                                                      \
-    X(plot, showPlot, (const calc::plot::Plot* plot), CALVENTO_PLOT_KEYS)
+    X(plot, showPlot, (const calc::plot::Plot* plot), CALVENTO_PLOT_KEYS)                          \
+    /* A design's file to open once the command that asks for it has ended, as a design */         \
+    /* file opens: the question first when it would replace typing not kept. */                    \
+    X(design, openDesignText, (std::string_view design), CALVENTO_DESIGN_KEYS)
 
 // Each operation's keys beside "op", from the member's parameters.
 #define CALVENTO_FIELD_KEYS(K)                                                                     \
@@ -87,6 +90,7 @@ static_assert(std::size(kRowKinds) == size_t(Row::Kind::Choice) + 1);
     K(withNumbers, Boolean, numbers != nullptr, "")                                                \
     K(drawing, Drawing, calc::circuitDrawing(shape, numbers), "")
 #define CALVENTO_PLOT_KEYS(K) K(plot, PlotOrNone, plot, "")
+#define CALVENTO_DESIGN_KEYS(K) K(text, String, design, "the design's file, as saved")
 
 // The objects of a blueprint as the page gets them, each X(name, keys, note);
 // a name or text the core has none of is the empty string, never missing.

@@ -161,6 +161,9 @@ inline constexpr std::string_view kFileKind = N_("Progetto di Calvento");
 // What the schema of the design files says of them.
 inline constexpr std::string_view kSchemaAbout = N_(
     "Un progetto salvato da Calvento: il calcolo, e il testo di ogni campo della sua finestra così come è stato scritto, col simbolo che la finestra gli mostra accanto.");
+// What the schema says of the key that tells where a design's Pd came from.
+inline constexpr std::string_view kPdOriginAbout = N_(
+    "Da dove viene Pd, quando un altro calcolo lo ha portato in questo: la relazione lo dice finché Pd non viene cambiato.");
 inline constexpr std::string_view kLinkCopied = N_(
     "Il collegamento al progetto è stato copiato: chi lo apre vede questo calcolo con gli stessi dati.");
 // The last line of a copied calculation, when the page has a public address.

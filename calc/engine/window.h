@@ -44,6 +44,11 @@ class Window {
     virtual void setCommandEnabled(std::string_view command, bool enabled) = 0;
     virtual void showNotice(std::string_view text) = 0;
     virtual std::string decimalSeparator() const = 0;
+    // The command whose results the window shows, while the data they came
+    // from stay as they were; empty when none.
+    virtual std::string_view resultShownOf() const = 0;
+    // Asks the face to open a design's file once the command has ended.
+    virtual void openDesignText(std::string_view design) = 0;
 
     // Called last by a command that succeeded, with what it computed: the
     // calculator keeps it for the record and the picture.

@@ -65,13 +65,16 @@ namespace t = text::design;
 
 // The file: its fields by their symbols, in the window's order, each
 // numbered row an object of an array; compact for a link.
-std::string file(const Blueprint& calculator, const FieldTexts& fields, bool compact) {
+std::string file(const Blueprint& calculator, const FieldTexts& fields, bool compact,
+                 std::string_view pdOrigin = {}) {
     json::JsonWriter out(compact ? "" : "  ");
     out.beginObject();
     out.key("format").string(kFormat);
     out.key("version").number(kVersion);
     out.key("program").string("Calvento " CALVENTO_VERSION);
     out.key("calculator").string(calculator.inDesign);
+    if (!pdOrigin.empty())
+        out.key(kPdOriginKey).string(pdOrigin);
     out.key("fields").beginObject();
     const std::vector<const Row*> inputs = inputsOf(calculator);
     for (const Row* row : inputs)
@@ -202,6 +205,23 @@ Opened fieldsByPlace(const Blueprint& calculator, const json::Object& fields) {
     return opened;
 }
 
+// Where the design's Pd came from: its sentence and the field it speaks of,
+// the calculator's Pd (the first device's where there are several); none
+// for a calculator without one. Nothing when the value cannot be a sentence.
+std::optional<std::optional<FieldOrigin>>
+pdOrigin(const Blueprint& calculator, const json::Value& value, const FieldTexts& fields) {
+    const std::string* sentence = value.string();
+    if (!sentence || std::any_of(sentence->begin(), sentence->end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        }))
+        return std::nullopt;
+    for (const Row* row : inputsOf(calculator))
+        if (const Place place = placeOf(calculator, *row);
+            place.key == "Pd" && place.row <= 1 && fields.contains(row->control))
+            return std::optional(FieldOrigin{std::string(row->control), *sentence});
+    return std::optional<FieldOrigin>();
+}
+
 int hexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -220,8 +240,9 @@ bool keptInLink(char c) {
 
 } // namespace
 
-std::string write(const Blueprint& calculator, const FieldTexts& fields) {
-    return file(calculator, fields, false);
+std::string write(const Blueprint& calculator, const FieldTexts& fields,
+                  std::string_view pdOrigin) {
+    return file(calculator, fields, false, pdOrigin);
 }
 
 Opened read(std::string_view text) {
@@ -269,8 +290,16 @@ Opened read(std::string_view text) {
     if (!fields || !fields->object())
         return refused(t::kNoFields);
     // The first version named each field by its control.
-    return read == 1 ? fieldsOf(*calculator, *fields->object())
-                     : fieldsByPlace(*calculator, *fields->object());
+    Opened opened = read == 1 ? fieldsOf(*calculator, *fields->object())
+                              : fieldsByPlace(*calculator, *fields->object());
+    if (const json::Value* origin = member(kPdOriginKey); origin && opened.calculator) {
+        auto said = pdOrigin(*calculator, *origin, opened.fields);
+        if (!said)
+            return refused(origin->string() ? t::kControlCharacter : t::kNotText,
+                           {std::string(kPdOriginKey)});
+        opened.origin = std::move(*said);
+    }
+    return opened;
 }
 
 std::string whyNotReopened(std::string_view file) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/blueprint.h"
+#include "engine/calculator.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,9 @@
 // object of its fields by their symbols without the row's number. Results are
 // not kept: the commands compute them again. Files of version 1 (the
 // calculator and its fields by their object names, "Form4", "Text1") open
-// too. docs/design.schema.json describes the format.
+// too. A design handed on from another calculator may say where its Pd came
+// from, "pdOrigin": "…", which its record then says until Pd is edited.
+// docs/design.schema.json describes the format.
 namespace calc::design {
 
 inline constexpr std::string_view kFormat = "calvento-design";
@@ -69,8 +73,12 @@ std::vector<const Row*> inputsOf(const Blueprint& calculator);
 std::string schema();
 
 // The file of a design: the fields named by `fields` that the calculator has,
-// in its order.
-std::string write(const Blueprint& calculator, const FieldTexts& fields);
+// in its order, and the sentence of where its Pd came from, when given.
+std::string write(const Blueprint& calculator, const FieldTexts& fields,
+                  std::string_view pdOrigin = {});
+
+// The key of a design that says where its Pd came from.
+inline constexpr std::string_view kPdOriginKey = "pdOrigin";
 
 // Why the design file `file`, about to be saved, could not be opened again;
 // empty when it can.
@@ -85,6 +93,7 @@ struct Opened {
     const Blueprint* calculator = nullptr;
     FieldTexts fields;
     std::string notice; // empty when the design can be opened
+    std::optional<FieldOrigin> origin{};
 };
 
 Opened read(std::string_view file);

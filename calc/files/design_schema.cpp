@@ -80,6 +80,11 @@ std::string schema() {
         out.string(choice.opens->inDesign);
     out.endArray().endObject();
     out.key("fields").beginObject().key("type").string("object").endObject();
+    out.key(kPdOriginKey).beginObject();
+    out.key("description").string(text::design::kPdOriginAbout);
+    out.key("type").string("string");
+    out.key("pattern").string("^[^\\u0000-\\u001F\\u007F]*$");
+    out.endObject();
     out.endObject();
     // The fields each calculator's window has.
     out.key("allOf").beginArray();

@@ -72,6 +72,11 @@ inline constexpr Name kExampleSchottky = "ExampleSchottky";
 inline constexpr Name kClear = "Clear";
 inline constexpr Name kWorkingTj = "WorkingTj";
 inline constexpr Name kSize = "SizeSink";
+// The losses handed on to another calculator.
+inline constexpr Name kToVerification = "ToVerification";
+inline constexpr Name kToResistanceSizing = "ToResistanceSizing";
+inline constexpr Name kToSeveralDevices = "ToSeveralDevices";
+inline constexpr Name kToBoardCopper = "ToBoardCopper";
 inline constexpr Name kClose = "Close";
 inline constexpr Name kPicture = "Picture";
 } // namespace losses

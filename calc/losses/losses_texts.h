@@ -333,4 +333,14 @@ inline constexpr Text kCarriedAtTj = N_(
 inline constexpr Text kCarriedAtTjMax = N_(
     "Pd dalle perdite e temperatura di lavoro: %1 W, le perdite più alte di %3 tra Ta e Tj max (%2 °C)");
 
+// The commands that open another calculator with the device's path and Pd.
+inline constexpr Text kToVerification = N_("Porta Pd nella verifica");
+inline constexpr Text kToResistanceSizing = N_("Porta Pd nel calcolo con resistenze termiche");
+inline constexpr Text kToSeveralDevices = N_("Porta Pd tra più dispositivi");
+inline constexpr Text kToBoardCopper = N_("Porta Pd sul rame del circuito stampato");
+inline constexpr Text kNothingToCarry = N_(
+    "Non c'è ancora un Pd da portare in un altro calcolo: premi prima «Calcola Tj di lavoro» o «Calcola Rsa massima», e di nuovo dopo aver cambiato i dati.");
+inline constexpr Text kRunawayNotCarried = N_(
+    "Non c'è un Pd da portare in un altro calcolo: su questo percorso il dispositivo va in fuga termica e non ha una temperatura di lavoro. Riduci Rsa (o Rja) sotto il limite indicato, o premi «Calcola Rsa massima».");
+
 } // namespace calc::losses_text

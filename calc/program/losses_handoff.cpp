@@ -2,7 +2,11 @@
 #include "program/losses_handoff.h"
 
 #include "common/controls.h"
+#include "files/design_file.h"
+#include "losses/losses_calculator.h"
 #include "losses/losses_commands.h"
+#include "losses/losses_controls.h"
+#include "losses/losses_texts.h"
 #include "program/calculators.h"
 
 #include "board_copper/board_copper_controls.h"
@@ -66,6 +70,44 @@ std::optional<HandOff> handOff(Target target, const FieldTexts& lossesFields, bo
     }
     }
     return out;
+}
+
+namespace {
+
+// Only a result on screen is handed on: what it shows is what the other
+// calculator gets, never a number of data changed since.
+void carry(Window& window, Target target) {
+    const std::string_view shown = window.resultShownOf();
+    if (shown != controls::losses::kWorkingTj && shown != controls::losses::kSize) {
+        window.showNotice(losses_text::kNothingToCarry);
+        return;
+    }
+    FieldTexts fields;
+    for (const Row& row : kLosses.inputs)
+        if (row.kind != Row::Kind::Display)
+            fields[std::string(row.control)] = window.fieldText(row.control);
+    const auto out =
+        handOff(target, fields, shown == controls::losses::kSize, window.decimalSeparator());
+    if (!out) {
+        window.showNotice(losses_text::kRunawayNotCarried);
+        return;
+    }
+    window.openDesignText(design::write(*out->opens, out->fields, out->source));
+}
+
+} // namespace
+
+void carryToVerification(Window& window) {
+    carry(window, Target::Verification);
+}
+void carryToResistanceSizing(Window& window) {
+    carry(window, Target::ResistanceSizing);
+}
+void carryToSeveralDevices(Window& window) {
+    carry(window, Target::SeveralDevices);
+}
+void carryToBoardCopper(Window& window) {
+    carry(window, Target::BoardCopper);
 }
 
 } // namespace calc::losses

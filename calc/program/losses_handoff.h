@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/blueprint.h"
+#include "engine/window.h"
 
 #include <optional>
 #include <string>
@@ -23,5 +24,14 @@ struct HandOff {
 // refused or run away.
 std::optional<HandOff> handOff(Target target, const FieldTexts& lossesFields, bool afterSizing,
                                const std::string& separator);
+
+// The losses window's commands: the calculator opened, as a design opens,
+// with the device's path and the Pd of the result shown, its record saying
+// where Pd came from. A notice says what to calculate first when no result
+// is shown, or that a device running away has no Pd to hand on.
+void carryToVerification(Window& window);
+void carryToResistanceSizing(Window& window);
+void carryToSeveralDevices(Window& window);
+void carryToBoardCopper(Window& window);
 
 } // namespace calc::losses

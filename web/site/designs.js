@@ -129,6 +129,13 @@ export function designActions(page, language, address, show) {
 
     return {
         openLink,
+        /**
+         * A design's file a command hands on, as a chosen file opens.
+         * @param {string} design
+         */
+        openHandedOn(design) {
+            openDesign((asked) => core.openDesign(design, false, language.separator(), asked), '');
+        },
         chooseFile() {
             if (!page.open?.calculator.busy && !noticeOpen())
                 picker.click();

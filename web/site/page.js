@@ -124,7 +124,7 @@ function show(chosen, opener) {
         copyLink: () => designs.copyLink(),
         close,
     });
-    const calculator = new PageWindow(handle, view);
+    const calculator = new PageWindow(handle, view, (design) => designs.openHandedOn(design));
     calculatorSlot.replaceChildren(view.element);
     layPlotsFor(calculator);
     const chooser = opener ?? main.element.querySelector(`[data-control="${CSS.escape(option)}"]`);

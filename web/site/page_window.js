@@ -14,10 +14,15 @@ export class PageWindow {
     /**
      * @param {number} handle the core's calculator
      * @param {CalculatorView} view its drawing
+     * @param {(design: string) => void} openDesign opens a design's file as
+     *     a design file opens
      */
-    constructor(handle, view) {
+    constructor(handle, view, openDesign) {
         this.handle = handle;
         this.view = view;
+        this.openDesign = openDesign;
+        /** @type {string[]} designs a command handed on, opened once it has ended */
+        this.handedOn = [];
         /** @type {Promise<void> | null} the operations being played */
         this.playing = null;
     }
@@ -41,6 +46,9 @@ export class PageWindow {
                 return;
             this.playing = null;
             this.view.setBusy(false);
+            // Opening one closes this view, which its command must not see.
+            for (const design of this.handedOn.splice(0))
+                this.openDesign(design);
         });
     }
 
@@ -68,6 +76,9 @@ export class PageWindow {
                 break;
             case 'notice':
                 await showNotice(operation.text);
+                break;
+            case 'design':
+                this.handedOn.push(operation.text);
                 break;
             }
         }

@@ -123,7 +123,8 @@
  *     | {op: 'enabled', name: string, enabled: boolean}
  *     | {op: 'notice', text: string}
  *     | {op: 'circuit', withNumbers: boolean, drawing: Drawing}
- *     | {op: 'plot', plot: Plot | null}} Operation
+ *     | {op: 'plot', plot: Plot | null}
+ *     | {op: 'design', text: string}} Operation
  */
 
 // Every key of each object, with its type; '?' after a key that may be missing.
@@ -226,5 +227,8 @@ export const operations = {
     },
     plot: {
         'plot': "Plot | null",
+    },
+    design: {
+        'text': "string",
     },
 };

@@ -550,3 +550,39 @@ test('the address names the design on screen; Back and Forward move between desi
     assert.equal(await page.evaluate(() => location.hash), '');
     await context.close();
 });
+
+test('the losses\' command opens the verification with their Pd, asking first', async () => {
+    const [, losses] = calculators.find(([form]) => form === 'Form8');
+    const page = await openPage(run);
+    await openCalculator(page, losses);
+    // The IRFZ44N buck: 82.4 °C, 1.9009 W by hand, 1.91 W rounded up.
+    await page.click(inView('ExampleBuck'));
+    await settle(page);
+    assert.deepEqual(await pressCommand(page, 'WorkingTj'), []);
+    await page.click(inView('ToVerification'));
+    await page.waitForSelector('.calculator[data-form=Form4]');
+    assert.deepEqual(await settle(page), []);
+    assert.equal(await page.inputValue(inView('Text2')), '1.91');
+    assert.equal(await page.inputValue(inView('Text4')), '50');
+    assert.equal(await page.inputValue(inView('Text1')), '15');
+    assert.equal(await page.locator('.calculator[data-form=Form8]').count(), 0);
+
+    // Typing not kept in the losses window: the question first.
+    await page.click('.calculator [data-control=Command3]');
+    await openCalculator(page, losses);
+    await page.click(inView('ExampleBuck'));
+    await settle(page);
+    await page.fill(inView('RsaField'), '12');
+    assert.deepEqual(await pressCommand(page, 'WorkingTj'), []);
+    await page.click(inView('ToVerification'));
+    await page.waitForSelector('#notice[open]');
+    assert.equal(
+        await page.textContent('#notice-text'), question('Perdite e temperatura di lavoro'));
+    await page.click('#notice button:text-is("Apri il progetto")');
+    await page.waitForSelector('.calculator[data-form=Form4]');
+    assert.deepEqual(await settle(page), []);
+    assert.equal(await page.inputValue(inView('Text1')), '12');
+    assert.ok(Number(await page.inputValue(inView('Text2'))) < 1.91);
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});

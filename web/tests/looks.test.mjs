@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {act, fromCore, openCalculator, openPage, startBrowser} from './browser.mjs';
+import {act, fromCore, openCalculator, openPage, settle, startBrowser} from './browser.mjs';
 
 let run;
 before(async () => { run = await startBrowser(process.env.CALVENTO_SITE, 8089); });
@@ -37,6 +37,19 @@ function symbolsBrokenInAWord(page) {
     });
 }
 
+// A command pressed in calculator `calculator`; one that hands its result on
+// opens another calculator, which is closed for this one to come back as it
+// was left.
+async function pressStaying(page, command, calculator) {
+    const form = await page.getAttribute('.calculator', 'data-form');
+    await act(page, `command ${command}`);
+    await settle(page);
+    if (await page.getAttribute('.calculator', 'data-form') === form)
+        return;
+    await page.click('.calculator button.close');
+    await openCalculator(page, calculator);
+}
+
 test('at 320 and 360 px no symbol breaks inside a word', async (t) => {
     for (const width of [320, 360]) {
         await t.test(`${width} px`, async () => {
@@ -51,7 +64,7 @@ test('at 320 and 360 px no symbol breaks inside a word', async (t) => {
                 for (const example of blueprint.examples) {
                     for (const command of blueprint.actions) {
                         await act(page, `option ${example}`);
-                        await act(page, `command ${command}`);
+                        await pressStaying(page, command, calculator);
                         assert.deepEqual(
                             await symbolsBrokenInAWord(page), [],
                             `calculator ${calculator}, ${example}, ${command}`);
@@ -150,7 +163,7 @@ test('at 320 and 360 px the circuit\'s texts are 11 px or more, as the plots\'',
                 for (const example of blueprint.examples) {
                     for (const command of blueprint.actions) {
                         await act(page, `option ${example}`);
-                        await act(page, `command ${command}`);
+                        await pressStaying(page, command, calculator);
                         assert.deepEqual(
                             await smallCircuitTexts(page, 10.99), [],
                             `calculator ${calculator}, ${example}, ${command}`);

@@ -2,7 +2,7 @@
 // The native core's half of a comparison: a script played by the native
 // player (tests/replay.cpp), read back as what the window shows after each
 // action, the notices each action showed with what the window showed under
-// each, and what each copy gave.
+// each, what each copy gave, and whether it handed a design on to open.
 import {execFileSync} from 'node:child_process';
 
 export function playNatively(script) {
@@ -40,6 +40,8 @@ export function playNatively(script) {
             shown.circuit = rest;
         else if (verb === 'plot')
             shown.plot = rest;
+        else if (verb === 'design')
+            step.handedOn = true; // another calculator to open; its file's lines follow
         else if (verb === 'open')
             delete shown.plot; // a calculator opened afresh has shown none
         else if (verb === 'copy') {

@@ -38,6 +38,7 @@ function sameView(shown, expected, where) {
 // the notices, the copied text and everything the native window shows.
 async function compare(page, script, label) {
     const native = playNatively(script);
+    let form = '', calculator = -1;
     for (const [i, line] of script.entries()) {
         const where = `${label}, action ${i + 1} "${line}"`;
         const expected = native[i];
@@ -48,8 +49,14 @@ async function compare(page, script, label) {
             if (await page.$('.calculator'))
                 await page.click('.calculator button.close');
             done = {notices: await openCalculator(page, Number(line.slice(5)))};
+            calculator = Number(line.slice(5));
+            form = await page.getAttribute('.calculator', 'data-form');
         } else {
             done = await act(page, line);
+        }
+        if (expected.handedOn) {
+            await handedOn(page, form, calculator, where);
+            return; // the rest of the script belongs to the calculator left
         }
         assert.deepEqual(done.notices, expected.notices, `${where}: notices`);
         assert.equal(done.copied, expected.copied, `${where}: copied text`);
@@ -57,6 +64,30 @@ async function compare(page, script, label) {
             (under, n) => sameView(page.underNotices[n], under, `${where}, under notice ${n + 1}`));
         sameView(await snapshot(page), expected.shown, where);
     }
+}
+
+// A command handed its result on: the page opens that calculator as a design
+// opens, once the command has ended, asking first about typing not kept. The
+// calculator left keeps its typing: opened again, it comes back, and closed,
+// the next script starts afresh.
+async function handedOn(page, form, calculator, where) {
+    const state = await page.waitForFunction((form) => {
+        if (document.getElementById('notice').open)
+            return 'asked';
+        const shown = document.querySelector('.calculator')?.getAttribute('data-form');
+        return shown && shown !== form ? 'opened' : null;
+    }, form);
+    if ((await state.jsonValue()) === 'asked')
+        await page.click('#notice button:text-is("Apri il progetto")');
+    await page.waitForFunction(
+        (form) => document.querySelector('.calculator')?.getAttribute('data-form') !== form &&
+                  !document.getElementById('notice').open,
+        form);
+    assert.equal(await page.locator('.calculator').count(), 1, where);
+    await settle(page);
+    await page.click('.calculator button.close');
+    await openCalculator(page, calculator);
+    assert.equal(await page.getAttribute('.calculator', 'data-form'), form, where);
 }
 
 const blueprints = [];

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window of a device's losses and the working temperature: the device
 // and how it works, its data by kind, the path as on the verification
-// window, and the two commands.
+// window, the two commands, and those that hand the losses on to another
+// calculator, which is why it is the program's and not the losses' own.
 #include "losses/losses_calculator.h"
 #include "losses/losses_commands.h"
 #include "losses/losses_controls.h"
@@ -11,6 +12,7 @@
 
 #include "common/common_rows.h"
 #include "language/text_mark.h"
+#include "program/losses_handoff.h"
 
 namespace calc {
 namespace {
@@ -33,6 +35,10 @@ constexpr Caption kCaptions[] = {
     {c::kClear, N_("Azzera")},
     {c::kWorkingTj, text::kWorkingTj},
     {c::kSize, text::kSize},
+    {c::kToVerification, text::kToVerification},
+    {c::kToResistanceSizing, text::kToResistanceSizing},
+    {c::kToSeveralDevices, text::kToSeveralDevices},
+    {c::kToBoardCopper, text::kToBoardCopper},
     {c::kClose, N_("Esci")},
 };
 
@@ -157,6 +163,10 @@ constexpr Name kClearedDisplays[] = {c::kConduction, c::kSwitching, c::kCapacita
 constexpr Action kActions[] = {
     {c::kWorkingTj, losses::workingTj},
     {c::kSize, losses::sizeSink},
+    {c::kToVerification, losses::carryToVerification, false},
+    {c::kToResistanceSizing, losses::carryToResistanceSizing, false},
+    {c::kToSeveralDevices, losses::carryToSeveralDevices, false},
+    {c::kToBoardCopper, losses::carryToBoardCopper, false},
 };
 
 constexpr Tint kCommandGrounds[] = {{c::kWorkingTj, kGreen}, {c::kSize, kGreen}};
