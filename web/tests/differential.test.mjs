@@ -250,7 +250,8 @@ test('seeded random action sequences give the same operations in both builds', (
 // in every language, pictures and plots included, each text it gives is the
 // text, never its id.
 test('in each language every calculator gives its texts, never their ids', () => {
-    const catalogue = (code) => readFileSync(join(process.env.CALVENTO_SITE, `${code}.json`), 'utf8');
+    const catalogue = (code) =>
+        readFileSync(join(process.env.CALVENTO_SITE, `${code}.json`), 'utf8');
     const id = /\x7f\d+/u;
     try {
         for (const [language, from] of [['it', 'it'], ['en', 'en'], ['pseudo', 'it']]) {
