@@ -124,10 +124,10 @@ void describeLosses(Calculation& done, const Device& d, double tj, const std::st
         done.formulas.push_back(
             line.find('%') == std::string::npos
                 ? line
-                : fillFormula(line, {tenthText(tenthUp(tj).value_or(tj), sep),
-                                     derivedNumber(d.law.at(tj).reverse, sep),
-                                     derivedNumber(d.law.resistance.at(tj), sep),
-                                     derivedNumber(d.law.at(tj).conduction, sep)}));
+                : fillFormula(line,
+                              {derivedNumber(tj, sep), derivedNumber(d.law.at(tj).reverse, sep),
+                               derivedNumber(d.law.resistance.at(tj), sep),
+                               derivedNumber(d.law.at(tj).conduction, sep)}));
 }
 
 // Writes the results at a settled Tj, their record's lines and picture.
