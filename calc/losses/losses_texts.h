@@ -145,8 +145,8 @@ inline constexpr Text kPdDescription =
 inline constexpr Text kTjDescription =
     N_("Temperatura a cui la giunzione si porta, partendo da fredda");
 inline constexpr Text kLoop = N_("Anello");
-inline constexpr Text kLoopDescription =
-    N_("Rth · dP/dTj a Tj: sotto 1 il punto di lavoro è stabile");
+inline constexpr Text kLoopDescription = N_(
+    "Rth · dP/dTj a Tj: sotto 1 il punto di lavoro è stabile; vicino a 1 il calore aumenta le perdite quasi quanto il percorso le porta via, e un piccolo aumento di Rth o di Ta porta alla fuga termica");
 inline constexpr Text kRsaMaxDescription =
     N_("Resistenza termica dissipatore-ambiente max con le perdite più alte tra Ta e Tj max");
 inline constexpr Text kRthLimit = N_("Rth limite");
@@ -154,12 +154,11 @@ inline constexpr Text kRthLimitDescription = N_(
     "Fuga termica: la Rsa (o la Rja) più grande con cui il dispositivo troverebbe ancora un punto di lavoro");
 
 // The loop's gain in words; %1 the gain.
-inline constexpr Text kLoopCalm = N_("%1: stabile, il calore aumenta poco le perdite");
-inline constexpr Text kLoopFelt =
-    N_("%1: stabile, ma il calore aumenta le perdite in modo sensibile");
-inline constexpr Text kLoopNear =
-    N_("%1: vicino alla fuga termica, un piccolo aumento di Rth o di Ta la scatena");
-inline constexpr Text kLoopNone = N_("fuga termica: nessun punto di lavoro");
+// Short, as the display shows them whole; the description says more.
+inline constexpr Text kLoopCalm = N_("%1: stabile");
+inline constexpr Text kLoopFelt = N_("%1: stabile, sensibile");
+inline constexpr Text kLoopNear = N_("%1: quasi in fuga");
+inline constexpr Text kLoopNone = N_("fuga termica");
 
 // The notices. %1 the field's symbol as the window shows it.
 inline constexpr Text kMissing = N_("Hai dimenticato di scrivere %1: il campo è vuoto.");
