@@ -536,6 +536,10 @@ void TestLosses::refusalsSayWhyAndKeepTheTyping_data() {
     QTest::newRow("no Ta") << with({{std::string(c::kTa), ""}})
                            << shownText(calc::checks::quantity::kTa.missing);
     QTest::newRow("no path") << with({{std::string(c::kRja), ""}}) << shownText(text::kNoPath);
+    QTest::newRow("both paths") << with({{std::string(c::kRjc), "1"},
+                                         {std::string(c::kRcs), "0.5"},
+                                         {std::string(c::kRsa), "2"}})
+                                << shownText(text::kBothPaths);
     QTest::newRow("overflow") << with({{std::string(c::kRdsHot), "1E300"},
                                        {std::string(c::kHotTj), "26"}})
                               << shownText(text::kOverflow);

@@ -473,6 +473,9 @@ bool readPath(Reader& r, Device& d, PathNeed need) {
         if (*rcs < 0)
             return r.stop(fillFormula(text::kNegative, {"Rcs"}));
         d.rcs = *rcs;
+    } else if (r.has(c::kRja) && r.has(c::kRsa)) {
+        // Which path the device has is the user's to say, not a guess.
+        return r.stop(text::kBothPaths);
     } else if (r.has(c::kRja)) {
         const auto rja = r.positive(c::kRja, "Rja");
         if (!rja)

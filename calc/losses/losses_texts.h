@@ -201,6 +201,8 @@ inline constexpr Text kVinNotAboveVout =
     N_("Vin max deve essere maggiore di Vout: controlla le due tensioni.");
 inline constexpr Text kNoPath = N_(
     "Manca il percorso termico: scrivi Rjc, Rcs e Rsa, oppure Rja per un dispositivo in aria libera.");
+inline constexpr Text kBothPaths = N_(
+    "Rsa e Rja sono scritte entrambe: per un dispositivo su dissipatore lascia vuota Rja, per uno in aria libera lascia vuota Rsa.");
 inline constexpr Text kSizeNeedsSink =
     N_("Per calcolare Rsa massima servono Rjc e Rcs: scrivili (Rsa e Rja non servono).");
 inline constexpr Text kTaNotBelowTj = N_("Funzionamento impossibile: deve essere Ta < Tj max.");
