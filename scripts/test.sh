@@ -40,6 +40,11 @@ grep -E '^(Done|stat::)' build-fuzz/fuzz.log
 echo "== Tests, sanitizer build"
 ctest --preset sanitizers --parallel "$jobs"
 
+echo "== The desktop's start under the thread sanitizer"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan --parallel "$jobs"
+ctest --preset tsan
+
 echo "== Tests of the core alone, built without the windows"
 cmake --preset core >/dev/null
 cmake --build --preset core --parallel "$jobs"
