@@ -12,11 +12,14 @@
 #include "pulsed_load/pulsed_load_controls.h"
 #include "windows.h"
 
+#include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <unistd.h>
 
@@ -288,6 +291,28 @@ class TestDesignDesktop : public QObject {
         QCOMPARE(watchdog.takeTexts(), QStringList{QString::fromStdString(calc::fillFormula(
                                            calc::text::lines_file::kReadFailed, {"nessuno.csv"}))});
         QCOMPARE(points->toPlainText(), QStringLiteral("0,001;0,5\n0,01;1,25\n0,1;2\n"));
+    }
+
+    // A file dropped on the points fills them as the button's does, rather
+    // than being pasted as its name.
+    void pointsComeFromAFileDropped() {
+        namespace pulsed = calc::controls::pulsed;
+        view::CalculatorWindow* window = openThrough(choiceOf(calc::kPulsedLoad));
+        QTemporaryDir temporary;
+        const QString path = temporary.filePath("curva.csv");
+        writeFile(path, "tp;Zth\r\n0,001;0,5\r\n0,01;1,25\r\n");
+        auto* points = window->findChild<QPlainTextEdit*>(QString::fromUtf8(pulsed::kCurvePoints));
+        QVERIFY(points);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = points->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(points->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(points->viewport(), &drop);
+        QCOMPARE(points->toPlainText(), QStringLiteral("0,001;0,5\n0,01;1,25\n"));
+        QVERIFY(window->holdsUnsavedTyping());
     }
 
     // A design whose file opening would refuse is not saved: the notice says

@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -37,6 +38,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -153,6 +155,11 @@ void CalculatorWindow::setTexts() {
         }
 }
 
+namespace {
+// The field of several lines whose view a file is dropped on.
+constexpr const char* kLinesField = "calventoLinesField";
+} // namespace
+
 void CalculatorWindow::connectEvents() {
     const calc::Blueprint& b = blueprint();
     // What the user typed, or a screen reader wrote; the core's own writes
@@ -198,10 +205,16 @@ void CalculatorWindow::connectEvents() {
                         showResults();
                 });
     for (const calc::Row& row : b.inputs)
-        if (row.kind == calc::Row::Kind::Lines)
+        if (row.kind == calc::Row::Kind::Lines) {
             connect(control<QAbstractButton>(std::string(row.control) + "File"),
                     &QAbstractButton::clicked, this,
                     [this, field = row.control] { openLinesFile(field); });
+            // A file dropped on the field fills it as the button's does,
+            // rather than being pasted as its name.
+            QWidget* dropped = control<QPlainTextEdit>(row.control)->viewport();
+            dropped->setProperty(kLinesField, qt(row.control));
+            dropped->installEventFilter(this);
+        }
     connect(control<QAbstractButton>(b.close), &QAbstractButton::clicked, this, &QWidget::close);
     for (QPushButton* button : findChildren<QPushButton*>())
         pressOnEnter(button);
@@ -332,6 +345,29 @@ void CalculatorWindow::addRecordActions() {
 // Ctrl+C in a field or display copies its selection, as usual; with nothing
 // selected it is the window's copy.
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (const QVariant field = watched->property(kLinesField); field.isValid()) {
+        const auto localFile = [](const QMimeData* data) {
+            return data && data->hasUrls() && data->urls().size() == 1 &&
+                           data->urls().first().isLocalFile()
+                       ? data->urls().first().toLocalFile()
+                       : QString();
+        };
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!localFile(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (const QString path = localFile(drop->mimeData()); !path.isEmpty()) {
+                drop->acceptProposedAction();
+                const std::string name = field.toString().toStdString();
+                openLinesFileFrom(name, path);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         bool selected = false;

@@ -348,6 +348,44 @@ function rowCells(parts, row) {
 }
 
 /**
+ * A file for a field of several lines, chosen or dropped on it: its bytes up
+ * to one past the core's bound, enough for it to refuse a large file.
+ * @param {Parts} parts
+ * @param {Row} row
+ * @param {File} file
+ */
+async function readLinesFile(parts, row, file) {
+    const bytes =
+        new Uint8Array(await file.slice(0, parts.texts.linesFileMostBytes + 1).arrayBuffer());
+    parts.events.linesFile(row.control, file.name, bytes);
+}
+
+/**
+ * A file dropped on a field of several lines fills it, as its button does,
+ * rather than opening as a design as a file dropped elsewhere does.
+ * @param {Parts} parts
+ * @param {Row} row
+ * @param {HTMLElement} field
+ */
+function takeDroppedFiles(parts, row, field) {
+    field.addEventListener('dragover', (event) => {
+        if (event.dataTransfer?.types.includes('Files')) {
+            event.preventDefault();
+            event.stopPropagation();
+            event.dataTransfer.dropEffect = 'copy';
+        }
+    });
+    field.addEventListener('drop', (event) => {
+        const file = event.dataTransfer?.files[0];
+        if (!file)
+            return;
+        event.preventDefault();
+        event.stopPropagation();
+        readLinesFile(parts, row, file);
+    });
+}
+
+/**
  * The button under a field of several lines that fills it from a file of a
  * table, with its hidden file picker. Only the bytes up to one past the
  * core's bound are read: enough for it to refuse a large file.
@@ -355,17 +393,14 @@ function rowCells(parts, row) {
  * @param {Row} row
  */
 function linesFileButton(parts, row) {
-    const {texts, events} = parts;
+    const {texts} = parts;
     const picker = make('input', {type: 'file', accept: texts.linesFileAccept, hidden: ''});
     picker.tabIndex = -1;
-    picker.addEventListener('change', async () => {
+    picker.addEventListener('change', () => {
         const file = picker.files?.[0];
         picker.value = '';
-        if (!file)
-            return;
-        const bytes =
-            new Uint8Array(await file.slice(0, texts.linesFileMostBytes + 1).arrayBuffer());
-        events.linesFile(row.control, file.name, bytes);
+        if (file)
+            readLinesFile(parts, row, file);
     });
     const button = make('button', {
         type: 'button',
@@ -418,6 +453,7 @@ function rowTable(parts, rows, heading) {
             groupLine(parts, table, row.group)
                 .append(make('span', {class: 'cell'}, symbolCell, control, unit, description));
         } else if (row.kind === 'lines') {
+            takeDroppedFiles(parts, row, control);
             const lines =
                 make('div', {class: 'lines-cell'}, control, linesFileButton(parts, row), unit);
             table.append(make('div', {class: 'row lines-row'}, symbolCell, lines, description));

@@ -357,6 +357,26 @@ test('the points of a curve come from a file of a table', async () => {
     assert.deepEqual(page.problems, []);
 });
 
+// A file dropped on the points fills them as the button's does, and opens no
+// design, as a file dropped elsewhere on the page would.
+test('a table dropped on the points fills them', async () => {
+    const page = await openPage(run);
+    await openCalculator(page, 4);
+    const form = await page.getAttribute('.calculator', 'data-form');
+    await page.evaluate((selector) => {
+        const dropped = new DataTransfer();
+        dropped.items.add(new File(['tp;Zth\r\n0,001;0,5\r\n0,01;1,25\r\n'], 'curva.csv'));
+        document.querySelector(selector).dispatchEvent(
+            new DragEvent('drop', {dataTransfer: dropped, bubbles: true, cancelable: true}));
+    }, inView('CurvePointsField'));
+    const points = '0,001;0,5\n0,01;1,25\n';
+    await page.waitForFunction(
+        (points) => document.querySelector('.calculator textarea').value === points, points);
+    assert.deepEqual(await settle(page), []);
+    assert.equal(await page.getAttribute('.calculator', 'data-form'), form);
+    assert.deepEqual(page.problems, []);
+});
+
 test('a bad file is refused with its notice and changes nothing', async (t) => {
     const page = await openPage(run);
     await openCalculator(page, 1);
