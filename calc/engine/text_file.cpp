@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace calc::text_file {
 
@@ -46,6 +47,29 @@ constexpr std::string_view kOtherSpaces[] = {
     "\u2007", "\u2008", "\u2009", "\u200A", "\u200B", "\u202F", "\u205F", "\u3000", "\uFEFF"};
 
 } // namespace
+
+std::vector<std::string> cellsOf(std::string_view line) {
+    const size_t last = line.find_last_not_of(" \t\r;,");
+    line = line.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    const bool tabbed = line.find_first_of("\t;") != std::string_view::npos;
+    const std::string_view separators = tabbed ? "\t;" : ", \t";
+    std::vector<std::string> cells;
+    std::string cell;
+    for (const char ch : line) {
+        if (separators.find(ch) != std::string_view::npos) {
+            if (!cell.empty())
+                cells.push_back(std::exchange(cell, {}));
+            continue;
+        }
+        if (tabbed && ch == ',')
+            cell += '.';
+        else if (ch != ' ' && ch != '\r')
+            cell += ch;
+    }
+    if (!cell.empty())
+        cells.push_back(cell);
+    return cells;
+}
 
 std::string plainLine(std::string_view line) {
     std::string plain;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text files the user opens: a design, or the points of a curve saved by a
 // spreadsheet or a plot digitiser.
@@ -28,6 +29,12 @@ inline constexpr size_t kMostLinesBytes = 512 * 1024;
 // space, a byte-order mark) as a plain space, and without the double quotes
 // a spreadsheet writes around its values. Other bytes stay as they are.
 std::string plainLine(std::string_view line);
+
+// The cells of a line, made plain, cut at its separators: tabs and
+// semicolons when it has any, and then its commas are decimal commas; else
+// commas and spaces. A separator that ends the line ends no cell
+// ("0,001;0,5;", "0.001,0.5;").
+std::vector<std::string> cellsOf(std::string_view line);
 
 // Whether a line, made plain, starts with a number after any blanks: a sign,
 // a point or a comma may come before its first digit. The lines of a table

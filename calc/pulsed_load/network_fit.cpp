@@ -29,32 +29,6 @@ bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
-// The line, made plain, cut at its separators: tabs and semicolons when it
-// has any, and then its commas are decimal commas; else commas and spaces. A
-// separator that ends the line ends no field ("0,001;0,5;", "0.001,0.5;").
-std::vector<std::string> fieldsOf(std::string_view line) {
-    const size_t last = line.find_last_not_of(" \t\r;,");
-    line = line.substr(0, last == std::string_view::npos ? 0 : last + 1);
-    const bool tabbed = line.find_first_of("\t;") != std::string_view::npos;
-    const std::string_view separators = tabbed ? "\t;" : ", \t";
-    std::vector<std::string> fields;
-    std::string field;
-    for (const char ch : line) {
-        if (separators.find(ch) != std::string_view::npos) {
-            if (!field.empty())
-                fields.push_back(std::exchange(field, {}));
-            continue;
-        }
-        if (tabbed && ch == ',')
-            field += '.';
-        else if (ch != ' ' && ch != '\r')
-            field += ch;
-    }
-    if (!field.empty())
-        fields.push_back(field);
-    return fields;
-}
-
 // A refused fit leaves none of its figures on screen: the last fit's would
 // stand beside data that did not give them.
 void refuse(Window& window, std::string_view notice) {
@@ -166,7 +140,7 @@ ReadPoints readPoints(std::string_view text) {
         if (std::none_of(line.begin(), line.end(), isDigit) ||
             (read.points.empty() && !text_file::startsWithNumber(line)))
             continue;
-        const std::vector<std::string> fields = fieldsOf(line);
+        const std::vector<std::string> fields = text_file::cellsOf(line);
         const auto t = fields.size() == 2 ? wholeTextToNumber(fields[0]) : std::nullopt;
         const auto zth = fields.size() == 2 ? wholeTextToNumber(fields[1]) : std::nullopt;
         if (!t || !zth) {
