@@ -79,6 +79,47 @@ inline constexpr Name kToSeveralDevices = "ToSeveralDevices";
 inline constexpr Name kToBoardCopper = "ToBoardCopper";
 inline constexpr Name kClose = "Close";
 inline constexpr Name kPicture = "Picture";
+// Every field of the window, in its order: the device first, then its data.
+inline constexpr Name kFields[] = {kDevice,
+                                   kCurrentOn,
+                                   kRipple,
+                                   kDuty,
+                                   kVoltage,
+                                   kFrequency,
+                                   kCurrentRms,
+                                   kRds25,
+                                   kRdsCurve,
+                                   kHotTj,
+                                   kRdsHot,
+                                   kEnergy,
+                                   kTestVoltage,
+                                   kTestCurrent,
+                                   kRise,
+                                   kFall,
+                                   kEoss,
+                                   kCoer,
+                                   kMeanCurrent,
+                                   kDiodeRms,
+                                   kConducting,
+                                   kThreshold,
+                                   kSlope,
+                                   kReverseVoltage,
+                                   kBlocking,
+                                   kLeakage,
+                                   kLeakageTj,
+                                   kLeakageGrowth,
+                                   kLeakageDoubling,
+                                   kVin,
+                                   kVout,
+                                   kLoad,
+                                   kGround,
+                                   kTa,
+                                   kTjMax,
+                                   kRjc,
+                                   kRcs,
+                                   kRsa,
+                                   kRja};
+
 } // namespace losses
 
 } // namespace calc::controls

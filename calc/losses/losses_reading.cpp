@@ -27,46 +27,6 @@ namespace quantity = checks::quantity;
 // before the loop is said to run away.
 constexpr double kReachBeyond = 100;
 
-constexpr Name kFields[] = {c::kDevice,
-                            c::kCurrentOn,
-                            c::kRipple,
-                            c::kDuty,
-                            c::kVoltage,
-                            c::kFrequency,
-                            c::kCurrentRms,
-                            c::kRds25,
-                            c::kRdsCurve,
-                            c::kHotTj,
-                            c::kRdsHot,
-                            c::kEnergy,
-                            c::kTestVoltage,
-                            c::kTestCurrent,
-                            c::kRise,
-                            c::kFall,
-                            c::kEoss,
-                            c::kCoer,
-                            c::kMeanCurrent,
-                            c::kDiodeRms,
-                            c::kConducting,
-                            c::kThreshold,
-                            c::kSlope,
-                            c::kReverseVoltage,
-                            c::kBlocking,
-                            c::kLeakage,
-                            c::kLeakageTj,
-                            c::kLeakageGrowth,
-                            c::kLeakageDoubling,
-                            c::kVin,
-                            c::kVout,
-                            c::kLoad,
-                            c::kGround,
-                            c::kTa,
-                            c::kTjMax,
-                            c::kRjc,
-                            c::kRcs,
-                            c::kRsa,
-                            c::kRja};
-
 constexpr Name kMosfetFields[] = {c::kRds25, c::kRdsCurve, c::kHotTj, c::kRdsHot};
 constexpr Name kSwitchingFields[] = {c::kCurrentOn, c::kRipple, c::kDuty,        c::kVoltage,
                                      c::kFrequency, c::kEnergy, c::kTestVoltage, c::kTestCurrent,
@@ -84,31 +44,6 @@ bool among(std::span<const Name> names, Name field) {
 
 bool isDigit(char ch) {
     return ch >= '0' && ch <= '9';
-}
-
-// The line cut at its separators: tabs and semicolons when it has any, and
-// then its commas are decimal commas; else commas and spaces.
-std::vector<std::string> fieldsOf(std::string_view line) {
-    const size_t last = line.find_last_not_of(" \t\r;,");
-    line = line.substr(0, last == std::string_view::npos ? 0 : last + 1);
-    const bool tabbed = line.find_first_of("\t;") != std::string_view::npos;
-    const std::string_view separators = tabbed ? "\t;" : ", \t";
-    std::vector<std::string> fields;
-    std::string field;
-    for (const char ch : line) {
-        if (separators.find(ch) != std::string_view::npos) {
-            if (!field.empty())
-                fields.push_back(std::exchange(field, {}));
-            continue;
-        }
-        if (tabbed && ch == ',')
-            field += '.';
-        else if (ch != ' ' && ch != '\r')
-            field += ch;
-    }
-    if (!field.empty())
-        fields.push_back(field);
-    return fields;
 }
 
 // Reads the fields one by one; the first refusal stops it and says why.
@@ -192,11 +127,16 @@ std::optional<std::vector<FactorPoint>> curvePoints(Reader& r) {
         if (std::none_of(line.begin(), line.end(), isDigit) ||
             (points.empty() && !text_file::startsWithNumber(line)))
             continue;
-        const std::vector<std::string> cells = fieldsOf(line);
-        const auto tj = cells.size() == 2 ? wholeTextToNumber(cells[0]) : std::nullopt;
-        const auto factor = cells.size() == 2 ? wholeTextToNumber(cells[1]) : std::nullopt;
-        if (!tj || !factor || !std::isfinite(*tj) || !std::isfinite(*factor))
+        const std::vector<std::string> cells = text_file::cellsOf(line);
+        const auto badLine = [&] {
             return r.refuse(fillFormula(text::kCurveBadLine, {std::to_string(number)}));
+        };
+        if (cells.size() != 2)
+            return badLine();
+        const auto tj = wholeTextToNumber(cells[0]);
+        const auto factor = wholeTextToNumber(cells[1]);
+        if (!tj || !factor || !std::isfinite(*tj) || !std::isfinite(*factor))
+            return badLine();
         if (!points.empty() && !(*tj > points.back().tj))
             return r.refuse(fillFormula(text::kCurveNotRising, {std::to_string(number)}));
         if (!(*factor > 0))
@@ -543,7 +483,7 @@ bool holdsData(Name field, const FieldTexts& texts) {
 }
 
 std::span<const Name> fieldNames() {
-    return kFields;
+    return c::kFields;
 }
 
 } // namespace calc::losses
