@@ -36,18 +36,6 @@ std::string typed(const Window& window, Name field) {
     return typedInText(window.fieldText(field), window.decimalSeparator());
 }
 
-// A temperature in tenths, rounded up: none when it cannot be shown.
-std::optional<double> tenthUp(double value) {
-    const auto tenths = tenthsUp(value);
-    return tenths ? std::optional<double>(double(*tenths) / 10) : std::nullopt;
-}
-
-// The largest tenth at or below the value.
-double tenthDown(double value, double scale = 0) {
-    const auto tenths = tenthsDown(value, scale);
-    return tenths ? double(*tenths) / 10 : value;
-}
-
 // A number already at its tenth, with one decimal; one too large for tenths
 // (a Tj max of 1E300 leaves such a margin) as the program writes any number.
 std::string tenthText(double value, const Window& window) {

@@ -53,16 +53,6 @@ std::optional<double> powerUp(double value) {
     return std::isfinite(up) ? std::optional<double>(up) : std::nullopt;
 }
 
-std::optional<double> tenthUp(double value) {
-    const auto tenths = tenthsUp(value);
-    return tenths ? std::optional<double>(double(*tenths) / 10) : std::nullopt;
-}
-
-double tenthDown(double value, double scale = 0) {
-    const auto tenths = tenthsDown(value, scale);
-    return tenths ? double(*tenths) / 10 : value;
-}
-
 // Where the loop settled, as shown: the losses part by part and their sum
 // rounded up, Tj and Tc rounded up, the margin and the loop's gain.
 struct Shown {

@@ -348,6 +348,16 @@ std::optional<long long> tenthsDown(double value, double scale) {
     return inRange(std::floor(tenths + slack(std::max(std::fabs(tenths), std::fabs(scale * 10)))));
 }
 
+std::optional<double> tenthUp(double value) {
+    const auto tenths = tenthsUp(value);
+    return tenths ? std::optional<double>(double(*tenths) / 10) : std::nullopt;
+}
+
+double tenthDown(double value, double scale) {
+    const auto tenths = tenthsDown(value, scale);
+    return tenths ? double(*tenths) / 10 : value;
+}
+
 std::string tenthsText(long long tenths, std::string_view separator) {
     const long long magnitude = tenths < 0 ? -tenths : tenths;
     return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + std::string(separator) +

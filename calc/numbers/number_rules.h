@@ -81,6 +81,10 @@ std::optional<long long> tenthsUp(double value);
 // `scale`: the size of the numbers a difference came from (Tj max for a
 // margin), for the noise of their arithmetic.
 std::optional<long long> tenthsDown(double value, double scale = 0);
+// The same as values: the tenth at or above, none when it cannot be shown;
+// the tenth at or below, the value itself when it cannot be shown.
+std::optional<double> tenthUp(double value);
+double tenthDown(double value, double scale = 0);
 // Tenths as text with one decimal: 1362 gives "136.2", -3 gives "-0.3".
 std::string tenthsText(long long tenths, std::string_view separator = ".");
 

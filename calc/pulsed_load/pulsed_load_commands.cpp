@@ -41,8 +41,7 @@ std::string typed(const Window& window, Name field) {
 // its tenth, so that no temperature shown, rounded up to the tenth, reads
 // above the Tj max typed (174.99 keeps the peak within 174.9).
 double tenthBelow(double tjMax) {
-    const auto tenths = tenthsDown(tjMax);
-    return tenths ? double(*tenths) / 10 : tjMax;
+    return tenthDown(tjMax);
 }
 
 // The temperatures of the load on the path given, as the window shows them:

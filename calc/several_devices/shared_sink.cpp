@@ -33,8 +33,7 @@ Temperatures onSink(std::span<const Device> devices, double ta, double rsa) {
 }
 
 double sizingTjMax(const Device& device) {
-    const auto tenths = tenthsDown(device.tjMax);
-    return tenths ? double(*tenths) / 10 : device.tjMax;
+    return tenthDown(device.tjMax);
 }
 
 SinkSizing size(std::span<const Device> devices, double ta) {
